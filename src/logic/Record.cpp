@@ -1,0 +1,79 @@
+#include "logic/Record.h"
+
+#include <set>
+
+#include "platform/core/Log.h"
+
+namespace {
+std::string_view trimmed(std::string_view s) {
+    const char* ws = " \t\r\n\f\v";
+    size_t b = s.find_first_not_of(ws);
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(ws);
+    return s.substr(b, e - b + 1);
+}
+
+void noteUnknown(const FieldTable& table, std::string_view name) {
+    static std::set<std::pair<const FieldTable*, std::string>> seen;
+    if (seen.emplace(&table, std::string(name)).second) {
+        qor::logDebug("record copy: no field named '", name, "' in this record; value skipped");
+    }
+}
+}  // namespace
+
+FieldTable::FieldTable(std::initializer_list<FieldSpec> specs) {
+    for (const auto& s : specs) add(s);
+}
+
+FieldTable::FieldTable(const FieldTable& base, std::initializer_list<FieldSpec> specs) {
+    for (const auto& s : base.specs_) add(s);
+    for (const auto& s : specs) add(s);
+}
+
+void FieldTable::add(FieldSpec spec) {
+    auto it = index_.find(spec.name);
+    if (it != index_.end()) {
+        specs_[it->second] = std::move(spec);
+        return;
+    }
+    index_.emplace(spec.name, specs_.size());
+    specs_.push_back(std::move(spec));
+}
+
+const FieldSpec* FieldTable::find(std::string_view name) const {
+    auto it = index_.find(std::string(name));
+    return it == index_.end() ? nullptr : &specs_[it->second];
+}
+
+void Record::copyFrom(const FieldMap& map) {
+    const FieldTable& table = fieldTable();
+    for (const auto& [name, value] : map) {
+        const FieldSpec* spec = table.find(name);
+        if (!spec) {
+            noteUnknown(table, name);
+            continue;
+        }
+        if (spec->kind == FieldKind::Text) {
+            const std::string* text = value.text();
+            if (!text) continue;  // a group's list has no place in a text field
+            const bool holdsText = spec->get(*this).has_value();
+            const bool isXml = text->find("?xml") != std::string::npos;
+            spec->set(*this, holdsText && !isXml ? std::string(trimmed(*text)) : *text);
+        } else if (const FieldList* list = value.list()) {
+            spec->setList(*this, *list);
+        }
+    }
+}
+
+const Text* Record::textField(std::string_view name) const {
+    const FieldSpec* spec = fieldTable().find(name);
+    if (!spec || spec->kind != FieldKind::Text) return nullptr;
+    return &spec->get(*this);
+}
+
+bool Record::setTextField(std::string_view name, std::string value) {
+    const FieldSpec* spec = fieldTable().find(name);
+    if (!spec || spec->kind != FieldKind::Text) return false;
+    spec->set(*this, std::move(value));
+    return true;
+}

@@ -1,0 +1,108 @@
+// Record: the base of reply records and their row records. Each record class declares its wire
+// fields once, in a FieldTable; the copy from a parsed reply (copyFrom) and reads by name go
+// through that table. A text field that holds no value yet is an empty optional.
+// Main thread only.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "logic/FieldMap.h"
+
+class Record;
+
+using Text = std::optional<std::string>;
+
+enum class FieldKind { Text, Rows, Fields };
+
+struct FieldSpec {
+    std::string name;
+    FieldKind kind = FieldKind::Text;
+    // Text: current value, and the setter the copy goes through.
+    std::function<const Text&(const Record&)> get;
+    std::function<void(Record&, std::string)> set;
+    // Rows / Fields: receives the list of a repeated group.
+    std::function<void(Record&, const FieldList&)> setList;
+};
+
+class FieldTable {
+public:
+    FieldTable(std::initializer_list<FieldSpec> specs);
+    // The base's fields followed by these; a spec with a base field's name replaces it.
+    FieldTable(const FieldTable& base, std::initializer_list<FieldSpec> specs);
+
+    const FieldSpec* find(std::string_view name) const;
+    const std::vector<FieldSpec>& specs() const { return specs_; }
+
+private:
+    void add(FieldSpec spec);
+    std::vector<FieldSpec> specs_;
+    std::unordered_map<std::string, size_t> index_;
+};
+
+class Record {
+public:
+    virtual ~Record() = default;
+    virtual const FieldTable& fieldTable() const = 0;
+
+    // Copies every field of the map that the table declares, through the setters. A field that holds
+    // text at this moment gets the value trimmed (unless it holds "?xml"); a field that holds no value
+    // yet gets it unchanged. Names the table lacks are skipped with one debug line per name.
+    void copyFrom(const FieldMap& map);
+    // The text field of that name, or null when the table has no such text field.
+    const Text* textField(std::string_view name) const;
+    // Writes a text field through its setter; false when the table has no such text field.
+    bool setTextField(std::string_view name, std::string value);
+};
+
+// Helpers that declare fields of a record class R.
+template <typename R>
+FieldSpec textField(std::string name, Text R::*member) {
+    FieldSpec spec;
+    spec.name = std::move(name);
+    spec.kind = FieldKind::Text;
+    spec.get = [member](const Record& r) -> const Text& { return static_cast<const R&>(r).*member; };
+    spec.set = [member](Record& r, std::string v) { static_cast<R&>(r).*member = std::move(v); };
+    return spec;
+}
+
+// A text field whose writes go through a member function of R (for fields with side effects).
+template <typename R>
+FieldSpec textField(std::string name, Text R::*member, void (R::*setter)(std::string)) {
+    FieldSpec spec = textField<R>(std::move(name), member);
+    spec.set = [setter](Record& r, std::string v) { (static_cast<R&>(r).*setter)(std::move(v)); };
+    return spec;
+}
+
+// A repeated group copied into new Row records (Row is a Record made with no arguments).
+template <typename R, typename Row>
+FieldSpec rowsField(std::string name, std::vector<std::shared_ptr<Row>> R::*member) {
+    FieldSpec spec;
+    spec.name = std::move(name);
+    spec.kind = FieldKind::Rows;
+    spec.setList = [member](Record& r, const FieldList& list) {
+        std::vector<std::shared_ptr<Row>> rows;
+        rows.reserve(list.size());
+        for (const FieldMap& m : list) {
+            auto row = std::make_shared<Row>();
+            row->copyFrom(m);
+            rows.push_back(std::move(row));
+        }
+        static_cast<R&>(r).*member = std::move(rows);
+    };
+    return spec;
+}
+
+// A repeated group kept as the field maps it arrived as.
+template <typename R>
+FieldSpec fieldsField(std::string name, FieldList R::*member) {
+    FieldSpec spec;
+    spec.name = std::move(name);
+    spec.kind = FieldKind::Fields;
+    spec.setList = [member](Record& r, const FieldList& list) { static_cast<R&>(r).*member = list; };
+    return spec;
+}
