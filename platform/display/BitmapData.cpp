@@ -1,0 +1,200 @@
+#include "platform/display/BitmapData.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+
+namespace qor {
+
+namespace {
+constexpr int kMaxSide = 8192;
+
+uint32_t premultiply(uint32_t argb) {
+    uint32_t a = argb >> 24;
+    if (a == 255) return argb;
+    if (a == 0) return 0;
+    auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
+    return (a << 24) | (m((argb >> 16) & 0xff) << 16) | (m((argb >> 8) & 0xff) << 8) | m(argb & 0xff);
+}
+
+uint32_t unpremultiply(uint32_t p) {
+    uint32_t a = p >> 24;
+    if (a == 255 || a == 0) return a == 0 ? 0 : p;
+    auto d = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    return (a << 24) | (d((p >> 16) & 0xff) << 16) | (d((p >> 8) & 0xff) << 8) | d(p & 0xff);
+}
+}  // namespace
+
+BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
+    : width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)), transparent_(transparent) {
+    if (empty()) {
+        width_ = height_ = 0;
+        return;
+    }
+    surface_ = cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_);
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+        logError("BitmapData: cannot allocate ", width_, "x", height_, " pixels; use a smaller bitmap");
+        cairo_surface_destroy(surface_);
+        surface_ = nullptr;
+        width_ = height_ = 0;
+        return;
+    }
+    fillRect(rect(), fillColor);
+}
+
+BitmapData::~BitmapData() {
+    if (surface_) cairo_surface_destroy(surface_);
+}
+
+std::shared_ptr<BitmapData> BitmapData::adopt(cairo_surface_t* surface) {
+    auto bd = std::make_shared<BitmapData>(0, 0);
+    if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) {
+        if (surface) cairo_surface_destroy(surface);
+        return bd;
+    }
+    bd->surface_ = surface;
+    bd->width_ = cairo_image_surface_get_width(surface);
+    bd->height_ = cairo_image_surface_get_height(surface);
+    bd->transparent_ = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
+    return bd;
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromBytes(std::span<const uint8_t> bytes, std::string_view what) {
+    auto emptyResult = [&](const char* why) {
+        logWarn("BitmapData: ", what, " (", bytes.size(), " bytes) did not decode: ", why,
+                "; an empty bitmap is shown instead (check the picture's format)");
+        return std::make_shared<BitmapData>(0, 0);
+    };
+    if (bytes.empty() || bytes.size() > size_t(INT32_MAX)) return emptyResult("no data");
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!rw) return emptyResult(SDL_GetError());
+    SDL_Surface* decoded = IMG_Load_RW(rw, 1);
+    if (!decoded) return emptyResult(IMG_GetError());
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!argb) return emptyResult(SDL_GetError());
+    if (argb->w > kMaxSide || argb->h > kMaxSide) {
+        SDL_FreeSurface(argb);
+        return emptyResult("too large");
+    }
+    auto bd = std::make_shared<BitmapData>(argb->w, argb->h, true, 0);
+    if (bd->empty()) {
+        SDL_FreeSurface(argb);
+        return bd;
+    }
+    cairo_surface_flush(bd->surface_);
+    unsigned char* dst = cairo_image_surface_get_data(bd->surface_);
+    const int dstStride = cairo_image_surface_get_stride(bd->surface_);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        auto* srcRow = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        auto* dstRow = reinterpret_cast<uint32_t*>(dst + y * dstStride);
+        for (int x = 0; x < argb->w; ++x) dstRow[x] = premultiply(srcRow[x]);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    cairo_surface_mark_dirty(bd->surface_);
+    return bd;
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        logWarn("BitmapData: cannot open ", path, "; an empty bitmap is shown instead (check the path)");
+        return std::make_shared<BitmapData>(0, 0);
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return fromBytes(bytes, path);
+}
+
+std::shared_ptr<BitmapData> BitmapData::clone() const {
+    auto bd = std::make_shared<BitmapData>(width_, height_, transparent_, 0);
+    if (!bd->surface_) return bd;
+    cairo_t* cr = cairo_create(bd->surface_);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, surface_, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return bd;
+}
+
+uint32_t BitmapData::getPixel32(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    uint32_t p = reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(surface_))[x];
+    if (!transparent_) return 0xFF000000 | (p & 0xFFFFFF);
+    return unpremultiply(p);
+}
+
+void BitmapData::setPixel32(int x, int y, uint32_t argb) {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    cairo_surface_flush(surface_);
+    unsigned char* data = cairo_image_surface_get_data(surface_);
+    reinterpret_cast<uint32_t*>(data + y * cairo_image_surface_get_stride(surface_))[x] =
+        transparent_ ? premultiply(argb) : (0xFF000000 | argb);
+    cairo_surface_mark_dirty(surface_);
+}
+
+void BitmapData::fillRect(const Rectangle& r, uint32_t argb) {
+    if (!surface_) return;
+    cairo_t* cr = cairo_create(surface_);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0, (argb & 0xff) / 255.0,
+                          transparent_ ? (argb >> 24) / 255.0 : 1.0);
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+}
+
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const std::optional<ColorTransform>& ct) {
+    if (!surface_) return;
+    cairo_t* cr = cairo_create(surface_);
+    Renderer::drawSubtree(cr, source, matrix, ct.value_or(ColorTransform{}));
+    cairo_destroy(cr);
+    cairo_surface_flush(surface_);
+}
+
+namespace {
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    auto* out = static_cast<std::vector<uint8_t>*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+}  // namespace
+
+std::vector<uint8_t> BitmapData::encodePng() const {
+    std::vector<uint8_t> out;
+    if (!surface_) return out;
+    if (cairo_surface_write_to_png_stream(surface_, appendBytes, &out) != CAIRO_STATUS_SUCCESS) {
+        logError("BitmapData: PNG encoding of ", width_, "x", height_, " pixels failed");
+        out.clear();
+    }
+    return out;
+}
+
+bool BitmapData::savePng(const std::string& path) const {
+    std::vector<uint8_t> bytes = encodePng();
+    if (bytes.empty()) {
+        logError("BitmapData: nothing to save to ", path, " (empty bitmap)");
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) {
+        logError("BitmapData: cannot write ", path, "; check that the folder exists and is writable");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qor

@@ -1,0 +1,295 @@
+#include "platform/display/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/display/FocusEvent.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextEvent.h"
+#include "platform/display/TextField.h"
+
+namespace qor {
+
+namespace {
+
+void collectOnStage(DisplayObject& o, std::vector<std::shared_ptr<DisplayObject>>& out) {
+    if (auto p = o.weak_from_this().lock()) out.push_back(std::move(p));
+    if (!o.isContainer()) return;
+    for (auto& c : static_cast<DisplayObjectContainer&>(o).children()) collectOnStage(*c, out);
+}
+
+bool insideSubtree(const DisplayObject* obj, const DisplayObject& subtree) {
+    for (const DisplayObject* o = obj; o; o = o->parent())
+        if (o == &subtree) return true;
+    return false;
+}
+
+}  // namespace
+
+Stage::Stage(int width, int height, double frameRate, EventLoop* loop)
+    : width_(width), height_(height), frameRate_(std::clamp(frameRate, 1.0, 120.0)),
+      loop_(loop ? loop : &EventLoop::main()) {
+    isStageObject_ = true;
+    nextTickAt_ = double(loop_->nowMs());
+    scheduleTick();
+}
+
+Stage::~Stage() {
+    // Objects kept elsewhere must be able to join another stage later.
+    std::vector<DisplayObject*> stack;
+    for (auto& c : children()) stack.push_back(c.get());
+    while (!stack.empty()) {
+        DisplayObject* o = stack.back();
+        stack.pop_back();
+        o->stageFlag_ = false;
+        if (o->isContainer())
+            for (auto& c : static_cast<DisplayObjectContainer*>(o)->children()) stack.push_back(c.get());
+    }
+}
+
+void Stage::setStageSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    width_ = width;
+    height_ = height;
+    markDirty();
+    dispatchEvent(DisplayEvent::RESIZE);
+}
+
+void Stage::setFrameRate(double fps) {
+    frameRate_ = std::clamp(fps, 1.0, 120.0);
+    nextTickAt_ = double(loop_->nowMs());
+    if (ticking_) scheduleTick();
+}
+
+void Stage::setTicking(bool on) {
+    if (ticking_ == on) return;
+    ticking_ = on;
+    if (on) {
+        nextTickAt_ = double(loop_->nowMs());
+        scheduleTick();
+    } else {
+        tick_.cancel();
+    }
+}
+
+void Stage::scheduleTick() {
+    const double interval = 1000.0 / frameRate_;
+    const double now = double(loop_->nowMs());
+    nextTickAt_ += interval;
+    if (nextTickAt_ < now) nextTickAt_ = now + interval;  // fell behind: skip, do not burst
+    int64_t delay = std::max<int64_t>(0, std::llround(nextTickAt_) - loop_->nowMs());
+    std::weak_ptr<int> alive = alive_;
+    tick_ = loop_->callLater(delay, [this, alive] {
+        if (alive.expired()) return;
+        tickFrame();
+        if (!alive.expired() && ticking_) scheduleTick();
+    });
+}
+
+void Stage::tickFrame() {
+    ++frameCount_;
+    std::vector<std::shared_ptr<DisplayObject>> all;
+    for (auto& c : children()) collectOnStage(*c, all);
+    for (auto& o : all) {
+        if (o->stage() != this) continue;
+        o->frameTick();
+    }
+    for (auto& o : all) {
+        if (o->stage() != this || !o->listensFor(DisplayEvent::ENTER_FRAME, false)) continue;
+        DisplayEvent e(DisplayEvent::ENTER_FRAME);
+        o->dispatchEvent(e);
+    }
+    if (listensFor(DisplayEvent::ENTER_FRAME, false)) dispatchEvent(DisplayEvent::ENTER_FRAME);
+}
+
+void Stage::setFocus(DisplayObject* obj) {
+    if (obj && obj->stage() != this) obj = nullptr;
+    auto old = focus_.lock();
+    if (old.get() == obj) return;
+    focus_ = obj ? obj->weak_from_this() : std::weak_ptr<DisplayObject>();
+    if (old) {
+        old->invalidate();
+        FocusEvent out(FocusEvent::FOCUS_OUT);
+        old->dispatchEvent(out);
+    }
+    if (auto now = focus_.lock(); now && now.get() == obj) {
+        now->invalidate();
+        FocusEvent in(FocusEvent::FOCUS_IN);
+        now->dispatchEvent(in);
+    }
+}
+
+HitResult Stage::hitSearch(const Point& parentPoint, const Point& stagePoint) {
+    HitResult r = hitSearchLocal(parentPoint, stagePoint);
+    if (!r.target) return {true, this};
+    return r;
+}
+
+DisplayObject* Stage::hitTarget(double x, double y) {
+    HitResult r = hitSearch({x, y}, {x, y});
+    return r.target ? r.target : this;
+}
+
+void Stage::sendMouse(DisplayObject* target, const char* type, bool bubbles, double x, double y, int delta) {
+    if (!target) return;
+    Point local = target->globalToLocal({x, y});
+    MouseEvent e(type, bubbles, x, y, local.x, local.y, pointerDown_, delta);
+    target->dispatchEvent(e);
+}
+
+void Stage::updateHover(DisplayObject* target, double x, double y) {
+    std::vector<std::shared_ptr<DisplayObject>> next;
+    for (DisplayObject* o = target; o; o = o->parent())
+        if (auto p = o->weak_from_this().lock()) next.push_back(std::move(p));
+    std::vector<std::shared_ptr<DisplayObject>> prev;
+    for (auto& w : hoverChain_)
+        if (auto o = w.lock(); o && o->stage() == this) prev.push_back(o);
+    DisplayObject* prevTarget = prev.empty() ? nullptr : prev.front().get();
+    hoverChain_.clear();
+    for (auto& o : next) hoverChain_.push_back(o);
+    if (prevTarget == target) return;
+    auto inChain = [](const std::vector<std::shared_ptr<DisplayObject>>& chain, const DisplayObject* o) {
+        return std::any_of(chain.begin(), chain.end(), [o](const auto& c) { return c.get() == o; });
+    };
+    if (prevTarget) sendMouse(prevTarget, MouseEvent::MOUSE_OUT, true, x, y);
+    for (auto& o : prev) {
+        if (!inChain(next, o.get()) && o->stage() == this) sendMouse(o.get(), MouseEvent::ROLL_OUT, false, x, y);
+    }
+    if (target && target->stage() == this) sendMouse(target, MouseEvent::MOUSE_OVER, true, x, y);
+    for (auto it = next.rbegin(); it != next.rend(); ++it) {
+        if (!inChain(prev, it->get()) && (*it)->stage() == this)
+            sendMouse(it->get(), MouseEvent::ROLL_OVER, false, x, y);
+    }
+}
+
+void Stage::pointerDown(double x, double y) {
+    pointer_ = {x, y};
+    pointerDown_ = true;
+    DisplayObject* target = hitTarget(x, y);
+    updateHover(target, x, y);
+    target = hitTarget(x, y);
+    pressTarget_ = target->weak_from_this();
+    auto* field = dynamic_cast<TextField*>(target);
+    if (field && (field->isInput() || field->selectable())) {
+        setFocus(field);
+        field->placeCaretAt(field->globalToLocal({x, y}));
+    } else if (dynamic_cast<TextField*>(focus())) {
+        setFocus(nullptr);
+    }
+    if (auto alive = pressTarget_.lock()) sendMouse(alive.get(), MouseEvent::MOUSE_DOWN, true, x, y);
+}
+
+void Stage::pointerUp(double x, double y) {
+    pointer_ = {x, y};
+    pointerDown_ = false;
+    DisplayObject* target = hitTarget(x, y);
+    auto pinned = target->weak_from_this().lock();
+    auto pressed = pressTarget_.lock();
+    pressTarget_.reset();
+    sendMouse(target, MouseEvent::MOUSE_UP, true, x, y);
+    if (pressed && pressed.get() == target && target->stage() == this) {
+        sendMouse(target, MouseEvent::CLICK, true, x, y);
+    }
+}
+
+void Stage::pointerMove(double x, double y) {
+    pointer_ = {x, y};
+    updateDrag();
+    DisplayObject* target = hitTarget(x, y);
+    updateHover(target, x, y);
+    target = hitTarget(x, y);
+    sendMouse(target, MouseEvent::MOUSE_MOVE, true, x, y);
+}
+
+void Stage::wheel(double x, double y, int delta) {
+    pointer_ = {x, y};
+    sendMouse(hitTarget(x, y), MouseEvent::MOUSE_WHEEL, true, x, y, delta);
+}
+
+void Stage::sendKey(const char* type, uint32_t keyCode, uint32_t charCode, bool ctrl, bool shift) {
+    DisplayObject* target = focus();
+    if (!target) target = this;
+    auto pinned = target->weak_from_this().lock();
+    KeyboardEvent e(type, keyCode, charCode, ctrl, shift);
+    target->dispatchEvent(e);
+}
+
+void Stage::keyDown(uint32_t keyCode, uint32_t charCode, bool ctrl, bool shift) {
+    sendKey(KeyboardEvent::KEY_DOWN, keyCode, charCode, ctrl, shift);
+    if (auto field = std::dynamic_pointer_cast<TextField>(focus_.lock()); field && field->stage() == this)
+        field->handleKey(keyCode, ctrl, shift);
+}
+
+void Stage::keyUp(uint32_t keyCode, uint32_t charCode, bool ctrl, bool shift) {
+    sendKey(KeyboardEvent::KEY_UP, keyCode, charCode, ctrl, shift);
+}
+
+void Stage::textInput(const std::string& utf8) {
+    auto field = std::dynamic_pointer_cast<TextField>(focus_.lock());
+    if (!field || !field->isInput() || field->stage() != this) return;
+    TextEvent e(TextEvent::TEXT_INPUT, utf8);
+    field->dispatchEvent(e);
+    if (field->stage() == this && !e.propagationStopped()) field->insertTyped(utf8);
+}
+
+void Stage::setActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    dispatchEvent(active ? DisplayEvent::ACTIVATE : DisplayEvent::DEACTIVATE);
+}
+
+void Stage::beginDrag(Sprite& sprite, bool lockCenter, std::optional<Rectangle> bounds) {
+    if (sprite.stage() != this || !sprite.parent()) {
+        logWarn("Stage: startDrag on ", sprite.describe(), " ignored; put the sprite on the stage first");
+        return;
+    }
+    if (bounds) {
+        // Negative sizes describe the same rectangle from its other corner.
+        if (bounds->width < 0) bounds->x += bounds->width, bounds->width = -bounds->width;
+        if (bounds->height < 0) bounds->y += bounds->height, bounds->height = -bounds->height;
+    }
+    Point p = sprite.parent()->globalToLocal(pointer_);
+    drag_ = Drag{sprite.weak_from_this(), {p.x - sprite.x(), p.y - sprite.y()}, lockCenter, bounds};
+    updateDrag();
+}
+
+void Stage::endDrag(const Sprite* sprite) {
+    auto t = drag_.target.lock();
+    if (!sprite || t.get() == sprite) drag_ = Drag{};
+}
+
+void Stage::updateDrag() {
+    auto t = drag_.target.lock();
+    if (!t) return;
+    if (t->stage() != this || !t->parent()) {
+        drag_ = Drag{};
+        return;
+    }
+    Point p = t->parent()->globalToLocal(pointer_);
+    double nx = drag_.lockCenter ? p.x : p.x - drag_.offset.x;
+    double ny = drag_.lockCenter ? p.y : p.y - drag_.offset.y;
+    if (drag_.bounds) {
+        nx = std::clamp(nx, drag_.bounds->x, drag_.bounds->right());
+        ny = std::clamp(ny, drag_.bounds->y, drag_.bounds->bottom());
+    }
+    t->setPosition(nx, ny);
+}
+
+void Stage::releaseSubtree(DisplayObject& subtree) {
+    if (auto f = focus_.lock(); f && insideSubtree(f.get(), subtree)) {
+        focus_.reset();
+        FocusEvent out(FocusEvent::FOCUS_OUT);
+        f->dispatchEvent(out);
+    }
+    if (auto p = pressTarget_.lock(); p && insideSubtree(p.get(), subtree)) pressTarget_.reset();
+    if (auto d = drag_.target.lock(); d && insideSubtree(d.get(), subtree)) drag_ = Drag{};
+    std::erase_if(hoverChain_, [&](const std::weak_ptr<DisplayObject>& w) {
+        auto o = w.lock();
+        return !o || insideSubtree(o.get(), subtree);
+    });
+}
+
+}  // namespace qor

@@ -1,0 +1,113 @@
+// Stage: the root of the display tree. Owns the frame ticks ("enterFrame" on every object on
+// stage, frameRate times a second on the event loop), keyboard focus, pointer dispatch (down/up/
+// click, over/out, roll over/out, move, wheel), bounded drags, and the dirty flag the renderer
+// reads. The window and the test driver feed input through pointerDown/Up/Move, wheel, keyDown/Up
+// and textInput, in stage units. Main thread only.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/EventLoop.h"
+#include "platform/display/DisplayObjectContainer.h"
+
+namespace qor {
+
+class Sprite;
+
+class Stage : public DisplayObjectContainer {
+public:
+    // Ticks frames on `loop` (the main loop when null).
+    explicit Stage(int width = 640, int height = 960, double frameRate = 30, EventLoop* loop = nullptr);
+    ~Stage() override;
+
+    int stageWidth() const { return width_; }
+    int stageHeight() const { return height_; }
+    void setStageSize(int width, int height);
+    double frameRate() const { return frameRate_; }
+    // Restarts the frame ticks at the new rate (clamped to 1..120).
+    void setFrameRate(double fps);
+    // Stops or resumes the frame ticks (used when the application sleeps).
+    void setTicking(bool on);
+    bool ticking() const { return ticking_; }
+    // Runs one frame now: playing clips advance and "enterFrame" is raised on each object on stage.
+    void tickFrame();
+    uint64_t frameCount() const { return frameCount_; }
+
+    // The object that receives keys and typed text (null: the stage itself).
+    DisplayObject* focus() const { return focus_.lock().get(); }
+    // Moves focus, raising "focusOut" on the old object and "focusIn" on the new one.
+    void setFocus(DisplayObject* obj);
+
+    // Pointer and keyboard input in stage units.
+    void pointerDown(double x, double y);
+    void pointerUp(double x, double y);
+    void pointerMove(double x, double y);
+    void wheel(double x, double y, int delta);
+    void keyDown(uint32_t keyCode, uint32_t charCode = 0, bool ctrl = false, bool shift = false);
+    void keyUp(uint32_t keyCode, uint32_t charCode = 0, bool ctrl = false, bool shift = false);
+    void textInput(const std::string& utf8);
+    // Raises "activate" or "deactivate" on the stage.
+    void setActive(bool active);
+    bool active() const { return active_; }
+    Point pointerPosition() const { return pointer_; }
+    bool pointerIsDown() const { return pointerDown_; }
+
+    // The deepest interactive object under the stage point (the stage when nothing else is).
+    DisplayObject* hitTarget(double x, double y);
+
+    // Bounded drag of one sprite at a time (Sprite::startDrag/stopDrag call these).
+    void beginDrag(Sprite& sprite, bool lockCenter, std::optional<Rectangle> bounds);
+    void endDrag(const Sprite* sprite);
+    DisplayObject* dragTarget() const { return drag_.target.lock().get(); }
+
+    // Dirty tracking: any visible change marks the stage; the renderer clears it after drawing.
+    void markDirty() { dirty_ = true; }
+    bool dirty() const { return dirty_; }
+    void clearDirty() { dirty_ = false; }
+
+    // Clears pointer capture, hover, focus and drags that lie inside the subtree (called as it
+    // leaves the stage).
+    void releaseSubtree(DisplayObject& subtree);
+
+    const char* kindName() const override { return "Stage"; }
+    bool isInteractive() const override { return true; }
+    Rectangle contentBounds() const override { return {0, 0, double(width_), double(height_)}; }
+    bool hitTestContent(const Point&) const override { return false; }
+    HitResult hitSearch(const Point& parentPoint, const Point& stagePoint) override;
+
+private:
+    struct Drag {
+        std::weak_ptr<DisplayObject> target;
+        Point offset;
+        bool lockCenter = false;
+        std::optional<Rectangle> bounds;
+    };
+    void scheduleTick();
+    void updateDrag();
+    void updateHover(DisplayObject* target, double x, double y);
+    void sendMouse(DisplayObject* target, const char* type, bool bubbles, double x, double y, int delta = 0);
+    void sendKey(const char* type, uint32_t keyCode, uint32_t charCode, bool ctrl, bool shift);
+
+    int width_;
+    int height_;
+    double frameRate_;
+    EventLoop* loop_;
+    bool ticking_ = true;
+    bool dirty_ = true;
+    bool active_ = true;
+    bool pointerDown_ = false;
+    uint64_t frameCount_ = 0;
+    double nextTickAt_ = 0;
+    Point pointer_;
+    ScheduledCall tick_;
+    std::weak_ptr<DisplayObject> focus_;
+    std::weak_ptr<DisplayObject> pressTarget_;
+    std::vector<std::weak_ptr<DisplayObject>> hoverChain_;  // target first, then its ancestors
+    Drag drag_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace qor

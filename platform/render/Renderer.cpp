@@ -1,0 +1,268 @@
+#include "platform/render/Renderer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/render/FilterEffects.h"
+
+namespace qor {
+
+namespace {
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+}
+
+// The device-space rectangle the current clip allows.
+Rectangle clipExtents(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
+struct Layer {
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    int x = 0, y = 0;
+    Layer(const Rectangle& r) {
+        x = int(std::floor(r.x));
+        y = int(std::floor(r.y));
+        int w = int(std::ceil(r.right())) - x, h = int(std::ceil(r.bottom())) - y;
+        if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return;
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cr = cairo_create(surface);
+    }
+    ~Layer() {
+        if (cr) cairo_destroy(cr);
+        if (surface) cairo_surface_destroy(surface);
+    }
+    Layer(const Layer&) = delete;
+    Layer& operator=(const Layer&) = delete;
+    bool ok() const { return cr != nullptr; }
+    Matrix shift() const { return Matrix::translation(-x, -y); }
+    void paintOnto(cairo_t* target) {
+        cairo_surface_flush(surface);
+        cairo_save(target);
+        cairo_identity_matrix(target);
+        cairo_set_source_surface(target, surface, x, y);
+        cairo_paint(target);
+        cairo_restore(target);
+    }
+};
+
+void drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct);
+
+bool invisible(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
+
+// Draws a child: its own matrix and colour transform combined with the parent's.
+void drawChild(cairo_t* cr, const DisplayObject& o, const Matrix& parentM, const ColorTransform& parentCT) {
+    if (!o.visible() || o.isMask()) return;
+    ColorTransform own = o.colorTransform();
+    own.alphaMultiplier *= o.alpha();
+    own.alphaOffset *= o.alpha();
+    ColorTransform ct = parentCT.concat(own);
+    if (invisible(ct)) return;
+    drawNode(cr, o, parentM * o.localMatrix(), ct);
+}
+
+// Draws a leaf's content through a colour transform that alpha alone cannot express.
+template <typename Fn>
+void drawThroughPixels(cairo_t* cr, const Rectangle& localBounds, const Matrix& m, const ColorTransform& ct, Fn draw) {
+    Rectangle device = m.transformRect(localBounds).intersection(clipExtents(cr));
+    if (device.isEmpty()) return;
+    Layer layer(device);
+    if (!layer.ok()) return;
+    setMatrix(layer.cr, layer.shift() * m);
+    draw(layer.cr);
+    FilterEffects::applyColorTransform(layer.surface, ct);
+    layer.paintOnto(cr);
+}
+
+void drawContent(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
+    if (const Graphics* g = o.drawnGraphics()) {
+        if (g->empty()) return;
+        setMatrix(cr, m);
+        g->render(cr, ct);
+        return;
+    }
+    if (auto* tf = dynamic_cast<const TextField*>(&o)) {
+        if (ct.isIdentity()) {
+            setMatrix(cr, m);
+            tf->render(cr);
+        } else if (ct.colorIsIdentity() && ct.alphaOffset == 0) {
+            setMatrix(cr, m);
+            cairo_push_group(cr);
+            tf->render(cr);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
+        } else {
+            drawThroughPixels(cr, tf->contentBounds(), m, ct, [tf](cairo_t* c) { tf->render(c); });
+        }
+        return;
+    }
+    if (auto* bm = dynamic_cast<const Bitmap*>(&o)) {
+        const auto& data = bm->bitmapData();
+        if (!data || data->empty()) return;
+        auto paintBitmap = [&](cairo_t* c, double alpha) {
+            cairo_set_source_surface(c, data->surface(), 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(c), bm->smoothing() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+            cairo_rectangle(c, 0, 0, data->width(), data->height());
+            cairo_clip(c);
+            cairo_paint_with_alpha(c, alpha);
+        };
+        if (ct.colorIsIdentity() && ct.alphaOffset == 0) {
+            cairo_save(cr);
+            setMatrix(cr, m);
+            paintBitmap(cr, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
+            cairo_restore(cr);
+        } else {
+            drawThroughPixels(cr, data->rect(), m, ct, [&](cairo_t* c) { paintBitmap(c, 1); });
+        }
+    }
+}
+
+void drawPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
+    cairo_save(cr);
+    if (const auto& sr = o.scrollRect()) {
+        setMatrix(cr, m);
+        cairo_rectangle(cr, sr->x, sr->y, sr->width, sr->height);
+        cairo_clip(cr);
+    }
+    drawContent(cr, o, m, ct);
+    if (o.isContainer()) {
+        for (auto& c : static_cast<const DisplayObjectContainer&>(o).children()) drawChild(cr, *c, m, ct);
+    }
+    cairo_restore(cr);
+}
+
+// Objects with filters or a mask are drawn into a layer first, then finished and composited.
+void drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
+    double pad = 0;
+    for (auto& f : o.filters()) pad += FilterEffects::padding(f);
+    Rectangle b = o.boundsUnder(m);
+    if (b.isEmpty()) return;
+    Rectangle device = Rectangle{b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad};
+    // Filters near the clip edge still need the pixels just outside it.
+    Rectangle clip = clipExtents(cr);
+    clip = {clip.x - pad, clip.y - pad, clip.width + 2 * pad, clip.height + 2 * pad};
+    device = device.intersection(clip);
+    if (device.isEmpty()) return;
+    Layer layer(device);
+    if (!layer.ok()) return;
+    drawPlain(layer.cr, o, layer.shift() * m, ct);
+    if (auto mask = o.mask()) {
+        Layer maskLayer(device);
+        if (maskLayer.ok()) {
+            // The mask is placed by its own ancestors; bring it into the space m draws o in.
+            Matrix toRoot = m * o.concatenatedMatrix().inverted();
+            Matrix maskM = toRoot * mask->concatenatedMatrix();
+            drawNode(maskLayer.cr, *mask, maskLayer.shift() * maskM, ColorTransform{});
+            cairo_surface_flush(maskLayer.surface);
+            cairo_identity_matrix(layer.cr);
+            cairo_set_operator(layer.cr, CAIRO_OPERATOR_DEST_IN);
+            cairo_set_source_surface(layer.cr, maskLayer.surface, 0, 0);
+            cairo_paint(layer.cr);
+        }
+    }
+    cairo_surface_flush(layer.surface);
+    for (auto& f : o.filters()) FilterEffects::apply(layer.surface, f);
+    layer.paintOnto(cr);
+}
+
+void drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
+    if (!o.filters().empty() || o.mask()) drawLayered(cr, o, m, ct);
+    else drawPlain(cr, o, m, ct);
+}
+
+}  // namespace
+
+Renderer::Renderer(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+}
+
+Renderer::~Renderer() { cairo_surface_destroy(surface_); }
+
+void Renderer::resize(int width, int height) {
+    width = std::max(1, width), height = std::max(1, height);
+    if (width == width_ && height == height_) return;
+    cairo_surface_destroy(surface_);
+    width_ = width, height_ = height;
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    forceNext_ = true;
+}
+
+bool Renderer::render(Stage& stage, bool force) {
+    if (!force && !forceNext_ && !stage.dirty()) return false;
+    forceNext_ = false;
+    stage.clearDirty();
+    detail::TreeWalkGuard guard;
+    cairo_t* cr = cairo_create(surface_);
+    cairo_set_source_rgb(cr, ((background_ >> 16) & 0xff) / 255.0, ((background_ >> 8) & 0xff) / 255.0,
+                         (background_ & 0xff) / 255.0);
+    cairo_paint(cr);
+    cairo_rectangle(cr, 0, 0, stage.stageWidth(), stage.stageHeight());
+    cairo_clip(cr);
+    for (auto& c : stage.children()) drawChild(cr, *c, Matrix{}, ColorTransform{});
+    cairo_destroy(cr);
+    cairo_surface_flush(surface_);
+    ++frames_;
+    return true;
+}
+
+void Renderer::drawSubtree(cairo_t* cr, const DisplayObject& root, const Matrix& matrix, const ColorTransform& ct) {
+    detail::TreeWalkGuard guard;
+    Matrix m = matrix;
+    if (const auto& sr = root.scrollRect()) m = m * Matrix::translation(-sr->x, -sr->y);
+    cairo_save(cr);
+    drawNode(cr, root, m, ct);
+    cairo_restore(cr);
+}
+
+std::shared_ptr<BitmapData> Renderer::snapshot(const DisplayObject& object) {
+    Rectangle b = object.getBounds(&object);
+    int x = int(std::floor(b.x)), y = int(std::floor(b.y));
+    int w = int(std::ceil(b.right())) - x, h = int(std::ceil(b.bottom())) - y;
+    auto bd = std::make_shared<BitmapData>(w, h, true, 0);
+    if (bd->empty()) return bd;
+    bd->draw(object, Matrix::translation(-x, -y));
+    return bd;
+}
+
+const uint8_t* Renderer::pixels() const { return cairo_image_surface_get_data(surface_); }
+int Renderer::stride() const { return cairo_image_surface_get_stride(surface_); }
+
+uint32_t Renderer::pixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    uint32_t p = reinterpret_cast<const uint32_t*>(pixels() + y * stride())[x];
+    uint32_t a = p >> 24;
+    if (a == 0) return 0;
+    if (a == 255) return p;
+    auto d = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    return (a << 24) | (d((p >> 16) & 0xff) << 16) | (d((p >> 8) & 0xff) << 8) | d(p & 0xff);
+}
+
+std::vector<uint8_t> Renderer::encodePng() const {
+    cairo_surface_reference(surface_);
+    auto bd = BitmapData::adopt(surface_);
+    return bd->encodePng();
+}
+
+bool Renderer::savePng(const std::string& path) const {
+    cairo_surface_reference(surface_);
+    auto bd = BitmapData::adopt(surface_);
+    return bd->savePng(path);
+}
+
+}  // namespace qor
