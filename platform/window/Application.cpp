@@ -1,0 +1,30 @@
+#include "platform/window/Application.h"
+
+#include "platform/core/Log.h"
+
+namespace qor {
+
+Application::Application(ApplicationOptions options) : loop_(options.loop ? options.loop : &EventLoop::main()) {
+    stage_ = std::make_shared<Stage>(options.width, options.height, options.frameRate, loop_);
+    renderer_ = std::make_unique<Renderer>(options.width, options.height);
+    if (!options.headless) window_ = Window::open(*stage_, *renderer_, options.title, loop_);
+}
+
+Application::~Application() {
+    window_.reset();
+    // Children see the stage go; they may be kept and shown on another stage.
+    stage_->removeChildren();
+}
+
+bool Application::screenshot(const std::string& path) {
+    renderer_->render(*stage_);
+    if (!renderer_->savePng(path)) {
+        logError("Application: screenshot to ", path, " failed; check the folder");
+        return false;
+    }
+    return true;
+}
+
+void Application::run() { loop_->run(); }
+
+}  // namespace qor

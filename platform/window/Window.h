@@ -1,0 +1,66 @@
+// Window: the SDL2 desktop window showing the renderer's surface letter-boxed and scaled to fit
+// (portrait, resizable). It maps pointer, wheel, key and text input back to stage units, tells
+// the stage "deactivate" when minimised or hidden and "activate" when shown again, and redraws
+// only after the stage changed. Its pump runs on the event loop; nothing spins. Main thread only.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/EventLoop.h"
+#include "platform/display/Point.h"
+#include "platform/display/Rectangle.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace qor {
+
+class Stage;
+class Renderer;
+
+class Window {
+public:
+    // Opens a window for the stage, or returns null (with a log line) when SDL has no video
+    // device; callers then run headless.
+    static std::unique_ptr<Window> open(Stage& stage, Renderer& renderer, const std::string& title,
+                                        EventLoop* loop = nullptr);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Where the stage shows inside a window of winW x winH (centred, aspect kept).
+    static Rectangle letterbox(double winW, double winH, double stageW, double stageH);
+    // A window point in stage units.
+    static Point toStage(double wx, double wy, double winW, double winH, double stageW, double stageH);
+
+    // Handles pending SDL events and presents a new frame if the stage changed (called by the
+    // loop's pump; tests call it directly).
+    void pump();
+    // Handles one SDL event.
+    void handle(const SDL_Event& event);
+    // Called when the player closes the window; by default the loop quits.
+    void setOnClose(std::function<void()> fn) { onClose_ = std::move(fn); }
+    SDL_Window* sdlWindow() const { return window_; }
+
+private:
+    Window(Stage& stage, Renderer& renderer, EventLoop* loop);
+    Point mapPointer(int x, int y) const;
+    void present();
+
+    Stage& stage_;
+    Renderer& renderer_;
+    EventLoop* loop_;
+    uint64_t pumpId_ = 0;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    bool textInputOn_ = false;
+    bool needPresent_ = true;
+    std::function<void()> onClose_;
+};
+
+}  // namespace qor
