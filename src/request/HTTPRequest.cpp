@@ -1,0 +1,63 @@
+#include "request/HTTPRequest.h"
+
+#include "platform/core/Log.h"
+#include "platform/net/HttpClient.h"
+
+void HTTPRequest::sendRequest(const std::string& method, const std::string& address, const RequestBody& body,
+                              Callback callback, bool isDecode, int, const std::string&) {
+    // A second send on the same object stops the first without a callback.
+    if (inFlight_) loader_.abort();
+    address_ = address;
+    isDecode_ = isDecode;
+    callback_ = std::move(callback);
+
+    qor::HttpRequestSpec spec;
+    spec.url = address;
+    spec.contentType = CONTENT_TYPE;
+    if (method == "POST") {
+        spec.method = qor::HttpMethod::Post;
+        if (body.kind == RequestBody::Kind::Text) spec.body = body.text;
+        if (body.kind == RequestBody::Kind::Form) {
+            // An empty set of variables still posts an empty body, not the text field.
+            spec.body = qor::HttpClient::encodeForm(body.form);
+        }
+    } else {
+        if (method != "GET") qor::logWarn("HTTPRequest: unknown method '", method, "' for ", address, "; sending GET");
+        spec.method = qor::HttpMethod::Get;
+    }
+
+    std::weak_ptr<HTTPRequest> weak = weak_from_this();
+    qor::HttpCallbacks callbacks;
+    callbacks.onDone = [weak](qor::HttpResult result) {
+        if (auto self = weak.lock()) self->onDone(std::move(result));
+    };
+    inFlight_ = true;
+    self_ = shared_from_this();
+    loader_ = qor::HttpClient::main().start(spec, std::move(callbacks));
+}
+
+void HTTPRequest::onDone(qor::HttpResult result) {
+    std::shared_ptr<HTTPRequest> pin = shared_from_this();
+    self_.reset();
+    inFlight_ = false;
+    loader_ = qor::HttpHandle();
+    Callback callback = std::move(callback_);
+    callback_ = nullptr;
+    if (!result.ok) {
+        // The I/O-error record; "loadComplete" is not raised for it.
+        if (callback) callback(ReplyValue::ioError());
+        return;
+    }
+    if (callback) callback(ReplyValue::reply(std::move(result.body)));
+    raise(LOAD_COMPLETE);
+}
+
+void HTTPRequest::clearAll() {
+    if (!inFlight_) return;
+    std::shared_ptr<HTTPRequest> pin = shared_from_this();
+    inFlight_ = false;
+    loader_.abort();
+    callback_ = nullptr;
+    self_.reset();
+    raise(LOAD_COMPLETE);
+}
