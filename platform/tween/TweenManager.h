@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,18 +35,23 @@ public:
     // A tween that belongs to no object; it runs until it ends or is killed.
     std::shared_ptr<Tween> start(std::vector<TweenTrack> tracks, TweenOptions options);
 
-    // Tweens target's named properties (registered in TweenProperties<T>) to the given values;
-    // the target is the owner. Unknown names are logged and skipped.
-    template <typename T>
+    // Tweens target's named properties to the given values; the target is the owner. The names
+    // are looked up in TweenProperties<Registry>, by default the target's own type: for
+    // properties registered on a base class, name it (to<DisplayObject>(clip, ...)). Unknown
+    // names are logged and skipped.
+    template <typename Registry = void, typename T>
     std::shared_ptr<Tween> to(const std::shared_ptr<T>& target,
                               const std::vector<std::pair<std::string, double>>& values, TweenOptions options) {
-        return start(target, TweenProperties<T>::toTracks(target, values), std::move(options));
+        std::shared_ptr<RegistryOf<Registry, T>> registered = target;
+        return start(target, TweenProperties<RegistryOf<Registry, T>>::toTracks(registered, values), std::move(options));
     }
     // Sets target's named properties to the given values now and tweens them back.
-    template <typename T>
+    template <typename Registry = void, typename T>
     std::shared_ptr<Tween> from(const std::shared_ptr<T>& target,
                                 const std::vector<std::pair<std::string, double>>& values, TweenOptions options) {
-        return start(target, TweenProperties<T>::fromTracks(target, values), std::move(options));
+        std::shared_ptr<RegistryOf<Registry, T>> registered = target;
+        return start(target, TweenProperties<RegistryOf<Registry, T>>::fromTracks(registered, values),
+                     std::move(options));
     }
 
     // Stops every running tween of owner; with complete, each jumps to its end and completes.
@@ -65,6 +71,8 @@ public:
 
 private:
     friend class Tween;
+    template <typename Registry, typename T>
+    using RegistryOf = std::conditional_t<std::is_void_v<Registry>, T, Registry>;
     void ensureTicking();
     void prune();
     bool anyMovable() const;

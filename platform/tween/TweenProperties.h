@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -38,8 +39,8 @@ public:
                                            TweenTrack::Kind kind, double from, double to) {
         auto it = table().find(name);
         if (it == table().end() || !target) {
-            logWarn("TweenProperties: no tweenable property \"", name,
-                    "\" on this type; define it in the type's tween adapter");
+            logWarn("TweenProperties: no tweenable property \"", name, "\" registered for type ", typeid(T).name(),
+                    "; define it in the type's tween adapter, or name the base class it is registered on");
             return std::nullopt;
         }
         std::weak_ptr<T> weak = target;

@@ -377,6 +377,17 @@ TEST_F(TweenManagerTest, NamedPropertiesFromTheRegistry) {
     EXPECT_EQ(box->alpha, 1.0);
     at(200);
     EXPECT_DOUBLE_EQ(box->alpha, 0.5);
+
+    // A derived object reaches the properties registered on its base when the base is named.
+    struct Crate : Box {};
+    auto crate = std::make_shared<Crate>();
+    auto moving = tweens.to<Box>(crate, {{"x", 4.0}}, linear(100));
+    EXPECT_TRUE(moving->ownedBy(crate));
+    at(250);
+    EXPECT_DOUBLE_EQ(crate->x, 2.0);
+    crate.reset();  // the track holds the object only weakly
+    at(400);
+    EXPECT_EQ(tweens.activeCount(), 0u);
 }
 
 TEST(TweenManagerLifetimeTest, DestroyingTheManagerCancelsItsTicker) {
