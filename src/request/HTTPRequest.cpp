@@ -1,7 +1,25 @@
 #include "request/HTTPRequest.h"
 
+#include <unordered_set>
+
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
+
+namespace {
+// Never destroyed: requests still in flight at exit are simply abandoned.
+std::unordered_set<std::shared_ptr<HTTPRequest>>& inFlightRequests() {
+    static auto* set = new std::unordered_set<std::shared_ptr<HTTPRequest>>();
+    return *set;
+}
+}  // namespace
+
+void HTTPRequest::holdWhileInFlight(bool hold) {
+    if (hold) {
+        inFlightRequests().insert(shared_from_this());
+    } else {
+        inFlightRequests().erase(shared_from_this());
+    }
+}
 
 void HTTPRequest::sendRequest(const std::string& method, const std::string& address, const RequestBody& body,
                               Callback callback, bool isDecode, int, const std::string&) {
@@ -32,13 +50,13 @@ void HTTPRequest::sendRequest(const std::string& method, const std::string& addr
         if (auto self = weak.lock()) self->onDone(std::move(result));
     };
     inFlight_ = true;
-    self_ = shared_from_this();
+    holdWhileInFlight(true);
     loader_ = qor::HttpClient::main().start(spec, std::move(callbacks));
 }
 
 void HTTPRequest::onDone(qor::HttpResult result) {
     std::shared_ptr<HTTPRequest> pin = shared_from_this();
-    self_.reset();
+    holdWhileInFlight(false);
     inFlight_ = false;
     loader_ = qor::HttpHandle();
     Callback callback = std::move(callback_);
@@ -58,6 +76,6 @@ void HTTPRequest::clearAll() {
     inFlight_ = false;
     loader_.abort();
     callback_ = nullptr;
-    self_.reset();
+    holdWhileInFlight(false);
     raise(LOAD_COMPLETE);
 }

@@ -37,11 +37,12 @@ public:
 private:
     HTTPRequest() = default;
     void onDone(qor::HttpResult result);
+    // Requests in flight are held here, so nobody else has to hold them.
+    void holdWhileInFlight(bool hold);
 
     std::string address_;
     Callback callback_;
     bool isDecode_ = false;
     bool inFlight_ = false;
     qor::HttpHandle loader_;
-    std::shared_ptr<HTTPRequest> self_;
 };
