@@ -82,7 +82,6 @@ private:
     int current_ = 1;
     bool playing_ = true;
     bool scriptPending_ = true;  // the first frame's script has not run yet
-    int entering_ = 0;            // nesting of frame entries (a script may move the playhead)
 };
 
 }  // namespace qor

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/display/HtmlText.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "tests_support/ManualLoop.h"
+
+using namespace qor;
+
+namespace {
+
+struct TextFixture : ::testing::Test {
+    ManualLoop ml;
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(640, 960, 30, &ml.loop);
+    std::shared_ptr<TextField> field = std::make_shared<TextField>();
+    int changes = 0;
+    Subscription changeSub;
+
+    void makeInput() {
+        field->setType(TextFieldType::Input);
+        field->setWidth(300);
+        field->setHeight(40);
+        stage->addChild(field);
+        changeSub = field->addEventListener(DisplayEvent::CHANGE, [this](Event&) { ++changes; });
+        stage->pointerDown(10, 10);  // focus by tapping
+        stage->pointerUp(10, 10);
+    }
+};
+
+TEST_F(TextFixture, MeasuresWithPango) {
+    field->setText("Hello");
+    const double one = field->textWidth();
+    EXPECT_GT(one, 20);
+    EXPECT_LT(one, 60);
+    field->setText("Hello Hello");
+    EXPECT_GT(field->textWidth(), one * 1.8);
+    const double lineH = field->textHeight();
+    EXPECT_GT(lineH, 10);
+    field->setText("Hello\nHello");
+    EXPECT_NEAR(field->textHeight(), 2 * lineH, 1);
+    EXPECT_EQ(field->numLines(), 2);
+    TextFormat big;
+    big.size = 24;
+    field->setTextFormat(big);
+    EXPECT_GT(field->textHeight(), 3 * lineH);
+}
+
+TEST_F(TextFixture, AutoSizeAndWordWrap) {
+    field->setX(100);
+    field->setWidth(200);
+    field->setAutoSize(TextFieldAutoSize::Center);
+    field->setText("abc");
+    EXPECT_NEAR(field->width(), field->textWidth() + 4, 0.01);
+    EXPECT_NEAR(field->x() + field->width() / 2, 200, 0.01);  // centre kept
+    auto wrapped = std::make_shared<TextField>();
+    wrapped->setWidth(80);
+    wrapped->setWordWrap(true);
+    wrapped->setAutoSize(TextFieldAutoSize::Left);
+    wrapped->setText("many words that will not fit on one line");
+    EXPECT_GT(wrapped->numLines(), 2);
+    EXPECT_LE(wrapped->textWidth(), 76.5);
+    EXPECT_DOUBLE_EQ(wrapped->width(), 80);
+    EXPECT_NEAR(wrapped->height(), wrapped->textHeight() + 4, 0.01);
+}
+
+TEST_F(TextFixture, HtmlSubsetGivesRunsAndParagraphs) {
+    TextFormat base("DejaVu Sans", 12, 0x000000, false, false, false, TextAlign::Left);
+    StyledText t = HtmlText::parse(
+        "<p align='center'>A<b>B</b><font color=\"#FF0000\" size='20' face='Arial'>C</font></p><p>D&amp;E<br/>F</p><blink>G</blink>",
+        base);
+    EXPECT_EQ(t.text, "ABC\nD&E\nFG");
+    ASSERT_GE(t.runs.size(), 4u);
+    EXPECT_EQ(t.runs[0].format.align, TextAlign::Center);
+    EXPECT_EQ(t.runs[1].format.bold, true);
+    EXPECT_EQ(t.runs[2].format.color, 0xFF0000u);
+    EXPECT_EQ(t.runs[2].format.size, 20);
+    EXPECT_EQ(t.runs[2].format.font, "Arial");
+    EXPECT_EQ(t.runs.back().format.align, TextAlign::Left);
+    // Runs cover the whole text without gaps.
+    size_t at = 0;
+    for (auto& r : t.runs) {
+        EXPECT_EQ(r.begin, at);
+        at = r.end;
+    }
+    EXPECT_EQ(at, t.text.size());
+}
+
+TEST_F(TextFixture, HostileHtmlNeverBreaks) {
+    TextFormat base("DejaVu Sans", 12, 0, false, false, false, TextAlign::Left);
+    std::string deep;
+    for (int i = 0; i < 5000; ++i) deep += "<b><font size='999999' color='zz'>";
+    struct Case {
+        std::string html;
+        std::string text;
+    };
+    std::vector<Case> cases = {
+        {"a < b", "a < b"},
+        {"<b>unclosed", "unclosed"},
+        {"</i></b>stray closers", "stray closers"},
+        {"&bogus; &#xZZ; &#0; &", "&bogus; &#xZZ; \xEF\xBF\xBD &"},
+        {"<font size=>x</font>", "x"},
+        {"\xff\xfe bad bytes", "\xEF\xBF\xBD\xEF\xBF\xBD bad bytes"},
+        {"<<<>>>", ">>"},
+        {std::string("nul\0inside", 10), "nulinside"},
+        {deep + "deep", "deep"},
+        {"<p align=", "<p align="},
+    };
+    for (auto& c : cases) {
+        StyledText t = HtmlText::parse(c.html, base);
+        EXPECT_EQ(t.text, c.text) << c.html.substr(0, 40);
+        field->setHtmlText(c.html);
+        EXPECT_GE(field->textWidth(), 0);
+    }
+    field->setHtmlText(deep + "deep");
+    EXPECT_LE(field->getTextFormat(0).size.value_or(0), 200);
+}
+
+TEST_F(TextFixture, HtmlTextRoundTripsAndPlainTextEscapes) {
+    field->setHtmlText("<b>x</b>");
+    EXPECT_EQ(field->text(), "x");
+    EXPECT_EQ(field->htmlText(), "<b>x</b>");
+    field->setText("1 < 2");
+    EXPECT_EQ(field->htmlText(), "1 &lt; 2");
+    field->appendText(" & more");
+    EXPECT_EQ(field->text(), "1 < 2 & more");
+}
+
+TEST_F(TextFixture, InputHonoursMaxCharsAndRaisesChange) {
+    makeInput();
+    ASSERT_EQ(stage->focus(), field.get());
+    field->setMaxChars(5);
+    stage->textInput("abc");
+    stage->textInput("defgh");
+    EXPECT_EQ(field->text(), "abcde");
+    EXPECT_EQ(changes, 2);
+    stage->textInput("z");  // full: nothing happens, no change
+    EXPECT_EQ(changes, 2);
+    stage->keyDown(Keyboard::BACKSPACE);
+    EXPECT_EQ(field->text(), "abcd");
+    stage->keyDown(Keyboard::HOME);
+    stage->textInput("ü");  // counts as one character
+    EXPECT_EQ(field->text(), "üabcd");
+    EXPECT_EQ(field->caretIndex(), 1);
+    field->setSelection(1, 3);
+    stage->textInput("X");
+    EXPECT_EQ(field->text(), "üXcd");
+    stage->keyDown(Keyboard::ENTER);  // single line: ignored
+    EXPECT_EQ(field->text(), "üXcd");
+    // Programmatic text is not limited and raises no change.
+    int before = changes;
+    field->setText("longer than five");
+    EXPECT_EQ(changes, before);
+}
+
+TEST_F(TextFixture, RestrictFiltersTypedCharacters) {
+    struct Case {
+        std::optional<std::string> restrict;
+        std::string typed;
+        std::string kept;
+    };
+    for (const Case& c : {Case{"0-9", "a1b2c3", "123"}, Case{"a-z0-9", "Hello 42!", "ello42"},
+                          Case{"^0-9", "a1b2", "ab"}, Case{"A-Z^Q", "QRSq", "RS"}, Case{"\\-0-9", "-5+", "-5"},
+                          Case{"", "abc", ""}, Case{std::nullopt, "a b", "a b"}}) {
+        auto f = std::make_shared<TextField>();
+        f->setType(TextFieldType::Input);
+        f->setRestrict(c.restrict);
+        f->insertTyped(c.typed);
+        EXPECT_EQ(f->text(), c.kept) << c.restrict.value_or("(none)") << " / " << c.typed;
+    }
+}
+
+TEST_F(TextFixture, PasswordMasksWhatIsDrawnNotTheText) {
+    makeInput();
+    field->setDisplayAsPassword(true);
+    stage->textInput("secret");
+    EXPECT_EQ(field->text(), "secret");
+    auto plain = std::make_shared<TextField>();
+    plain->setText("******");
+    EXPECT_NEAR(field->textWidth(), plain->textWidth(), 0.5);
+}
+
+TEST_F(TextFixture, FocusEventsAndTypingOnlyReachFocusedInput) {
+    makeInput();
+    std::vector<std::string> seen;
+    auto s1 = field->addEventListener("focusOut", [&](Event&) { seen.push_back("out"); });
+    stage->pointerDown(600, 900);  // elsewhere: focus leaves the field
+    stage->pointerUp(600, 900);
+    EXPECT_EQ(stage->focus(), nullptr);
+    stage->textInput("x");
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(seen, (std::vector<std::string>{"out"}));
+    auto dynamic = std::make_shared<TextField>();
+    dynamic->setSelectable(false);
+    dynamic->setText("label");
+    stage->addChild(dynamic);
+    stage->setFocus(dynamic.get());
+    stage->textInput("y");
+    EXPECT_EQ(dynamic->text(), "label");
+}
+
+TEST_F(TextFixture, CaretPlacedByTap) {
+    makeInput();
+    field->setText("abcdef");
+    field->placeCaretAt({1000, 10});
+    EXPECT_EQ(field->caretIndex(), 6);
+    field->placeCaretAt({0, 10});
+    EXPECT_EQ(field->caretIndex(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/render/Renderer.h"
+#include "tests_support/ManualLoop.h"
+
+using namespace qor;
+
+namespace {
+
+std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t color, double alpha = 1) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(color, alpha);
+    s->graphics().drawRect(0, 0, w, h);
+    s->graphics().endFill();
+    s->setPosition(x, y);
+    return s;
+}
+
+uint32_t rgb(uint32_t argb) { return argb & 0xFFFFFF; }
+
+struct RenderFixture : ::testing::Test {
+    ManualLoop ml;
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(100, 100, 30, &ml.loop);
+    Renderer renderer{100, 100};
+};
+
+TEST_F(RenderFixture, DrawsOnlyAfterAChange) {
+    auto r = rect(10, 10, 20, 20, 0xFF0000);
+    stage->addChild(r);
+    EXPECT_TRUE(renderer.render(*stage));
+    EXPECT_FALSE(renderer.render(*stage));
+    EXPECT_EQ(rgb(renderer.pixelAt(15, 15)), 0xFF0000u);
+    EXPECT_EQ(rgb(renderer.pixelAt(50, 50)), 0xFFFFFFu);
+    r->setX(40);
+    EXPECT_TRUE(renderer.render(*stage));
+    EXPECT_EQ(rgb(renderer.pixelAt(15, 15)), 0xFFFFFFu);
+    EXPECT_EQ(rgb(renderer.pixelAt(45, 15)), 0xFF0000u);
+    EXPECT_EQ(renderer.framesDrawn(), 2u);
+}
+
+TEST_F(RenderFixture, ClipRectangleMaskAlphaAndColourTransform) {
+    auto clipped = std::make_shared<Sprite>();
+    clipped->addChild(rect(0, 0, 50, 50, 0x0000FF));
+    clipped->setScrollRect(Rectangle{10, 10, 20, 20});  // shows 20x20 at the origin
+    auto masked = rect(50, 0, 50, 50, 0x00FF00);
+    auto mask = rect(50, 0, 10, 10, 0);
+    masked->setMask(mask);
+    auto faded = rect(0, 50, 50, 50, 0x000000);
+    faded->setAlpha(0.5);
+    auto tinted = rect(50, 50, 50, 50, 0x000000);
+    tinted->setColorTransform(ColorTransform::tint(0xFF00FF));
+    for (auto& o : std::vector<std::shared_ptr<DisplayObject>>{clipped, masked, mask, faded, tinted}) stage->addChild(o);
+    renderer.render(*stage);
+    EXPECT_EQ(rgb(renderer.pixelAt(5, 5)), 0x0000FFu);
+    EXPECT_EQ(rgb(renderer.pixelAt(25, 25)), 0xFFFFFFu);  // outside the clip
+    EXPECT_EQ(rgb(renderer.pixelAt(55, 5)), 0x00FF00u);
+    EXPECT_EQ(rgb(renderer.pixelAt(75, 25)), 0xFFFFFFu);  // outside the mask; the mask itself is not drawn
+    uint32_t grey = renderer.pixelAt(25, 75);
+    EXPECT_NEAR(double((grey >> 16) & 0xff), 128, 2);
+    EXPECT_EQ(rgb(renderer.pixelAt(75, 75)), 0xFF00FFu);
+}
+
+TEST_F(RenderFixture, FiltersPaintVisiblyBeyondTheShape) {
+    auto r = rect(40, 40, 20, 20, 0xFFFFFF);
+    r->setFilters({GlowFilter{0xFF0000, 1, 8, 8, 2}});
+    stage->addChild(r);
+    renderer.render(*stage);
+    uint32_t halo = renderer.pixelAt(37, 50);
+    EXPECT_GT((halo >> 16) & 0xff, 200u);
+    EXPECT_LT((halo >> 8) & 0xff, 200u);  // reddish, not white
+    r->setFilters({ColorMatrixFilter::grayscale()});
+    r->setColorTransform(ColorTransform::tint(0xFF0000));
+    renderer.render(*stage);
+    uint32_t p = renderer.pixelAt(50, 50);
+    EXPECT_EQ((p >> 16) & 0xff, (p >> 8) & 0xff);  // grey
+    r->setFilters({DropShadowFilter{6, 45, 0x000000, 1, 2, 2, 1}});
+    r->setColorTransform({});
+    renderer.render(*stage);
+    EXPECT_LT(renderer.pixelAt(62, 62) & 0xff, 100u);  // shadow down and right
+    EXPECT_EQ(rgb(renderer.pixelAt(36, 36)), 0xFFFFFFu);
+}
+
+TEST_F(RenderFixture, TextIsDrawn) {
+    auto t = std::make_shared<TextField>();
+    t->setText("WWW");
+    TextFormat f;
+    f.size = 20;
+    t->setTextFormat(f);
+    stage->addChild(t);
+    renderer.render(*stage);
+    int dark = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) dark += (renderer.pixelAt(x, y) & 0xff) < 100;
+    EXPECT_GT(dark, 30);
+}
+
+TEST_F(RenderFixture, BitmapsDecodeEncodeAndFailSoftly) {
+    BitmapData src(4, 3, true, 0xFF336699);
+    src.setPixel32(1, 1, 0x80FF0000);
+    std::vector<uint8_t> png = src.encodePng();
+    ASSERT_FALSE(png.empty());
+    auto back = BitmapData::fromBytes(png);
+    ASSERT_EQ(back->width(), 4);
+    EXPECT_EQ(back->getPixel32(0, 0), 0xFF336699u);
+    uint32_t half = back->getPixel32(1, 1);
+    EXPECT_NEAR(double(half >> 24), 128, 1);
+    EXPECT_EQ((half >> 16) & 0xff, 255u);
+
+    std::vector<std::string> lines;
+    auto old = Log::setSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+    std::vector<uint8_t> junk = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    auto bad = BitmapData::fromBytes(junk, "avatar 7");
+    Log::setSink(old);
+    EXPECT_TRUE(bad->empty());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("avatar 7"), std::string::npos);
+
+    std::shared_ptr<const BitmapData> shared = back;
+    auto b1 = std::make_shared<Bitmap>(shared), b2 = std::make_shared<Bitmap>(shared);
+    b2->setX(10);
+    b1->setScaleX(2);
+    stage->addChild(b1);
+    stage->addChild(b2);
+    renderer.render(*stage);
+    EXPECT_EQ(rgb(renderer.pixelAt(7, 0)), 0x336699u);  // scaled copy
+    EXPECT_EQ(rgb(renderer.pixelAt(13, 2)), 0x336699u);
+    EXPECT_EQ(b1->width(), 8);
+}
+
+TEST_F(RenderFixture, SnapshotOfASubtree) {
+    auto group = std::make_shared<Sprite>();
+    group->addChild(rect(0, 0, 10, 10, 0xFF0000));
+    group->addChild(rect(10, 0, 10, 10, 0x00FF00));
+    group->setPosition(30, 30);  // its own placement does not matter for a snapshot
+    auto snap = Renderer::snapshot(*group);
+    ASSERT_EQ(snap->width(), 20);
+    EXPECT_EQ(snap->height(), 10);
+    EXPECT_EQ(snap->getPixel32(5, 5), 0xFFFF0000u);
+    EXPECT_EQ(snap->getPixel32(15, 5), 0xFF00FF00u);
+}
+
+// A small known tree compared with the stored picture (regenerate with QOR_UPDATE_GOLDEN=1).
+TEST_F(RenderFixture, GoldenPicture) {
+    auto bg = std::make_shared<Sprite>();
+    Matrix box = Matrix::createGradientBox(100, 100);
+    bg->graphics().beginGradientFill(GradientType::Linear, {0x203080, 0xF0C040}, {1, 1}, {0, 255}, box);
+    bg->graphics().drawRect(0, 0, 100, 100);
+    bg->graphics().endFill();
+    stage->addChild(bg);
+    auto panel = std::make_shared<Sprite>();
+    panel->graphics().lineStyle(2, 0xFFFFFF);
+    panel->graphics().beginFill(0x000000, 0.6);
+    panel->graphics().drawRoundRect(0, 0, 60, 40, 16);
+    panel->graphics().endFill();
+    panel->setPosition(20, 10);
+    panel->setRotation(10);
+    stage->addChild(panel);
+    auto dot = std::make_shared<Shape>();
+    dot->graphics().beginFill(0xFF2020);
+    dot->graphics().drawCircle(0, 0, 12);
+    dot->graphics().endFill();
+    dot->setPosition(50, 70);
+    dot->setFilters({GlowFilter{0xFFFF00, 1, 6, 6, 2}});
+    stage->addChild(dot);
+    auto path = std::make_shared<Shape>();
+    path->graphics().lineStyle(3, 0x00FF80);
+    path->graphics().moveTo(5, 95);
+    path->graphics().curveTo(30, 60, 60, 95);
+    path->graphics().lineTo(95, 80);
+    stage->addChild(path);
+    BitmapData pixels(8, 8, true, 0xFF0080FF);
+    pixels.fillRect({0, 0, 4, 4}, 0xFFFFFFFF);
+    pixels.fillRect({4, 4, 4, 4}, 0xFFFFFFFF);
+    auto shared = std::shared_ptr<const BitmapData>(pixels.clone());
+    auto checker = std::make_shared<Bitmap>(shared);
+    checker->setPosition(78, 8);
+    checker->setScaleX(2);
+    checker->setScaleY(2);
+    checker->setAlpha(0.8);
+    stage->addChild(checker);
+    renderer.render(*stage);
+
+    const std::string file = std::string(QOR_SOURCE_DIR) + "/tests/unit/platform/render/golden/small_tree.png";
+    if (std::getenv("QOR_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(renderer.savePng(file));
+    }
+    auto golden = BitmapData::fromFile(file);
+    ASSERT_EQ(golden->width(), 100) << "missing " << file;
+    ASSERT_EQ(golden->height(), 100);
+    int worst = 0;
+    double total = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            uint32_t a = renderer.pixelAt(x, y), b = golden->getPixel32(x, y);
+            for (int shift : {0, 8, 16, 24}) {
+                int d = std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff));
+                worst = std::max(worst, d);
+                total += d;
+            }
+        }
+    EXPECT_LE(worst, 24);
+    EXPECT_LE(total / (100 * 100 * 4), 1.0);
+}
+
+}  // namespace

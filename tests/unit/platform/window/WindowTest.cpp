@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/window/Application.h"
+#include "platform/window/Clipboard.h"
+#include "platform/window/Window.h"
+#include "tests_support/ManualLoop.h"
+
+using namespace qor;
+
+namespace {
+
+TEST(WindowMapping, LetterboxKeepsTheStageAspect) {
+    struct Case {
+        double winW, winH, sx, sy;  // a window point ...
+        double ex, ey;              // ... and where it lands on a 640x960 stage
+    };
+    for (const Case& c : {Case{640, 960, 320, 480, 320, 480}, Case{320, 480, 160, 240, 320, 480},
+                          Case{1280, 960, 320, 0, 0, 0},      // bars left and right
+                          Case{640, 1920, 0, 480, 0, 0},      // bars above and below
+                          Case{1280, 960, 960, 960, 640, 960}}) {
+        Point p = Window::toStage(c.sx, c.sy, c.winW, c.winH, 640, 960);
+        EXPECT_NEAR(p.x, c.ex, 1e-9) << c.winW << "x" << c.winH;
+        EXPECT_NEAR(p.y, c.ey, 1e-9) << c.winW << "x" << c.winH;
+    }
+    EXPECT_EQ(Window::letterbox(1280, 960, 640, 960), (Rectangle{320, 0, 640, 960}));
+}
+
+struct DummyWindow : ::testing::Test {
+    ManualLoop ml;
+    std::shared_ptr<Stage> stage;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Window> window;
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        stage = std::make_shared<Stage>(640, 960, 30, &ml.loop);
+        renderer = std::make_unique<Renderer>(640, 960);
+        window = Window::open(*stage, *renderer, "test", &ml.loop);
+        if (!window) GTEST_SKIP() << "SDL dummy video driver unavailable";
+    }
+    SDL_Event windowEvent(uint8_t what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    }
+};
+
+TEST_F(DummyWindow, MinimiseDeactivatesButFocusLossDoesNot) {
+    std::vector<std::string> seen;
+    auto a = stage->addEventListener(DisplayEvent::ACTIVATE, [&](Event&) { seen.push_back("activate"); });
+    auto d = stage->addEventListener(DisplayEvent::DEACTIVATE, [&](Event&) { seen.push_back("deactivate"); });
+    window->handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    window->handle(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    window->handle(windowEvent(SDL_WINDOWEVENT_HIDDEN));  // already inactive: once only
+    window->handle(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate"}));
+}
+
+TEST_F(DummyWindow, PointerAndTextReachTheStageInStageUnits) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->sdlWindow(), &w, &h);
+    auto target = std::make_shared<Sprite>();
+    target->graphics().beginFill(0);
+    target->graphics().drawRect(310, 470, 20, 20);  // around the stage centre
+    stage->addChild(target);
+    int clicks = 0;
+    auto sub = target->addEventListener(MouseEvent::CLICK, [&](Event&) { ++clicks; });
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = w / 2;
+    e.button.y = h / 2;
+    window->handle(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    window->handle(e);
+    EXPECT_EQ(clicks, 1);
+
+    auto field = std::make_shared<TextField>();
+    field->setType(TextFieldType::Input);
+    stage->addChild(field);
+    stage->setFocus(field.get());
+    SDL_Event t{};
+    t.type = SDL_TEXTINPUT;
+    std::snprintf(t.text.text, sizeof t.text.text, "%s", "hi");
+    window->handle(t);
+    EXPECT_EQ(field->text(), "hi");
+    window->pump();  // renders and presents without complaint
+    EXPECT_GE(renderer->framesDrawn(), 1u);
+}
+
+TEST(ClipboardTest, RoundTripsText) {
+    Clipboard::setText("copied");
+    EXPECT_EQ(Clipboard::getText(), "copied");
+}
+
+TEST(ApplicationTest, HeadlessScreenshotWritesThePicture) {
+    ManualLoop ml;
+    ApplicationOptions options;
+    options.headless = true;
+    options.loop = &ml.loop;
+    Application app(options);
+    EXPECT_TRUE(app.headless());
+    auto square = std::make_shared<Shape>();
+    square->graphics().beginFill(0x112233);
+    square->graphics().drawRect(0, 0, 640, 960);
+    app.stage().addChild(square);
+    const std::string file = (std::filesystem::temp_directory_path() / "qor_headless_shot.png").string();
+    ASSERT_TRUE(app.screenshot(file));
+    auto shot = BitmapData::fromFile(file);
+    EXPECT_EQ(shot->width(), 640);
+    EXPECT_EQ(shot->height(), 960);
+    EXPECT_EQ(shot->getPixel32(100, 100), 0xFF112233u);
+    std::filesystem::remove(file);
+    EXPECT_FALSE(app.screenshot("/nonexistent-dir/x.png"));
+}
+
+}  // namespace
