@@ -1,0 +1,6 @@
+// DiscardAllItemData: the reply of the discard request. Further fields of the reply are added with
+// the feature that reads them. Main thread only.
+#pragma once
+#include "model/BaseQORData.h"
+
+class DiscardAllItemData : public BaseQORData {};

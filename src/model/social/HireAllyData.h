@@ -1,0 +1,6 @@
+// HireAllyData: the reply of the hire-ally request. Further fields of the reply are added with the
+// feature that reads them. Main thread only.
+#pragma once
+#include "model/BaseQORData.h"
+
+class HireAllyData : public BaseQORData {};
