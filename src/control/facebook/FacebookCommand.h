@@ -1,0 +1,5 @@
+// FacebookCommand: the command of the social network's friend invite; nothing calls it. Main
+// thread only.
+#pragma once
+
+class FacebookCommand {};
