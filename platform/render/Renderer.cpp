@@ -231,7 +231,9 @@ void Renderer::drawSubtree(cairo_t* cr, const DisplayObject& root, const Matrix&
 }
 
 std::shared_ptr<BitmapData> Renderer::snapshot(const DisplayObject& object) {
-    Rectangle b = object.getBounds(&object);
+    // Bounds in the space drawSubtree draws in (a clip rectangle shows at the origin).
+    const auto& sr = object.scrollRect();
+    Rectangle b = object.boundsUnder(sr ? Matrix::translation(-sr->x, -sr->y) : Matrix{});
     int x = int(std::floor(b.x)), y = int(std::floor(b.y));
     int w = int(std::ceil(b.right())) - x, h = int(std::ceil(b.bottom())) - y;
     auto bd = std::make_shared<BitmapData>(w, h, true, 0);

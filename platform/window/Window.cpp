@@ -6,6 +6,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/render/Renderer.h"
@@ -93,6 +95,8 @@ Window::Window(Stage& stage, Renderer& renderer, EventLoop* loop) : stage_(stage
 
 Window::~Window() {
     if (pumpId_) loop_->removePump(pumpId_);
+    for (auto* c : cursors_)
+        if (c) SDL_FreeCursor(c);
     if (texture_) SDL_DestroyTexture(texture_);
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -125,6 +129,7 @@ void Window::handle(const SDL_Event& e) {
         case SDL_MOUSEMOTION: {
             Point p = mapPointer(e.motion.x, e.motion.y);
             stage_.pointerMove(p.x, p.y);
+            updateCursor(p);
             break;
         }
         case SDL_MOUSEWHEEL: {
@@ -160,6 +165,19 @@ void Window::handle(const SDL_Event& e) {
             break;
         default: break;
     }
+}
+
+void Window::updateCursor(const Point& p) {
+    bool hand = false;
+    for (DisplayObject* o = stage_.hitTarget(p.x, p.y); o && !hand; o = o->parent()) {
+        if (auto* s = dynamic_cast<Sprite*>(o)) hand = s->buttonMode() && s->useHandCursor();
+        else if (auto* b = dynamic_cast<SimpleButton*>(o)) hand = b->useHandCursor() && b->enabled();
+    }
+    if (hand == handCursor_) return;
+    handCursor_ = hand;
+    if (!cursors_[0]) cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (!cursors_[1]) cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (cursors_[hand ? 1 : 0]) SDL_SetCursor(cursors_[hand ? 1 : 0]);
 }
 
 void Window::pump() {

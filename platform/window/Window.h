@@ -16,6 +16,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
+struct SDL_Cursor;
 
 namespace qor {
 
@@ -50,6 +51,8 @@ private:
     Window(Stage& stage, Renderer& renderer, EventLoop* loop);
     Point mapPointer(int x, int y) const;
     void present();
+    // A hand over buttons, the arrow elsewhere.
+    void updateCursor(const Point& stagePoint);
 
     Stage& stage_;
     Renderer& renderer_;
@@ -60,6 +63,8 @@ private:
     SDL_Texture* texture_ = nullptr;
     bool textInputOn_ = false;
     bool needPresent_ = true;
+    bool handCursor_ = false;
+    SDL_Cursor* cursors_[2] = {nullptr, nullptr};
     std::function<void()> onClose_;
 };
 

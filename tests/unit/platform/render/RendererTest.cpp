@@ -215,3 +215,19 @@ TEST_F(RenderFixture, GoldenPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderFixture, SnapshotOfAClippedView) {
+    auto view = std::make_shared<Sprite>();
+    view->addChild(rect(0, 0, 10, 40, 0xFF0000));
+    view->addChild(rect(0, 20, 10, 20, 0x0000FF));
+    view->setScrollRect(Rectangle{0, 20, 10, 20});  // shows only the blue part
+    auto snap = Renderer::snapshot(*view);
+    ASSERT_EQ(snap->width(), 10);
+    ASSERT_EQ(snap->height(), 20);
+    EXPECT_EQ(snap->getPixel32(5, 1), 0xFF0000FFu);
+    EXPECT_EQ(snap->getPixel32(5, 18), 0xFF0000FFu);
+}
+
+}  // namespace
