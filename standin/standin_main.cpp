@@ -1,7 +1,72 @@
 // qor-standin: the stand-in servers on loopback.
+//   --port N          port to listen on (0 picks a free one; the chosen port is printed)
+//   --init FILE       start-up document whose dataConfig entries are served (assets/init.xml by default)
+//   --force ENTRY=CODE  answer every request of ENTRY with that reply code
+//   --dead ENTRY      close every request of ENTRY without a reply
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "standin/StandinServer.h"
+
+namespace {
+int usage(const char* why) {
+    std::fprintf(stderr,
+                 "qor-standin: %s\nusage: qor-standin [--port N] [--init FILE] [--force ENTRY=CODE]... "
+                 "[--dead ENTRY]...\n",
+                 why);
+    return 2;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
-    std::puts("qor-standin: no servers yet");
+    int port = 0;
+    std::string init = std::string(QOR_SOURCE_DIR) + "/assets/init.xml";
+    std::vector<std::string> forced, dead;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--port" && hasValue) {
+            char* end = nullptr;
+            const long p = std::strtol(argv[++i], &end, 10);
+            if (!end || *end != '\0' || p < 0 || p > 65535) return usage("--port takes a number from 0 to 65535");
+            port = static_cast<int>(p);
+        } else if (arg == "--init" && hasValue) {
+            init = argv[++i];
+        } else if (arg == "--force" && hasValue) {
+            forced.emplace_back(argv[++i]);
+        } else if (arg == "--dead" && hasValue) {
+            dead.emplace_back(argv[++i]);
+        } else {
+            return usage(("unknown or incomplete option '" + arg + "'").c_str());
+        }
+    }
+
+    // Block the stop signals in every thread; the main thread waits for them below.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    standin::StandinServer server;
+    if (!server.loadInit(init)) return 1;
+    for (const std::string& spec : forced) {
+        if (!server.forceFromSpec(spec)) return usage(("--force needs ENTRY=CODE with a known entry: " + spec).c_str());
+    }
+    for (const std::string& entry : dead) {
+        if (!server.hasEntry(entry)) return usage(("--dead names an unknown entry: " + entry).c_str());
+        server.makeDead(entry);
+    }
+    const int bound = server.start(port);
+    if (bound < 0) return 1;
+    std::printf("qor-standin listening on 127.0.0.1:%d\n", bound);
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
     return 0;
 }

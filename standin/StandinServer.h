@@ -1,0 +1,110 @@
+// StandinServer: one HTTP server on 127.0.0.1 that accepts the client's POSTed request frames on
+// the request links of the start-up document's dataConfig entries, checks each frame's hash and
+// length, hands the cut request to the handler registered for its entry, and writes the handler's
+// reply fields in the entry's fixed-width layout. Per-entry overrides force a reply code or make an
+// entry "dead" (the connection closes without a reply) for tests. Owns the listening thread.
+// Handlers run one at a time on the server's threads; registration and overrides may be changed from
+// any thread.
+#pragma once
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "standin/IncomingFrame.h"
+#include "standin/WireLayout.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace standin {
+
+struct StandinRequest {
+    std::string entry;
+    std::string path;
+    IncomingFrame frame;
+};
+
+class StandinServer {
+public:
+    using Handler = std::function<ReplyFields(const StandinRequest&)>;
+    using LogSink = std::function<void(const std::string&)>;
+
+    StandinServer();
+    ~StandinServer();
+    StandinServer(const StandinServer&) = delete;
+    StandinServer& operator=(const StandinServer&) = delete;
+
+    // Reads the dataConfig entries of a start-up document (file or text). False when it cannot be read.
+    bool loadInit(const std::string& path);
+    bool loadInitText(const std::string& xml);
+    std::vector<std::string> entryNames() const;
+    bool hasEntry(const std::string& entry) const;
+
+    void handle(const std::string& entry, Handler handler);
+    void setRules(const std::string& entry, const FrameRules& rules);
+    // Whether the entry's group counts are written in hex (the default) or decimal.
+    void setHexCounts(const std::string& entry, bool hex);
+    // The hash key of a player; by default the one key set with setHashKey (empty until set).
+    void setKeyLookup(IncomingFrame::KeyLookup lookup);
+    void setHashKey(const std::string& key);
+
+    // Overrides for tests: answer every request of the entry with the reply code, or not at all.
+    void forceReply(const std::string& entry, const std::string& code);
+    void makeDead(const std::string& entry);
+    void clearOverride(const std::string& entry);
+    // "ENTRY=CODE" as given to --force; false when malformed or the entry is unknown.
+    bool forceFromSpec(const std::string& spec);
+
+    // Binds 127.0.0.1:port (0 picks a free port) and serves on a thread of its own. Returns the bound
+    // port, or -1 when the port cannot be bound or the server runs already.
+    int start(int port);
+    void stop();
+    int port() const { return port_; }
+
+    // The reply text for fields in the entry's layout (empty for an unknown entry).
+    std::string buildReply(const std::string& entry, const ReplyFields& fields,
+                           const std::string& requestCommandId) const;
+    // The frames refused since the start (bad hash, bad length, unknown command).
+    int rejectedCount() const { return rejected_.load(); }
+    // Where log lines go (stderr by default).
+    void setLogSink(LogSink sink);
+
+private:
+    struct Entry {
+        std::string name;
+        std::string commandId;
+        std::vector<std::string> paths;
+        WireLayout layout;
+        FrameRules rules;
+        bool hexCounts = true;
+        Handler handler;
+        std::optional<std::string> forcedCode;
+        bool dead = false;
+    };
+    enum class Outcome { Reply, Empty, Dead };
+
+    bool loadDocument(const void* doc);
+    Outcome serve(const std::string& path, const std::string& body, std::string& reply);
+    const Entry* pickEntry(const std::string& path, const std::string& body) const;
+    void log(const std::string& line) const;
+
+    mutable std::mutex mutex_;     // guards entries_ and keyLookup_
+    mutable std::mutex logMutex_;  // guards logSink_
+    std::mutex handlerMutex_;   // one handler at a time
+    std::map<std::string, Entry> entries_;
+    IncomingFrame::KeyLookup keyLookup_;
+    LogSink logSink_;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = -1;
+    std::atomic<int> rejected_{0};
+};
+
+}  // namespace standin
