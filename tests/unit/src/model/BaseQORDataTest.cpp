@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "logic/QORLogic.h"
 #include "model/ForcedLogoutNotice.h"
 #include "model/MainData.h"
 #include "model/home/HomeData.h"
@@ -131,7 +130,7 @@ TEST_F(ForcedLogoutTest, CopyingAReplyIntoARecordAppliesTheRuleAndGoesOn) {
     auto home = store().homeData();
     std::string goldSeenAtLogout = "unset";
     bag_ += store().subscribe(HomeScreenEvents::ON_LOGOUT, [&](qor::Event&) { goldSeenAtLogout = *home->gold; });
-    QORLogic::convertDynamicToStaticObject(reply({{"pCharName", "Ayla"}, {"respond", "L"}, {"gold", "500"}}), *home);
+    home->copyFrom(reply({{"pCharName", "Ayla"}, {"respond", "L"}, {"gold", "500"}}));
     EXPECT_EQ(steps_, (Steps{"stop", "logout"}));
     EXPECT_EQ(goldSeenAtLogout, "") << "the rule runs inside the copy, at the respond field";
     EXPECT_EQ(*home->gold, "500") << "the copy goes on after the rule";
