@@ -1,3 +1,5 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -228,6 +230,28 @@ TEST_F(RenderFixture, SnapshotOfAClippedView) {
     ASSERT_EQ(snap->height(), 20);
     EXPECT_EQ(snap->getPixel32(5, 1), 0xFF0000FFu);
     EXPECT_EQ(snap->getPixel32(5, 18), 0xFF0000FFu);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BitmapDecodeTest, JpegBytesDecode) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 40, 40));
+    std::vector<uint8_t> buffer(64 * 1024);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), int(buffer.size()));
+    ASSERT_EQ(IMG_SaveJPG_RW(s, rw, 0, 90), 0) << IMG_GetError();
+    buffer.resize(size_t(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    auto bd = BitmapData::fromBytes(buffer, "jpeg");
+    ASSERT_EQ(bd->width(), 16);
+    uint32_t p = bd->getPixel32(8, 8);
+    EXPECT_NEAR(double((p >> 16) & 0xff), 200, 8);
+    EXPECT_NEAR(double((p >> 8) & 0xff), 40, 8);
+    EXPECT_EQ(p >> 24, 255u);
 }
 
 }  // namespace
