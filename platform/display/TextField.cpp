@@ -482,6 +482,35 @@ void TextField::placeCaretAt(const Point& local) {
     setSelection(index, index);
 }
 
+void TextField::drawSelection(cairo_t* cr) const {
+    const size_t selA = size_t(selectionBeginIndex()), selB = size_t(selectionEndIndex());
+    cairo_set_source_rgba(cr, 0.6, 0.8, 1.0, 0.7);
+    for (auto& p : layout_->paras) {
+        const std::string_view txt = pango_layout_get_text(p.layout);
+        const size_t chars = utf8::length(txt);
+        const size_t a = std::max(selA, p.charBegin), b = std::min(selB, p.charBegin + chars);
+        if (a >= b) continue;
+        const int byteA = int(utf8::byteOffset(txt, a - p.charBegin)), byteB = int(utf8::byteOffset(txt, b - p.charBegin));
+        PangoLayoutIter* it = pango_layout_get_iter(p.layout);
+        do {
+            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+            PangoRectangle lineRect;
+            pango_layout_iter_get_line_extents(it, nullptr, &lineRect);
+            int* ranges = nullptr;
+            int n = 0;
+            pango_layout_line_get_x_ranges(line, byteA, byteB, &ranges, &n);
+            for (int k = 0; k < n; ++k) {
+                const double x0 = ranges[2 * k] / double(PANGO_SCALE), x1 = ranges[2 * k + 1] / double(PANGO_SCALE);
+                cairo_rectangle(cr, p.x + x0, p.y + lineRect.y / double(PANGO_SCALE), x1 - x0,
+                                lineRect.height / double(PANGO_SCALE));
+            }
+            g_free(ranges);
+        } while (pango_layout_iter_next_line(it));
+        pango_layout_iter_free(it);
+    }
+    cairo_fill(cr);
+}
+
 void TextField::render(cairo_t* cr) const {
     ensureLayout();
     if (background_) {
@@ -493,13 +522,15 @@ void TextField::render(cairo_t* cr) const {
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, boxW_, boxH_);
     cairo_clip(cr);
+    Stage* s = stage();
+    const bool focused = s && s->focus() == this;
+    if (focused && selectionBeginIndex() != selectionEndIndex()) drawSelection(cr);
     for (auto& p : layout_->paras) {
         if (p.y > boxH_) break;
         cairo_move_to(cr, p.x, p.y);
         pango_cairo_show_layout(cr, p.layout);
     }
-    Stage* s = stage();
-    if (isInput() && s && s->focus() == this) {
+    if (isInput() && focused && selectionBeginIndex() == selectionEndIndex()) {
         // The caret: a thin line in the text colour.
         size_t remaining = size_t(caret_);
         for (auto& p : layout_->paras) {

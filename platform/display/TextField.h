@@ -117,6 +117,7 @@ private:
     void applyAutoSize();
     TextFormat baseFormat() const;
     void editReplace(int begin, int end, std::string_view text, bool raiseChange);
+    void drawSelection(cairo_t* cr) const;
 
     StyledText content_;
     std::optional<std::string> htmlSource_;

@@ -71,7 +71,6 @@ void drawChild(cairo_t* cr, const DisplayObject& o, const Matrix& parentM, const
     if (!o.visible() || o.isMask()) return;
     ColorTransform own = o.colorTransform();
     own.alphaMultiplier *= o.alpha();
-    own.alphaOffset *= o.alpha();
     ColorTransform ct = parentCT.concat(own);
     if (invisible(ct)) return;
     drawNode(cr, o, parentM * o.localMatrix(), ct);

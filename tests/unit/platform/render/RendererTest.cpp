@@ -255,3 +255,25 @@ TEST(BitmapDecodeTest, JpegBytesDecode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderFixture, FocusedFieldShowsItsSelection) {
+    auto t = std::make_shared<TextField>();
+    t->setType(TextFieldType::Input);
+    t->setWidth(100);
+    t->setHeight(30);
+    t->setText("mmmmmmmm");
+    stage->addChild(t);
+    stage->setFocus(t.get());
+    t->setSelection(0, 8);
+    renderer.render(*stage);
+    int tinted = 0;
+    for (int x = 2; x < 40; ++x) {
+        uint32_t p = renderer.pixelAt(x, 4);
+        tinted += (p & 0xff) > ((p >> 16) & 0xff) + 20;  // bluish highlight
+    }
+    EXPECT_GT(tinted, 10);
+}
+
+}  // namespace
