@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Clock.h"
+#include "platform/core/EventLoop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/render/Renderer.h"
-#include "platform/core/Clock.h"
-#include "platform/core/EventLoop.h"
 
 using namespace qor;
 

@@ -9,7 +9,7 @@
 namespace qor {
 
 class Bitmap : public DisplayObject {
-public:
+  public:
     explicit Bitmap(std::shared_ptr<const BitmapData> data = nullptr, bool smoothing = false)
         : data_(std::move(data)), smoothing_(smoothing) {}
 
@@ -21,7 +21,7 @@ public:
     const char* kindName() const override { return "Bitmap"; }
     Rectangle contentBounds() const override { return data_ ? data_->rect() : Rectangle{}; }
 
-private:
+  private:
     std::shared_ptr<const BitmapData> data_;
     bool smoothing_;
 };

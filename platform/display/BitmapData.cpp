@@ -34,12 +34,15 @@ uint32_t unpremultiply(uint32_t p) {
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
-    : width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)), transparent_(transparent) {
+    : width_(std::clamp(width, 0, kMaxSide)),
+      height_(std::clamp(height, 0, kMaxSide)),
+      transparent_(transparent) {
     if (empty()) {
         width_ = height_ = 0;
         return;
     }
-    surface_ = cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_);
+    surface_ =
+        cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         logError("BitmapData: cannot allocate ", width_, "x", height_, " pixels; use a smaller bitmap");
         cairo_surface_destroy(surface_);
@@ -96,7 +99,8 @@ std::shared_ptr<BitmapData> BitmapData::fromBytes(std::span<const uint8_t> bytes
     const int dstStride = cairo_image_surface_get_stride(bd->surface_);
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
-        auto* srcRow = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        auto* srcRow =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
         auto* dstRow = reinterpret_cast<uint32_t*>(dst + y * dstStride);
         for (int x = 0; x < argb->w; ++x) dstRow[x] = premultiply(srcRow[x]);
     }
@@ -149,14 +153,15 @@ void BitmapData::fillRect(const Rectangle& r, uint32_t argb) {
     if (!surface_) return;
     cairo_t* cr = cairo_create(surface_);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0, (argb & 0xff) / 255.0,
-                          transparent_ ? (argb >> 24) / 255.0 : 1.0);
+    cairo_set_source_rgba(cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0,
+                          (argb & 0xff) / 255.0, transparent_ ? (argb >> 24) / 255.0 : 1.0);
     cairo_rectangle(cr, r.x, r.y, r.width, r.height);
     cairo_fill(cr);
     cairo_destroy(cr);
 }
 
-void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const std::optional<ColorTransform>& ct) {
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix,
+                      const std::optional<ColorTransform>& ct) {
     if (!surface_) return;
     cairo_t* cr = cairo_create(surface_);
     Renderer::drawSubtree(cr, source, matrix, ct.value_or(ColorTransform{}));

@@ -22,7 +22,7 @@ namespace qor {
 class DisplayObject;
 
 class BitmapData {
-public:
+  public:
     // A bitmap of width x height filled with fillColor (0xAARRGGBB). Sizes are clamped to 0..8192.
     BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
     ~BitmapData();
@@ -30,7 +30,8 @@ public:
     BitmapData& operator=(const BitmapData&) = delete;
 
     // Decodes PNG or JPEG bytes; `what` names the picture in the log line when it does not decode.
-    static std::shared_ptr<BitmapData> fromBytes(std::span<const uint8_t> bytes, std::string_view what = "picture");
+    static std::shared_ptr<BitmapData> fromBytes(std::span<const uint8_t> bytes,
+                                                 std::string_view what = "picture");
     static std::shared_ptr<BitmapData> fromFile(const std::string& path);
     // Takes ownership of an ARGB32 Cairo image surface.
     static std::shared_ptr<BitmapData> adopt(cairo_surface_t* surface);
@@ -47,7 +48,8 @@ public:
     void setPixel32(int x, int y, uint32_t argb);
     void fillRect(const Rectangle& r, uint32_t argb);
     // Draws a subtree (as if it were a root at the origin, or under matrix) over these pixels.
-    void draw(const DisplayObject& source, const Matrix& matrix = {}, const std::optional<ColorTransform>& ct = std::nullopt);
+    void draw(const DisplayObject& source, const Matrix& matrix = {},
+              const std::optional<ColorTransform>& ct = std::nullopt);
 
     std::vector<uint8_t> encodePng() const;
     bool savePng(const std::string& path) const;
@@ -55,7 +57,7 @@ public:
     // The pixels for drawing (null when empty).
     cairo_surface_t* surface() const { return surface_; }
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     bool transparent_ = true;

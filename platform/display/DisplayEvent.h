@@ -14,7 +14,7 @@ class DisplayObject;
 enum class EventPhase { None = 0, Capturing = 1, AtTarget = 2, Bubbling = 3 };
 
 class DisplayEvent : public Event {
-public:
+  public:
     static constexpr const char* ADDED = "added";
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
     static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
@@ -24,7 +24,8 @@ public:
     static constexpr const char* DEACTIVATE = "deactivate";
     static constexpr const char* RESIZE = "resize";
 
-    explicit DisplayEvent(std::string type, bool bubbles = false) : Event(std::move(type)), bubbles_(bubbles) {}
+    explicit DisplayEvent(std::string type, bool bubbles = false)
+        : Event(std::move(type)), bubbles_(bubbles) {}
     std::unique_ptr<Event> clone() const override { return std::make_unique<DisplayEvent>(*this); }
 
     bool bubbles() const { return bubbles_; }
@@ -40,7 +41,7 @@ public:
         phase_ = phase;
     }
 
-private:
+  private:
     bool bubbles_;
     DisplayObject* target_ = nullptr;
     DisplayObject* currentTarget_ = nullptr;

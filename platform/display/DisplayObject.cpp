@@ -102,7 +102,9 @@ void DisplayObject::removeFromParent() {
 std::string DisplayObject::describe() const {
     std::string out;
     for (const DisplayObject* o = this; o; o = o->parent_) {
-        std::string part = o->isStageObject_ ? "stage" : (o->name_.empty() ? std::string("<") + o->kindName() + ">" : o->name_);
+        std::string part = o->isStageObject_
+                               ? "stage"
+                               : (o->name_.empty() ? std::string("<") + o->kindName() + ">" : o->name_);
         out = out.empty() ? part : part + "." + out;
     }
     return out;
@@ -130,8 +132,10 @@ Rectangle DisplayObject::boundsUnder(const Matrix& m) const {
 
 Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
     Matrix toTarget = concatenatedMatrix();
-    if (targetSpace) toTarget = targetSpace->concatenatedMatrix().inverted() * toTarget;
-    else toTarget = Matrix{};
+    if (targetSpace)
+        toTarget = targetSpace->concatenatedMatrix().inverted() * toTarget;
+    else
+        toTarget = Matrix{};
     Rectangle r = boundsUnder(toTarget);
     if (r.isEmpty()) {
         // An empty object reports its origin, so layout code still gets a position.
@@ -197,7 +201,8 @@ bool DisplayObject::listensFor(const std::string& type, bool capture) const {
     return slot && slot->hasListener(type);
 }
 
-Subscription DisplayObject::addEventListener(std::string type, std::function<void(Event&)> fn, bool useCapture) {
+Subscription DisplayObject::addEventListener(std::string type, std::function<void(Event&)> fn,
+                                             bool useCapture) {
     return listeners(useCapture).subscribe(std::move(type), std::move(fn));
 }
 

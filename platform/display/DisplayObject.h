@@ -31,7 +31,7 @@ struct HitResult {
 };
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     DisplayObject();
     virtual ~DisplayObject();
     DisplayObject(const DisplayObject&) = delete;
@@ -121,9 +121,12 @@ public:
     Subscription addEventListener(std::string type, std::function<void(Event&)> fn, bool useCapture = false);
     template <typename E>
     Subscription addEventListenerAs(std::string type, std::function<void(E&)> fn, bool useCapture = false) {
-        return addEventListener(std::move(type), [fn = std::move(fn)](Event& e) {
-            if (auto* typed = dynamic_cast<E*>(&e)) fn(*typed);
-        }, useCapture);
+        return addEventListener(
+            std::move(type),
+            [fn = std::move(fn)](Event& e) {
+                if (auto* typed = dynamic_cast<E*>(&e)) fn(*typed);
+            },
+            useCapture);
     }
     bool hasEventListener(const std::string& type) const;
     // Sends the event through the tree. A DisplayEvent gets capture, target and (when it bubbles)
@@ -148,13 +151,13 @@ public:
     // Called once per stage frame while on stage, before "enterFrame" is raised on it.
     virtual void frameTick() {}
 
-protected:
+  protected:
     // Called by the containers as the object joins or leaves a stage (before listeners hear it).
     virtual void onStageEntered() {}
     virtual void onStageLeft() {}
     HitResult interactiveHit();
 
-private:
+  private:
     friend class DisplayObjectContainer;
     friend class Stage;
     friend void notifyAddedToStage(DisplayObject& root);
@@ -177,7 +180,7 @@ private:
     std::unique_ptr<EventSource> bubbleListeners_;
     std::unique_ptr<EventSource> captureListeners_;
 
-protected:
+  protected:
     bool isStageObject_ = false;
 };
 

@@ -56,12 +56,15 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(std::shared_ptr<
     return addChildAt(std::move(child), index);
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child,
+                                                                  int index) {
     if (!child) {
-        logWarn("DisplayObjectContainer ", describe(), ": addChild of a null object ignored; create the child first");
+        logWarn("DisplayObjectContainer ", describe(),
+                ": addChild of a null object ignored; create the child first");
         return nullptr;
     }
-    if (child.get() == this || (child->isContainer() && static_cast<DisplayObjectContainer&>(*child).contains(this))) {
+    if (child.get() == this ||
+        (child->isContainer() && static_cast<DisplayObjectContainer&>(*child).contains(this))) {
         logError("DisplayObjectContainer ", describe(), ": cannot add ", child->describe(),
                  " inside itself; add it to another container");
         return child;
@@ -164,11 +167,11 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(std::strin
 
 namespace {
 
-std::shared_ptr<DisplayObject> findPath(const DisplayObjectContainer& from, const std::vector<std::string_view>& parts,
-                                        size_t at);
+std::shared_ptr<DisplayObject> findPath(const DisplayObjectContainer& from,
+                                        const std::vector<std::string_view>& parts, size_t at);
 
-std::shared_ptr<DisplayObject> findAnyDepth(const DisplayObjectContainer& from, const std::vector<std::string_view>& parts,
-                                            size_t at) {
+std::shared_ptr<DisplayObject> findAnyDepth(const DisplayObjectContainer& from,
+                                            const std::vector<std::string_view>& parts, size_t at) {
     // "*" then parts[at]: the first descendant at any depth where the rest of the path matches.
     for (auto& c : from.children()) {
         if (c->name() == parts[at]) {
@@ -185,8 +188,8 @@ std::shared_ptr<DisplayObject> findAnyDepth(const DisplayObjectContainer& from, 
     return nullptr;
 }
 
-std::shared_ptr<DisplayObject> findPath(const DisplayObjectContainer& from, const std::vector<std::string_view>& parts,
-                                        size_t at) {
+std::shared_ptr<DisplayObject> findPath(const DisplayObjectContainer& from,
+                                        const std::vector<std::string_view>& parts, size_t at) {
     if (at >= parts.size()) return nullptr;
     if (parts[at] == "*") {
         if (at + 1 == parts.size()) return nullptr;  // a trailing "*" names nothing

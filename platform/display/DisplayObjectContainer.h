@@ -12,7 +12,7 @@
 namespace qor {
 
 class DisplayObjectContainer : public DisplayObject {
-public:
+  public:
     DisplayObjectContainer() = default;
     ~DisplayObjectContainer() override;
 
@@ -66,11 +66,11 @@ public:
     Rectangle boundsUnder(const Matrix& m) const override;
     HitResult hitSearch(const Point& parentPoint, const Point& stagePoint) override;
 
-protected:
+  protected:
     // Hit search over the children and own content at a point in this object's content space.
     HitResult hitSearchLocal(const Point& local, const Point& stagePoint);
 
-private:
+  private:
     void logWrongKind(std::string_view path, const DisplayObject* found) const;
     std::vector<std::shared_ptr<DisplayObject>> children_;
     bool mouseChildren_ = true;

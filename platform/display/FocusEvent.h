@@ -6,7 +6,7 @@
 namespace qor {
 
 class FocusEvent : public DisplayEvent {
-public:
+  public:
     static constexpr const char* FOCUS_IN = "focusIn";
     static constexpr const char* FOCUS_OUT = "focusOut";
 

@@ -17,8 +17,8 @@ struct Rgba {
 };
 
 Rgba colour(uint32_t rgb, double alpha, const ColorTransform& ct) {
-    return {ct.red(((rgb >> 16) & 0xff) / 255.0), ct.green(((rgb >> 8) & 0xff) / 255.0), ct.blue((rgb & 0xff) / 255.0),
-            ct.alpha(std::clamp(alpha, 0.0, 1.0))};
+    return {ct.red(((rgb >> 16) & 0xff) / 255.0), ct.green(((rgb >> 8) & 0xff) / 255.0),
+            ct.blue((rgb & 0xff) / 255.0), ct.alpha(std::clamp(alpha, 0.0, 1.0))};
 }
 
 // A context on a 1x1 surface, used only for path queries.
@@ -114,9 +114,16 @@ Rectangle Graphics::bounds() const {
     double px = 0, py = 0;
     for (auto& c : cmds_) {
         switch (c.op) {
-            case Op::LineStyle: half = c.v[0] < 0 ? 0 : std::max(c.v[0], 1.0) / 2; break;
-            case Op::MoveTo: px = c.v[0], py = c.v[1]; break;
-            case Op::LineTo: add(px, py, c.v[0], c.v[1]); px = c.v[0], py = c.v[1]; break;
+            case Op::LineStyle:
+                half = c.v[0] < 0 ? 0 : std::max(c.v[0], 1.0) / 2;
+                break;
+            case Op::MoveTo:
+                px = c.v[0], py = c.v[1];
+                break;
+            case Op::LineTo:
+                add(px, py, c.v[0], c.v[1]);
+                px = c.v[0], py = c.v[1];
+                break;
             case Op::CurveTo:
                 add(px, py, c.v[0], c.v[1]);
                 add(c.v[2], c.v[3], c.v[2], c.v[3]);
@@ -124,9 +131,14 @@ Rectangle Graphics::bounds() const {
                 break;
             case Op::Rect:
             case Op::RoundRect:
-            case Op::Ellipse: add(c.v[0], c.v[1], c.v[0] + c.v[2], c.v[1] + c.v[3]); break;
-            case Op::Circle: add(c.v[0] - c.v[2], c.v[1] - c.v[2], c.v[0] + c.v[2], c.v[1] + c.v[2]); break;
-            default: break;
+            case Op::Ellipse:
+                add(c.v[0], c.v[1], c.v[0] + c.v[2], c.v[1] + c.v[3]);
+                break;
+            case Op::Circle:
+                add(c.v[0] - c.v[2], c.v[1] - c.v[2], c.v[0] + c.v[2], c.v[1] + c.v[2]);
+                break;
+            default:
+                break;
         }
     }
     bounds_ = l <= r && t <= b ? Rectangle{l, t, r - l, b - t} : Rectangle{};
@@ -147,11 +159,13 @@ bool Graphics::replay(cairo_t* cr, const ColorTransform& ct, int mode, double hx
             return;
         }
         const Gradient& g = gradients_[f.gradient];
-        cairo_pattern_t* p = g.type == GradientType::Linear ? cairo_pattern_create_linear(-819.2, 0, 819.2, 0)
-                                                           : cairo_pattern_create_radial(0, 0, 0, 0, 0, 819.2);
+        cairo_pattern_t* p = g.type == GradientType::Linear
+                                 ? cairo_pattern_create_linear(-819.2, 0, 819.2, 0)
+                                 : cairo_pattern_create_radial(0, 0, 0, 0, 0, 819.2);
         for (size_t i = 0; i < g.colors.size(); ++i) {
             Rgba c = colour(g.colors[i], g.alphas[i], ct);
-            cairo_pattern_add_color_stop_rgba(p, std::clamp(g.ratios[i], 0.0, 255.0) / 255.0, c.r, c.g, c.b, c.a);
+            cairo_pattern_add_color_stop_rgba(p, std::clamp(g.ratios[i], 0.0, 255.0) / 255.0, c.r, c.g, c.b,
+                                              c.a);
         }
         Matrix inv = g.box.inverted();
         cairo_matrix_t m{inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty};
@@ -204,7 +218,8 @@ bool Graphics::replay(cairo_t* cr, const ColorTransform& ct, int mode, double hx
                     if (flush()) return true;
                 }
                 fill = c.op == Op::EndFill ? nullptr : &c;
-                if (c.op == Op::GradientFill && (c.gradient < 0 || gradients_[c.gradient].colors.empty())) fill = nullptr;
+                if (c.op == Op::GradientFill && (c.gradient < 0 || gradients_[c.gradient].colors.empty()))
+                    fill = nullptr;
                 break;
             case Op::MoveTo:
                 px = c.v[0], py = c.v[1];
@@ -221,8 +236,8 @@ bool Graphics::replay(cairo_t* cr, const ColorTransform& ct, int mode, double hx
                 if (append) {
                     if (!cairo_has_current_point(cr)) cairo_move_to(cr, px, py);
                     double cx = c.v[0], cy = c.v[1], ax = c.v[2], ay = c.v[3];
-                    cairo_curve_to(cr, px + 2.0 / 3 * (cx - px), py + 2.0 / 3 * (cy - py), ax + 2.0 / 3 * (cx - ax),
-                                   ay + 2.0 / 3 * (cy - ay), ax, ay);
+                    cairo_curve_to(cr, px + 2.0 / 3 * (cx - px), py + 2.0 / 3 * (cy - py),
+                                   ax + 2.0 / 3 * (cx - ax), ay + 2.0 / 3 * (cy - ay), ax, ay);
                 }
                 px = c.v[2], py = c.v[3];
                 break;

@@ -18,7 +18,7 @@ class DisplayObject;
 enum class GradientType { Linear, Radial };
 
 class Graphics {
-public:
+  public:
     explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
 
     // thickness < 0 (or NaN) ends the line style.
@@ -32,7 +32,8 @@ public:
     void lineTo(double x, double y);
     void curveTo(double controlX, double controlY, double anchorX, double anchorY);
     void drawRect(double x, double y, double w, double h);
-    void drawRoundRect(double x, double y, double w, double h, double ellipseWidth, double ellipseHeight = -1);
+    void drawRoundRect(double x, double y, double w, double h, double ellipseWidth,
+                       double ellipseHeight = -1);
     void drawCircle(double x, double y, double radius);
     void drawEllipse(double x, double y, double w, double h);
     void clear();
@@ -46,8 +47,20 @@ public:
     // Replays the drawing on cr (in the current user space), colours passed through ct.
     void render(cairo_t* cr, const ColorTransform& ct) const;
 
-private:
-    enum class Op { LineStyle, Fill, GradientFill, EndFill, MoveTo, LineTo, CurveTo, Rect, RoundRect, Circle, Ellipse };
+  private:
+    enum class Op {
+        LineStyle,
+        Fill,
+        GradientFill,
+        EndFill,
+        MoveTo,
+        LineTo,
+        CurveTo,
+        Rect,
+        RoundRect,
+        Circle,
+        Ellipse
+    };
     struct Cmd {
         Op op;
         double v[6] = {0, 0, 0, 0, 0, 0};

@@ -69,8 +69,10 @@ Tag readTag(std::string_view body) {
 
 std::optional<uint32_t> parseColor(std::string_view v) {
     while (!v.empty() && std::isspace(static_cast<unsigned char>(v.front()))) v.remove_prefix(1);
-    if (v.starts_with("#")) v.remove_prefix(1);
-    else if (v.starts_with("0x") || v.starts_with("0X")) v.remove_prefix(2);
+    if (v.starts_with("#"))
+        v.remove_prefix(1);
+    else if (v.starts_with("0x") || v.starts_with("0X"))
+        v.remove_prefix(2);
     uint32_t c = 0;
     auto [p, ec] = std::from_chars(v.data(), v.data() + std::min<size_t>(v.size(), 6), c, 16);
     if (ec != std::errc() || p == v.data()) return std::nullopt;
@@ -114,7 +116,7 @@ bool decodeEntity(std::string_view s, size_t& i, std::string& out) {
 }
 
 class Builder {
-public:
+  public:
     explicit Builder(const TextFormat& base) { stack_.push_back({"", base}); }
 
     void text(std::string_view s) {
@@ -140,7 +142,7 @@ public:
     bool endsWithNewline() const { return out_.text.empty() || out_.text.back() == '\n'; }
     StyledText finish() { return std::move(out_); }
 
-private:
+  private:
     void addRun(size_t begin) {
         const TextFormat& f = current();
         if (!out_.runs.empty() && out_.runs.back().format == f && out_.runs.back().end == begin) {
@@ -187,7 +189,9 @@ StyledText HtmlText::parse(std::string_view html, const TextFormat& base) {
                     for (auto& [k, v] : t.attrs) {
                         if (k != "align") continue;
                         std::string a = lower(v);
-                        f.align = a == "center" ? TextAlign::Center : a == "right" ? TextAlign::Right : TextAlign::Left;
+                        f.align = a == "center"  ? TextAlign::Center
+                                  : a == "right" ? TextAlign::Right
+                                                 : TextAlign::Left;
                     }
                     b.open("p", f);
                 }
@@ -235,10 +239,14 @@ StyledText HtmlText::parse(std::string_view html, const TextFormat& base) {
 std::string HtmlText::escape(std::string_view text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }

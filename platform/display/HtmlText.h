@@ -23,7 +23,7 @@ struct StyledText {
 };
 
 class HtmlText {
-public:
+  public:
     // Parses html over the base format (which should have every field set).
     static StyledText parse(std::string_view html, const TextFormat& base);
     // Escapes &, < and > for putting plain text into HTML.

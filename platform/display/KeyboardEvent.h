@@ -32,13 +32,17 @@ constexpr uint32_t X = 88;
 }  // namespace Keyboard
 
 class KeyboardEvent : public DisplayEvent {
-public:
+  public:
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
 
     KeyboardEvent(std::string type, uint32_t keyCode, uint32_t charCode = 0, bool ctrlKey = false,
                   bool shiftKey = false)
-        : DisplayEvent(std::move(type), true), keyCode(keyCode), charCode(charCode), ctrlKey(ctrlKey), shiftKey(shiftKey) {}
+        : DisplayEvent(std::move(type), true),
+          keyCode(keyCode),
+          charCode(charCode),
+          ctrlKey(ctrlKey),
+          shiftKey(shiftKey) {}
     std::unique_ptr<Event> clone() const override { return std::make_unique<KeyboardEvent>(*this); }
 
     uint32_t keyCode;

@@ -22,14 +22,14 @@ struct Matrix {
     static Matrix createGradientBox(double width, double height, double rotation = 0, double x = 0,
                                     double y = 0) {
         double cs = std::cos(rotation), sn = std::sin(rotation);
-        return {cs * width / 1638.4, sn * height / 1638.4, -sn * width / 1638.4, cs * height / 1638.4,
-                x + width / 2, y + height / 2};
+        return {cs * width / 1638.4,  sn * height / 1638.4, -sn * width / 1638.4,
+                cs * height / 1638.4, x + width / 2,        y + height / 2};
     }
 
     // this applied after `first`: (this * first)(p) = this(first(p)).
     Matrix operator*(const Matrix& m) const {
-        return {a * m.a + c * m.b,       b * m.a + d * m.b,       a * m.c + c * m.d,
-                b * m.c + d * m.d,       a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+        return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+                b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
     Point apply(const Point& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Point apply(double x, double y) const { return apply(Point{x, y}); }
@@ -45,7 +45,8 @@ struct Matrix {
     // The bounding box of a transformed rectangle.
     Rectangle transformRect(const Rectangle& r) const {
         if (r.isEmpty()) return {};
-        Point p[4] = {apply(r.x, r.y), apply(r.right(), r.y), apply(r.x, r.bottom()), apply(r.right(), r.bottom())};
+        Point p[4] = {apply(r.x, r.y), apply(r.right(), r.y), apply(r.x, r.bottom()),
+                      apply(r.right(), r.bottom())};
         double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
         for (auto& q : p) {
             l = std::min(l, q.x), t = std::min(t, q.y), rr = std::max(rr, q.x), bb = std::max(bb, q.y);

@@ -6,7 +6,7 @@
 namespace qor {
 
 class MouseEvent : public DisplayEvent {
-public:
+  public:
     static constexpr const char* CLICK = "click";
     static constexpr const char* MOUSE_DOWN = "mouseDown";
     static constexpr const char* MOUSE_UP = "mouseUp";
@@ -20,7 +20,12 @@ public:
     MouseEvent(std::string type, bool bubbles, double stageX, double stageY, double localX, double localY,
                bool buttonDown = false, int delta = 0)
         : DisplayEvent(std::move(type), bubbles),
-          stageX(stageX), stageY(stageY), localX(localX), localY(localY), buttonDown(buttonDown), delta(delta) {}
+          stageX(stageX),
+          stageY(stageY),
+          localX(localX),
+          localY(localY),
+          buttonDown(buttonDown),
+          delta(delta) {}
     std::unique_ptr<Event> clone() const override { return std::make_unique<MouseEvent>(*this); }
 
     double stageX, stageY;  // stage units

@@ -24,13 +24,16 @@ int MovieClip::addFrame(const std::vector<std::shared_ptr<DisplayObject>>& child
 void MovieClip::addFrameLabel(int frame, std::string label) {
     if (frame < 1 || label.empty()) return;
     labels_.push_back({std::move(label), frame});
-    std::stable_sort(labels_.begin(), labels_.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+    std::stable_sort(labels_.begin(), labels_.end(),
+                     [](const auto& a, const auto& b) { return a.frame < b.frame; });
 }
 
 void MovieClip::addFrameScript(int frame, std::function<void()> fn) {
     if (frame < 1) return;
-    if (fn) scripts_[frame] = std::move(fn);
-    else scripts_.erase(frame);
+    if (fn)
+        scripts_[frame] = std::move(fn);
+    else
+        scripts_.erase(frame);
 }
 
 int MovieClip::frameOfLabel(const std::string& label) const {
@@ -42,8 +45,8 @@ int MovieClip::frameOfLabel(const std::string& label) const {
 bool MovieClip::resolve(const std::string& label, int& frame) const {
     frame = frameOfLabel(label);
     if (frame > 0) return true;
-    logWarn("MovieClip ", describe(), ": no frame labelled \"", label, "\"; the playhead stays at frame ", current_,
-            " (check the labels in the content module)");
+    logWarn("MovieClip ", describe(), ": no frame labelled \"", label, "\"; the playhead stays at frame ",
+            current_, " (check the labels in the content module)");
     return false;
 }
 
@@ -123,7 +126,8 @@ void MovieClip::showFrameContent(int n) {
     if (n < 1 || n > int(frames_.size())) return;
     const Frame frame = frames_[n - 1];  // a copy: handlers below may add frames
     auto wanted = [&](const DisplayObject* o) {
-        return std::any_of(frame.children.begin(), frame.children.end(), [o](const auto& c) { return c.object.get() == o; });
+        return std::any_of(frame.children.begin(), frame.children.end(),
+                           [o](const auto& c) { return c.object.get() == o; });
     };
     for (auto& w : timelineChildren_) {
         auto o = w.lock();
@@ -139,8 +143,10 @@ void MovieClip::showFrameContent(int n) {
             c.object->setRotation(c.placement->rotation);
             c.object->setAlpha(c.placement->alpha);
         }
-        if (c.object->parent() == this) setChildIndex(c.object.get(), index);
-        else addChildAt(c.object, index);
+        if (c.object->parent() == this)
+            setChildIndex(c.object.get(), index);
+        else
+            addChildAt(c.object, index);
         if (c.object->parent() == this) ++index;
         timelineChildren_.push_back(c.object);
     }

@@ -29,7 +29,7 @@ struct FrameLabel {
 };
 
 class MovieClip : public Sprite {
-public:
+  public:
     MovieClip() = default;
 
     // Appends a frame showing these children (bottom first). Returns its number.
@@ -65,7 +65,7 @@ public:
     const char* kindName() const override { return "MovieClip"; }
     void frameTick() override;
 
-private:
+  private:
     struct Frame {
         std::vector<FrameChild> children;
     };

@@ -7,7 +7,7 @@
 namespace qor {
 
 class Shape : public DisplayObject {
-public:
+  public:
     Shape() : graphics_(this) {}
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
@@ -17,7 +17,7 @@ public:
     bool hitTestContent(const Point& local) const override { return graphics_.hitTest(local.x, local.y); }
     const Graphics* drawnGraphics() const override { return &graphics_; }
 
-private:
+  private:
     Graphics graphics_;
 };
 

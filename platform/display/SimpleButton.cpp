@@ -14,9 +14,12 @@ SimpleButton::SimpleButton(std::shared_ptr<DisplayObject> up, std::shared_ptr<Di
 
 std::shared_ptr<DisplayObject> SimpleButton::stateObject(State s) const {
     switch (s) {
-        case State::Over: return over_ ? over_ : up_;
-        case State::Down: return down_ ? down_ : (over_ ? over_ : up_);
-        default: return up_;
+        case State::Over:
+            return over_ ? over_ : up_;
+        case State::Down:
+            return down_ ? down_ : (over_ ? over_ : up_);
+        default:
+            return up_;
     }
 }
 
@@ -45,7 +48,8 @@ void SimpleButton::onStageEntered() {
     std::weak_ptr<DisplayObject> weak = weak_from_this();
     auto self = [weak]() { return std::static_pointer_cast<SimpleButton>(weak.lock()); };
     subs_ += addEventListener(MouseEvent::ROLL_OVER, [self](Event&) {
-        if (auto b = self(); b && b->enabled_) b->over_flag_ = true, b->show(b->pressed_ ? State::Down : State::Over);
+        if (auto b = self(); b && b->enabled_)
+            b->over_flag_ = true, b->show(b->pressed_ ? State::Down : State::Over);
     });
     subs_ += addEventListener(MouseEvent::ROLL_OUT, [self](Event&) {
         if (auto b = self()) b->over_flag_ = false, b->show(State::Up);
@@ -54,11 +58,13 @@ void SimpleButton::onStageEntered() {
         if (auto b = self(); b && b->enabled_) b->pressed_ = true, b->show(State::Down);
     });
     subs_ += addEventListener(MouseEvent::MOUSE_UP, [self](Event&) {
-        if (auto b = self()) b->pressed_ = false, b->show(b->over_flag_ && b->enabled_ ? State::Over : State::Up);
+        if (auto b = self())
+            b->pressed_ = false, b->show(b->over_flag_ && b->enabled_ ? State::Over : State::Up);
     });
     if (Stage* s = stage()) {
         subs_ += s->addEventListener(MouseEvent::MOUSE_UP, [self](Event&) {
-            if (auto b = self(); b && b->pressed_) b->pressed_ = false, b->show(b->over_flag_ ? State::Over : State::Up);
+            if (auto b = self(); b && b->pressed_)
+                b->pressed_ = false, b->show(b->over_flag_ ? State::Over : State::Up);
         });
     }
 }

@@ -10,7 +10,7 @@
 namespace qor {
 
 class SimpleButton : public DisplayObjectContainer {
-public:
+  public:
     SimpleButton(std::shared_ptr<DisplayObject> up = nullptr, std::shared_ptr<DisplayObject> over = nullptr,
                  std::shared_ptr<DisplayObject> down = nullptr, std::shared_ptr<DisplayObject> hit = nullptr);
 
@@ -33,11 +33,11 @@ public:
     bool isInteractive() const override { return true; }
     HitResult hitSearch(const Point& parentPoint, const Point& stagePoint) override;
 
-protected:
+  protected:
     void onStageEntered() override;
     void onStageLeft() override;
 
-private:
+  private:
     void show(State s);
     std::shared_ptr<DisplayObject> stateObject(State s) const;
 

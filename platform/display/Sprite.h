@@ -9,7 +9,7 @@
 namespace qor {
 
 class Sprite : public DisplayObjectContainer {
-public:
+  public:
     Sprite() : graphics_(this) {}
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
@@ -33,7 +33,7 @@ public:
     bool hitTestContent(const Point& local) const override { return graphics_.hitTest(local.x, local.y); }
     const Graphics* drawnGraphics() const override { return &graphics_; }
 
-private:
+  private:
     Graphics graphics_;
     bool buttonMode_ = false;
     bool useHandCursor_ = true;

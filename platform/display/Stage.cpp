@@ -30,7 +30,9 @@ bool insideSubtree(const DisplayObject* obj, const DisplayObject& subtree) {
 }  // namespace
 
 Stage::Stage(int width, int height, double frameRate, EventLoop* loop)
-    : width_(width), height_(height), frameRate_(std::clamp(frameRate, 1.0, 120.0)),
+    : width_(width),
+      height_(height),
+      frameRate_(std::clamp(frameRate, 1.0, 120.0)),
       loop_(loop ? loop : &EventLoop::main()) {
     isStageObject_ = true;
     nextTickAt_ = double(loop_->nowMs());
@@ -156,7 +158,8 @@ void Stage::updateHover(DisplayObject* target, double x, double y) {
     };
     if (prevTarget) sendMouse(prevTarget, MouseEvent::MOUSE_OUT, true, x, y);
     for (auto& o : prev) {
-        if (!inChain(next, o.get()) && o->stage() == this) sendMouse(o.get(), MouseEvent::ROLL_OUT, false, x, y);
+        if (!inChain(next, o.get()) && o->stage() == this)
+            sendMouse(o.get(), MouseEvent::ROLL_OUT, false, x, y);
     }
     if (target && target->stage() == this) sendMouse(target, MouseEvent::MOUSE_OVER, true, x, y);
     for (auto it = next.rbegin(); it != next.rend(); ++it) {

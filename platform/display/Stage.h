@@ -18,7 +18,7 @@ namespace qor {
 class Sprite;
 
 class Stage : public DisplayObjectContainer {
-public:
+  public:
     // Ticks frames on `loop` (the main loop when null).
     explicit Stage(int width = 640, int height = 960, double frameRate = 30, EventLoop* loop = nullptr);
     ~Stage() override;
@@ -78,7 +78,7 @@ public:
     bool hitTestContent(const Point&) const override { return false; }
     HitResult hitSearch(const Point& parentPoint, const Point& stagePoint) override;
 
-private:
+  private:
     struct Drag {
         std::weak_ptr<DisplayObject> target;
         Point offset;

@@ -6,10 +6,11 @@
 namespace qor {
 
 class TextEvent : public DisplayEvent {
-public:
+  public:
     static constexpr const char* TEXT_INPUT = "textInput";
 
-    TextEvent(std::string type, std::string text) : DisplayEvent(std::move(type), true), text(std::move(text)) {}
+    TextEvent(std::string type, std::string text)
+        : DisplayEvent(std::move(type), true), text(std::move(text)) {}
     std::unique_ptr<Event> clone() const override { return std::make_unique<TextEvent>(*this); }
 
     std::string text;

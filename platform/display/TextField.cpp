@@ -132,8 +132,10 @@ void TextField::appendText(std::string_view text) {
     size_t begin = content_.text.size();
     content_.text += add;
     TextFormat f = content_.runs.empty() ? baseFormat() : content_.runs.back().format;
-    if (!content_.runs.empty() && content_.runs.back().end == begin) content_.runs.back().end = content_.text.size();
-    else content_.runs.push_back({begin, content_.text.size(), f});
+    if (!content_.runs.empty() && content_.runs.back().end == begin)
+        content_.runs.back().end = content_.text.size();
+    else
+        content_.runs.push_back({begin, content_.text.size(), f});
     if (htmlSource_) *htmlSource_ += HtmlText::escape(add);
     contentChanged();
 }
@@ -261,7 +263,8 @@ void TextField::ensureLayout() const {
                     continue;
                 }
                 if (!haveFirst) first = r.format, haveFirst = true;
-                addAttrs(attrs, r.format, guint(std::max(r.begin, pos) - pos), guint(std::min(r.end, end) - pos));
+                addAttrs(attrs, r.format, guint(std::max(r.begin, pos) - pos),
+                         guint(std::min(r.end, end) - pos));
             }
             if (!haveFirst) {
                 for (auto& r : content_.runs)
@@ -271,8 +274,10 @@ void TextField::ensureLayout() const {
         // The font of an empty paragraph still sets its line height.
         PangoFontDescription* desc = pango_font_description_new();
         pango_font_description_set_family(desc, mapFace(first.font.value_or("DejaVu Sans")));
-        pango_font_description_set_absolute_size(desc, std::clamp(first.size.value_or(12), 1.0, 200.0) * PANGO_SCALE);
-        pango_font_description_set_weight(desc, first.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_absolute_size(
+            desc, std::clamp(first.size.value_or(12), 1.0, 200.0) * PANGO_SCALE);
+        pango_font_description_set_weight(
+            desc, first.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_layout_set_font_description(p.layout, desc);
         pango_font_description_free(desc);
         pango_layout_set_attributes(p.layout, attrs);
@@ -436,12 +441,16 @@ void TextField::handleKey(uint32_t keyCode, bool ctrl, bool shift) {
     const int begin = selectionBeginIndex(), end = selectionEndIndex();
     switch (keyCode) {
         case Keyboard::BACKSPACE:
-            if (begin != end) editReplace(begin, end, "", true);
-            else if (caret_ > 0) editReplace(caret_ - 1, caret_, "", true);
+            if (begin != end)
+                editReplace(begin, end, "", true);
+            else if (caret_ > 0)
+                editReplace(caret_ - 1, caret_, "", true);
             break;
         case Keyboard::DELETE:
-            if (begin != end) editReplace(begin, end, "", true);
-            else if (caret_ < len) editReplace(caret_, caret_ + 1, "", true);
+            if (begin != end)
+                editReplace(begin, end, "", true);
+            else if (caret_ < len)
+                editReplace(caret_, caret_ + 1, "", true);
             break;
         case Keyboard::LEFT: {
             const int to = begin != end ? begin : std::max(0, caret_ - 1);
@@ -453,15 +462,20 @@ void TextField::handleKey(uint32_t keyCode, bool ctrl, bool shift) {
             setSelection(to, to);
             break;
         }
-        case Keyboard::HOME: setSelection(0, 0); break;
-        case Keyboard::END: setSelection(len, len); break;
+        case Keyboard::HOME:
+            setSelection(0, 0);
+            break;
+        case Keyboard::END:
+            setSelection(len, len);
+            break;
         case Keyboard::ENTER:
             if (multiline_) insertTyped("\n");
             break;
         case Keyboard::A:
             if (ctrl) setSelection(0, len);
             break;
-        default: break;
+        default:
+            break;
     }
     (void)shift;
 }
@@ -472,8 +486,8 @@ void TextField::placeCaretAt(const Point& local) {
     for (auto& p : layout_->paras) {
         if (local.y >= p.y + p.h && &p != &layout_->paras.back()) continue;
         int byteIndex = 0, trailing = 0;
-        pango_layout_xy_to_index(p.layout, int((local.x - p.x) * PANGO_SCALE), int((local.y - p.y) * PANGO_SCALE),
-                                 &byteIndex, &trailing);
+        pango_layout_xy_to_index(p.layout, int((local.x - p.x) * PANGO_SCALE),
+                                 int((local.y - p.y) * PANGO_SCALE), &byteIndex, &trailing);
         std::string_view para = std::string_view(layout_->shown).substr(p.byteBegin);
         index = int(p.charBegin + utf8::charIndex(para, size_t(byteIndex)) + trailing);
         break;
@@ -490,7 +504,8 @@ void TextField::drawSelection(cairo_t* cr) const {
         const size_t chars = utf8::length(txt);
         const size_t a = std::max(selA, p.charBegin), b = std::min(selB, p.charBegin + chars);
         if (a >= b) continue;
-        const int byteA = int(utf8::byteOffset(txt, a - p.charBegin)), byteB = int(utf8::byteOffset(txt, b - p.charBegin));
+        const int byteA = int(utf8::byteOffset(txt, a - p.charBegin)),
+                  byteB = int(utf8::byteOffset(txt, b - p.charBegin));
         PangoLayoutIter* it = pango_layout_get_iter(p.layout);
         do {
             PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
@@ -500,7 +515,8 @@ void TextField::drawSelection(cairo_t* cr) const {
             int n = 0;
             pango_layout_line_get_x_ranges(line, byteA, byteB, &ranges, &n);
             for (int k = 0; k < n; ++k) {
-                const double x0 = ranges[2 * k] / double(PANGO_SCALE), x1 = ranges[2 * k + 1] / double(PANGO_SCALE);
+                const double x0 = ranges[2 * k] / double(PANGO_SCALE),
+                             x1 = ranges[2 * k + 1] / double(PANGO_SCALE);
                 cairo_rectangle(cr, p.x + x0, p.y + lineRect.y / double(PANGO_SCALE), x1 - x0,
                                 lineRect.height / double(PANGO_SCALE));
             }
@@ -514,8 +530,8 @@ void TextField::drawSelection(cairo_t* cr) const {
 void TextField::render(cairo_t* cr) const {
     ensureLayout();
     if (background_) {
-        cairo_set_source_rgb(cr, ((backgroundColor_ >> 16) & 0xff) / 255.0, ((backgroundColor_ >> 8) & 0xff) / 255.0,
-                             (backgroundColor_ & 0xff) / 255.0);
+        cairo_set_source_rgb(cr, ((backgroundColor_ >> 16) & 0xff) / 255.0,
+                             ((backgroundColor_ >> 8) & 0xff) / 255.0, (backgroundColor_ & 0xff) / 255.0);
         cairo_rectangle(cr, 0, 0, boxW_, boxH_);
         cairo_fill(cr);
     }
@@ -543,7 +559,8 @@ void TextField::render(cairo_t* cr) const {
             PangoRectangle pos;
             pango_layout_index_to_pos(p.layout, int(utf8::byteOffset(txt, remaining)), &pos);
             uint32_t c = textColor();
-            cairo_set_source_rgb(cr, ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0);
+            cairo_set_source_rgb(cr, ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0,
+                                 (c & 0xff) / 255.0);
             cairo_rectangle(cr, p.x + pos.x / double(PANGO_SCALE), p.y + pos.y / double(PANGO_SCALE), 1,
                             std::max(1.0, pos.height / double(PANGO_SCALE)));
             cairo_fill(cr);

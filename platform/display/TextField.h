@@ -21,7 +21,7 @@ enum class TextFieldAutoSize { None, Left, Center, Right };
 enum class TextFieldType { Dynamic, Input };
 
 class TextField : public DisplayObject {
-public:
+  public:
     // Space between the box and the text on every side, in pixels.
     static constexpr double GUTTER = 2;
 
@@ -110,7 +110,7 @@ public:
     // Draws background, border, text and (when focused) the caret, in the field's own space.
     void render(cairo_t* cr) const;
 
-private:
+  private:
     struct Layout;
     void contentChanged();
     void ensureLayout() const;

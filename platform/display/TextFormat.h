@@ -21,7 +21,13 @@ struct TextFormat {
     TextFormat() = default;
     TextFormat(std::string font, double size, uint32_t color, bool bold = false, bool italic = false,
                bool underline = false, TextAlign align = TextAlign::Left)
-        : font(std::move(font)), size(size), color(color), bold(bold), italic(italic), underline(underline), align(align) {}
+        : font(std::move(font)),
+          size(size),
+          color(color),
+          bold(bold),
+          italic(italic),
+          underline(underline),
+          align(align) {}
 
     // The fields of `over` that are set replace ours.
     TextFormat merged(const TextFormat& over) const {

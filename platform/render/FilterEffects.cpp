@@ -52,7 +52,8 @@ void blurPlane(std::vector<uint8_t>& plane, int w, int h, int rx, int ry, int pa
                 for (int y = 0; y < h; ++y) {
                     tmp[y] = uint8_t(sum / win);
                     int out = y - ry, in = y + ry + 1;
-                    sum += (in < h ? plane[size_t(in) * w + x] : 0) - (out >= 0 ? plane[size_t(out) * w + x] : 0);
+                    sum += (in < h ? plane[size_t(in) * w + x] : 0) -
+                           (out >= 0 ? plane[size_t(out) * w + x] : 0);
                 }
                 for (int y = 0; y < h; ++y) plane[size_t(y) * w + x] = tmp[y];
             }
@@ -77,19 +78,24 @@ void halo(cairo_surface_t* surface, uint32_t color, double alpha, double blurX, 
         }
     }
     blurPlane(plane, w, h, radiusOf(blurX), radiusOf(blurY), 2);
-    const double r = ((color >> 16) & 0xff) / 255.0, g = ((color >> 8) & 0xff) / 255.0, b = (color & 0xff) / 255.0;
+    const double r = ((color >> 16) & 0xff) / 255.0, g = ((color >> 8) & 0xff) / 255.0,
+                 b = (color & 0xff) / 255.0;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             uint32_t& p = px.at(x, y);
             const double sa = ch(p, 24) / 255.0;
-            double ga = std::min(1.0, plane[size_t(y) * w + x] / 255.0 * strength) * std::clamp(alpha, 0.0, 1.0);
+            double ga =
+                std::min(1.0, plane[size_t(y) * w + x] / 255.0 * strength) * std::clamp(alpha, 0.0, 1.0);
             if (inner) ga *= sa;
             double outA, outR, outG, outB;
             const double pr = ch(p, 16) / 255.0, pg = ch(p, 8) / 255.0, pb = ch(p, 0) / 255.0;
             if (inner) {
                 // Halo atop the object.
-                if (knockout) outA = ga, outR = r * ga, outG = g * ga, outB = b * ga;
-                else outA = sa, outR = r * ga + pr * (1 - ga), outG = g * ga + pg * (1 - ga), outB = b * ga + pb * (1 - ga);
+                if (knockout)
+                    outA = ga, outR = r * ga, outG = g * ga, outB = b * ga;
+                else
+                    outA = sa, outR = r * ga + pr * (1 - ga), outG = g * ga + pg * (1 - ga),
+                    outB = b * ga + pb * (1 - ga);
             } else if (knockout || hideObject) {
                 const double keep = knockout ? (1 - sa) : 1;
                 outA = ga * keep, outR = r * ga * keep, outG = g * ga * keep, outB = b * ga * keep;
@@ -144,8 +150,8 @@ void FilterEffects::blur(cairo_surface_t* surface, int rx, int ry, int passes) {
         for (int x = 0; x < w; ++x) {
             uint32_t& p = px.at(x, y);
             uint8_t a = ch(p, 24);
-            p = (uint32_t(a) << 24) | (uint32_t(std::min(ch(p, 16), a)) << 16) | (uint32_t(std::min(ch(p, 8), a)) << 8) |
-                std::min(ch(p, 0), a);
+            p = (uint32_t(a) << 24) | (uint32_t(std::min(ch(p, 16), a)) << 16) |
+                (uint32_t(std::min(ch(p, 8), a)) << 8) | std::min(ch(p, 0), a);
         }
     cairo_surface_mark_dirty(surface);
 }
@@ -154,11 +160,12 @@ void FilterEffects::apply(cairo_surface_t* surface, const BitmapFilter& filter) 
     if (auto* f = std::get_if<BlurFilter>(&filter)) {
         blur(surface, radiusOf(f->blurX), radiusOf(f->blurY), std::clamp(f->quality, 1, 3));
     } else if (auto* g = std::get_if<GlowFilter>(&filter)) {
-        halo(surface, g->color, g->alpha, g->blurX, g->blurY, g->strength, g->inner, g->knockout, false, 0, 0);
+        halo(surface, g->color, g->alpha, g->blurX, g->blurY, g->strength, g->inner, g->knockout, false, 0,
+             0);
     } else if (auto* d = std::get_if<DropShadowFilter>(&filter)) {
         const double rad = d->angle * std::numbers::pi / 180;
-        halo(surface, d->color, d->alpha, d->blurX, d->blurY, d->strength, d->inner, d->knockout, d->hideObject,
-             std::cos(rad) * d->distance, std::sin(rad) * d->distance);
+        halo(surface, d->color, d->alpha, d->blurX, d->blurY, d->strength, d->inner, d->knockout,
+             d->hideObject, std::cos(rad) * d->distance, std::sin(rad) * d->distance);
     } else if (auto* m = std::get_if<ColorMatrixFilter>(&filter)) {
         Pixels px(surface);
         const auto& k = m->matrix;
@@ -167,9 +174,11 @@ void FilterEffects::apply(cairo_surface_t* surface, const BitmapFilter& filter) 
                 uint32_t& p = px.at(x, y);
                 double a = ch(p, 24);
                 if (a == 0 && k[19] <= 0) continue;
-                double r = a ? ch(p, 16) * 255.0 / a : 0, g = a ? ch(p, 8) * 255.0 / a : 0, b = a ? ch(p, 0) * 255.0 / a : 0;
+                double r = a ? ch(p, 16) * 255.0 / a : 0, g = a ? ch(p, 8) * 255.0 / a : 0,
+                       b = a ? ch(p, 0) * 255.0 / a : 0;
                 auto row = [&](int i) {
-                    return std::clamp(k[i] * r + k[i + 1] * g + k[i + 2] * b + k[i + 3] * a + k[i + 4], 0.0, 255.0);
+                    return std::clamp(k[i] * r + k[i + 1] * g + k[i + 2] * b + k[i + 3] * a + k[i + 4], 0.0,
+                                      255.0);
                 };
                 double nr = row(0), ng = row(5), nb = row(10), na = row(15);
                 auto pm = [na](double c) { return uint32_t(c * na / 255.0 + 0.5); };
@@ -186,7 +195,8 @@ void FilterEffects::applyColorTransform(cairo_surface_t* surface, const ColorTra
             uint32_t& p = px.at(x, y);
             double a = ch(p, 24) / 255.0;
             if (a == 0 && ct.alphaOffset <= 0) continue;
-            double r = a ? ch(p, 16) / 255.0 / a : 0, g = a ? ch(p, 8) / 255.0 / a : 0, b = a ? ch(p, 0) / 255.0 / a : 0;
+            double r = a ? ch(p, 16) / 255.0 / a : 0, g = a ? ch(p, 8) / 255.0 / a : 0,
+                   b = a ? ch(p, 0) / 255.0 / a : 0;
             double na = ct.alpha(a), nr = ct.red(r), ng = ct.green(g), nb = ct.blue(b);
             auto q = [](double v) { return uint32_t(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
             p = (q(na) << 24) | (q(nr * na) << 16) | (q(ng * na) << 8) | q(nb * na);

@@ -9,7 +9,7 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace qor {
 
 class FilterEffects {
-public:
+  public:
     // Extra pixels a filter may paint outside the object's bounds.
     static double padding(const BitmapFilter& filter);
     static void apply(cairo_surface_t* surface, const BitmapFilter& filter);

@@ -78,7 +78,8 @@ void drawChild(cairo_t* cr, const DisplayObject& o, const Matrix& parentM, const
 
 // Draws a leaf's content through a colour transform that alpha alone cannot express.
 template <typename Fn>
-void drawThroughPixels(cairo_t* cr, const Rectangle& localBounds, const Matrix& m, const ColorTransform& ct, Fn draw) {
+void drawThroughPixels(cairo_t* cr, const Rectangle& localBounds, const Matrix& m, const ColorTransform& ct,
+                       Fn draw) {
     Rectangle device = m.transformRect(localBounds).intersection(clipExtents(cr));
     if (device.isEmpty()) return;
     Layer layer(device);
@@ -116,7 +117,8 @@ void drawContent(cairo_t* cr, const DisplayObject& o, const Matrix& m, const Col
         if (!data || data->empty()) return;
         auto paintBitmap = [&](cairo_t* c, double alpha) {
             cairo_set_source_surface(c, data->surface(), 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(c), bm->smoothing() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+            cairo_pattern_set_filter(cairo_get_source(c),
+                                     bm->smoothing() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
             cairo_rectangle(c, 0, 0, data->width(), data->height());
             cairo_clip(c);
             cairo_paint_with_alpha(c, alpha);
@@ -181,8 +183,10 @@ void drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& m, const Col
 }
 
 void drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
-    if (!o.filters().empty() || o.mask()) drawLayered(cr, o, m, ct);
-    else drawPlain(cr, o, m, ct);
+    if (!o.filters().empty() || o.mask())
+        drawLayered(cr, o, m, ct);
+    else
+        drawPlain(cr, o, m, ct);
 }
 
 }  // namespace
@@ -220,7 +224,8 @@ bool Renderer::render(Stage& stage, bool force) {
     return true;
 }
 
-void Renderer::drawSubtree(cairo_t* cr, const DisplayObject& root, const Matrix& matrix, const ColorTransform& ct) {
+void Renderer::drawSubtree(cairo_t* cr, const DisplayObject& root, const Matrix& matrix,
+                           const ColorTransform& ct) {
     detail::TreeWalkGuard guard;
     Matrix m = matrix;
     if (const auto& sr = root.scrollRect()) m = m * Matrix::translation(-sr->x, -sr->y);

@@ -21,7 +21,7 @@ class DisplayObject;
 class Stage;
 
 class Renderer {
-public:
+  public:
     explicit Renderer(int width = 640, int height = 960);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -52,9 +52,10 @@ public:
     static std::shared_ptr<BitmapData> snapshot(const DisplayObject& object);
     // Draws a subtree as a root: its own placement, alpha and colour transform are ignored;
     // matrix and ct take their place.
-    static void drawSubtree(cairo_t* cr, const DisplayObject& root, const Matrix& matrix, const ColorTransform& ct);
+    static void drawSubtree(cairo_t* cr, const DisplayObject& root, const Matrix& matrix,
+                            const ColorTransform& ct);
 
-private:
+  private:
     int width_;
     int height_;
     uint32_t background_ = 0xFFFFFF;

@@ -4,7 +4,8 @@
 
 namespace qor {
 
-Application::Application(ApplicationOptions options) : loop_(options.loop ? options.loop : &EventLoop::main()) {
+Application::Application(ApplicationOptions options)
+    : loop_(options.loop ? options.loop : &EventLoop::main()) {
     stage_ = std::make_shared<Stage>(options.width, options.height, options.frameRate, loop_);
     renderer_ = std::make_unique<Renderer>(options.width, options.height);
     if (!options.headless) window_ = Window::open(*stage_, *renderer_, options.title, loop_);

@@ -21,7 +21,7 @@ struct ApplicationOptions {
 };
 
 class Application {
-public:
+  public:
     explicit Application(ApplicationOptions options = {});
     ~Application();
     Application(const Application&) = delete;
@@ -41,7 +41,7 @@ public:
     void run();
     void quit() { loop_->quit(); }
 
-private:
+  private:
     EventLoop* loop_;
     std::shared_ptr<Stage> stage_;
     std::unique_ptr<Renderer> renderer_;

@@ -6,7 +6,7 @@
 namespace qor {
 
 class Clipboard {
-public:
+  public:
     static std::string getText();
     static void setText(const std::string& text);
 };

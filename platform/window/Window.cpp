@@ -20,26 +20,43 @@ uint32_t keyCodeOf(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return uint32_t('A' + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) return uint32_t('0' + (k - SDLK_0));
     switch (k) {
-        case SDLK_BACKSPACE: return Keyboard::BACKSPACE;
-        case SDLK_TAB: return Keyboard::TAB;
+        case SDLK_BACKSPACE:
+            return Keyboard::BACKSPACE;
+        case SDLK_TAB:
+            return Keyboard::TAB;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Keyboard::ENTER;
-        case SDLK_ESCAPE: return Keyboard::ESCAPE;
-        case SDLK_SPACE: return Keyboard::SPACE;
-        case SDLK_PAGEUP: return Keyboard::PAGE_UP;
-        case SDLK_PAGEDOWN: return Keyboard::PAGE_DOWN;
-        case SDLK_END: return Keyboard::END;
-        case SDLK_HOME: return Keyboard::HOME;
-        case SDLK_LEFT: return Keyboard::LEFT;
-        case SDLK_UP: return Keyboard::UP;
-        case SDLK_RIGHT: return Keyboard::RIGHT;
-        case SDLK_DOWN: return Keyboard::DOWN;
-        case SDLK_DELETE: return Keyboard::DELETE;
+        case SDLK_KP_ENTER:
+            return Keyboard::ENTER;
+        case SDLK_ESCAPE:
+            return Keyboard::ESCAPE;
+        case SDLK_SPACE:
+            return Keyboard::SPACE;
+        case SDLK_PAGEUP:
+            return Keyboard::PAGE_UP;
+        case SDLK_PAGEDOWN:
+            return Keyboard::PAGE_DOWN;
+        case SDLK_END:
+            return Keyboard::END;
+        case SDLK_HOME:
+            return Keyboard::HOME;
+        case SDLK_LEFT:
+            return Keyboard::LEFT;
+        case SDLK_UP:
+            return Keyboard::UP;
+        case SDLK_RIGHT:
+            return Keyboard::RIGHT;
+        case SDLK_DOWN:
+            return Keyboard::DOWN;
+        case SDLK_DELETE:
+            return Keyboard::DELETE;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return Keyboard::SHIFT;
+        case SDLK_RSHIFT:
+            return Keyboard::SHIFT;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return Keyboard::CONTROL;
-        default: return uint32_t(k & 0xFFFF);
+        case SDLK_RCTRL:
+            return Keyboard::CONTROL;
+        default:
+            return uint32_t(k & 0xFFFF);
     }
 }
 
@@ -58,7 +75,8 @@ Point Window::toStage(double wx, double wy, double winW, double winH, double sta
     return {(wx - box.x) * stageW / box.width, (wy - box.y) * stageH / box.height};
 }
 
-std::unique_ptr<Window> Window::open(Stage& stage, Renderer& renderer, const std::string& title, EventLoop* loop) {
+std::unique_ptr<Window> Window::open(Stage& stage, Renderer& renderer, const std::string& title,
+                                     EventLoop* loop) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logWarn("Window: no video device (", SDL_GetError(), "); running headless");
         return nullptr;
@@ -73,11 +91,12 @@ std::unique_ptr<Window> Window::open(Stage& stage, Renderer& renderer, const std
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (w->window_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, 0);
-    if (!w->sdlRenderer_ && w->window_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->sdlRenderer_ && w->window_)
+        w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (w->sdlRenderer_) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        w->texture_ = SDL_CreateTexture(w->sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                        renderer.width(), renderer.height());
+        w->texture_ = SDL_CreateTexture(w->sdlRenderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, renderer.width(), renderer.height());
     }
     if (!w->texture_) {
         logWarn("Window: cannot create the window or its renderer (", SDL_GetError(), "); running headless");
@@ -89,7 +108,8 @@ std::unique_ptr<Window> Window::open(Stage& stage, Renderer& renderer, const std
     return w;
 }
 
-Window::Window(Stage& stage, Renderer& renderer, EventLoop* loop) : stage_(stage), renderer_(renderer), loop_(loop) {
+Window::Window(Stage& stage, Renderer& renderer, EventLoop* loop)
+    : stage_(stage), renderer_(renderer), loop_(loop) {
     onClose_ = [loop] { loop->quit(); };
 }
 
@@ -150,28 +170,41 @@ void Window::handle(const SDL_Event& e) {
             }
             break;
         }
-        case SDL_TEXTINPUT: stage_.textInput(e.text.text); break;
+        case SDL_TEXTINPUT:
+            stage_.textInput(e.text.text);
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: stage_.setActive(false); break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    stage_.setActive(false);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_MAXIMIZED: stage_.setActive(true); needPresent_ = true; break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    stage_.setActive(true);
+                    needPresent_ = true;
+                    break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED: needPresent_ = true; break;
-                default: break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    needPresent_ = true;
+                    break;
+                default:
+                    break;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void Window::updateCursor(const Point& p) {
     bool hand = false;
     for (DisplayObject* o = stage_.hitTarget(p.x, p.y); o && !hand; o = o->parent()) {
-        if (auto* s = dynamic_cast<Sprite*>(o)) hand = s->buttonMode() && s->useHandCursor();
-        else if (auto* b = dynamic_cast<SimpleButton*>(o)) hand = b->useHandCursor() && b->enabled();
+        if (auto* s = dynamic_cast<Sprite*>(o))
+            hand = s->buttonMode() && s->useHandCursor();
+        else if (auto* b = dynamic_cast<SimpleButton*>(o))
+            hand = b->useHandCursor() && b->enabled();
     }
     if (hand == handCursor_) return;
     handCursor_ = hand;
@@ -188,8 +221,10 @@ void Window::pump() {
     bool wantText = field && field->isInput();
     if (wantText != textInputOn_) {
         textInputOn_ = wantText;
-        if (wantText) SDL_StartTextInput();
-        else SDL_StopTextInput();
+        if (wantText)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     }
     if (renderer_.render(stage_)) needPresent_ = true;
     if (needPresent_) present();

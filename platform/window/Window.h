@@ -24,7 +24,7 @@ class Stage;
 class Renderer;
 
 class Window {
-public:
+  public:
     // Opens a window for the stage, or returns null (with a log line) when SDL has no video
     // device; callers then run headless.
     static std::unique_ptr<Window> open(Stage& stage, Renderer& renderer, const std::string& title,
@@ -47,7 +47,7 @@ public:
     void setOnClose(std::function<void()> fn) { onClose_ = std::move(fn); }
     SDL_Window* sdlWindow() const { return window_; }
 
-private:
+  private:
     Window(Stage& stage, Renderer& renderer, EventLoop* loop);
     Point mapPointer(int x, int y) const;
     void present();

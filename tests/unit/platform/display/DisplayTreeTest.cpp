@@ -76,9 +76,10 @@ TEST_F(TreeFixture, PathLookupSilentAndChecked) {
         const char* path;
         DisplayObject* expected;
     };
-    for (const Case& c : {Case{"panel", panel.get()}, Case{"panel.row.label", label.get()}, Case{"*.label", label.get()},
-                          Case{"panel.*.label", label.get()}, Case{"*.row.label", label.get()}, Case{"panel.label", nullptr},
-                          Case{"*", nullptr}, Case{"", nullptr}, Case{"panel..row", nullptr}, Case{"nothing", nullptr}}) {
+    for (const Case& c :
+         {Case{"panel", panel.get()}, Case{"panel.row.label", label.get()}, Case{"*.label", label.get()},
+          Case{"panel.*.label", label.get()}, Case{"*.row.label", label.get()}, Case{"panel.label", nullptr},
+          Case{"*", nullptr}, Case{"", nullptr}, Case{"panel..row", nullptr}, Case{"nothing", nullptr}}) {
         EXPECT_EQ(stage->findByPath(c.path).get(), c.expected) << c.path;
     }
     std::vector<std::string> lines;
@@ -108,8 +109,9 @@ TEST_F(TreeFixture, HitTestingUnderTransforms) {
         double x, y;
         DisplayObject* target;
     };
-    for (const Case& c : {Case{125, 125, child.get()}, Case{159, 159, child.get()}, Case{161, 161, stage.get()},
-                          Case{119, 119, stage.get()}, Case{395, 150, rotated.get()}, Case{450, 105, stage.get()}}) {
+    for (const Case& c :
+         {Case{125, 125, child.get()}, Case{159, 159, child.get()}, Case{161, 161, stage.get()},
+          Case{119, 119, stage.get()}, Case{395, 150, rotated.get()}, Case{450, 105, stage.get()}}) {
         EXPECT_EQ(stage->hitTarget(c.x, c.y), c.target) << c.x << "," << c.y;
     }
     Point g = child->localToGlobal({0, 0});

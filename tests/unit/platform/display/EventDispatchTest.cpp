@@ -30,7 +30,8 @@ struct EventFixture : ::testing::Test {
     SubscriptionBag subs;
 
     void record(DisplayObject& o, const std::string& type, const std::string& tag, bool capture = false) {
-        subs += o.addEventListener(type, [this, tag](Event&) { log.push_back(tag); }, capture);
+        subs += o.addEventListener(
+            type, [this, tag](Event&) { log.push_back(tag); }, capture);
     }
     void tap(double x, double y) {
         stage->pointerDown(x, y);
@@ -68,8 +69,10 @@ TEST_F(EventFixture, StopPropagationFinishesTheCurrentObjectOnly) {
         outer->addChild(inner);
         subs += inner->addEventListener(MouseEvent::CLICK, [&](Event& e) {
             log.push_back("inner-1");
-            if (c.immediate) e.stopImmediatePropagation();
-            else e.stopPropagation();
+            if (c.immediate)
+                e.stopImmediatePropagation();
+            else
+                e.stopPropagation();
         });
         record(*inner, MouseEvent::CLICK, "inner-2");
         record(*outer, MouseEvent::CLICK, "outer");
@@ -81,7 +84,8 @@ TEST_F(EventFixture, StopPropagationFinishesTheCurrentObjectOnly) {
 TEST_F(EventFixture, StopInCaptureKeepsTheTargetFromHearing) {
     auto b = box(0, 0, 50, 50);
     stage->addChild(b);
-    subs += stage->addEventListener(MouseEvent::MOUSE_DOWN, [](Event& e) { e.stopPropagation(); }, true);
+    subs += stage->addEventListener(
+        MouseEvent::MOUSE_DOWN, [](Event& e) { e.stopPropagation(); }, true);
     record(*b, MouseEvent::MOUSE_DOWN, "target");
     stage->pointerDown(5, 5);
     EXPECT_TRUE(log.empty());
@@ -196,17 +200,18 @@ TEST_F(EventFixture, HoverRaisesOverOutAndRolls) {
     auto inner = box(0, 0, 50, 50, "inner");
     stage->addChild(outer);
     outer->addChild(inner);
-    for (auto* t : {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT}) {
+    for (auto* t :
+         {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT}) {
         record(*inner, t, std::string("inner:") + t);
         subs += outer->addEventListener(t, [this, t](Event& e) {
             auto& de = static_cast<DisplayEvent&>(e);
             if (de.eventPhase() == EventPhase::AtTarget) log.push_back(std::string("outer:") + t);
         });
     }
-    stage->pointerMove(100, 100);  // over outer only
-    stage->pointerMove(10, 10);    // into inner
-    stage->pointerMove(300, 300);  // out of both
-    EXPECT_EQ(log, (std::vector<std::string>{"outer:mouseOver", "outer:rollOver",                   //
+    stage->pointerMove(100, 100);                                                  // over outer only
+    stage->pointerMove(10, 10);                                                    // into inner
+    stage->pointerMove(300, 300);                                                  // out of both
+    EXPECT_EQ(log, (std::vector<std::string>{"outer:mouseOver", "outer:rollOver",  //
                                              "outer:mouseOut", "inner:mouseOver", "inner:rollOver",  //
                                              "inner:mouseOut", "inner:rollOut", "outer:rollOut"}));
 }

@@ -15,7 +15,8 @@ namespace {
 struct ClipFixture : ::testing::Test {
     ManualLoop ml;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(640, 960, 30, &ml.loop);
-    std::shared_ptr<Shape> a = std::make_shared<Shape>(), b = std::make_shared<Shape>(), c = std::make_shared<Shape>();
+    std::shared_ptr<Shape> a = std::make_shared<Shape>(), b = std::make_shared<Shape>(),
+                           c = std::make_shared<Shape>();
     std::shared_ptr<MovieClip> clip = std::make_shared<MovieClip>();
     std::vector<int> entered;
 

@@ -70,7 +70,8 @@ TEST_F(TextFixture, AutoSizeAndWordWrap) {
 TEST_F(TextFixture, HtmlSubsetGivesRunsAndParagraphs) {
     TextFormat base("DejaVu Sans", 12, 0x000000, false, false, false, TextAlign::Left);
     StyledText t = HtmlText::parse(
-        "<p align='center'>A<b>B</b><font color=\"#FF0000\" size='20' face='Arial'>C</font></p><p>D&amp;E<br/>F</p><blink>G</blink>",
+        "<p align='center'>A<b>B</b><font color=\"#FF0000\" size='20' "
+        "face='Arial'>C</font></p><p>D&amp;E<br/>F</p><blink>G</blink>",
         base);
     EXPECT_EQ(t.text, "ABC\nD&E\nFG");
     ASSERT_GE(t.runs.size(), 4u);
@@ -162,9 +163,10 @@ TEST_F(TextFixture, RestrictFiltersTypedCharacters) {
         std::string typed;
         std::string kept;
     };
-    for (const Case& c : {Case{"0-9", "a1b2c3", "123"}, Case{"a-z0-9", "Hello 42!", "ello42"},
-                          Case{"^0-9", "a1b2", "ab"}, Case{"A-Z^Q", "QRSq", "RS"}, Case{"\\-0-9", "-5+", "-5"},
-                          Case{"", "abc", ""}, Case{std::nullopt, "a b", "a b"}}) {
+    for (const Case& c :
+         {Case{"0-9", "a1b2c3", "123"}, Case{"a-z0-9", "Hello 42!", "ello42"}, Case{"^0-9", "a1b2", "ab"},
+          Case{"A-Z^Q", "QRSq", "RS"}, Case{"\\-0-9", "-5+", "-5"}, Case{"", "abc", ""},
+          Case{std::nullopt, "a b", "a b"}}) {
         auto f = std::make_shared<TextField>();
         f->setType(TextFieldType::Input);
         f->setRestrict(c.restrict);

@@ -63,7 +63,8 @@ TEST_F(RenderFixture, ClipRectangleMaskAlphaAndColourTransform) {
     faded->setAlpha(0.5);
     auto tinted = rect(50, 50, 50, 50, 0x000000);
     tinted->setColorTransform(ColorTransform::tint(0xFF00FF));
-    for (auto& o : std::vector<std::shared_ptr<DisplayObject>>{clipped, masked, mask, faded, tinted}) stage->addChild(o);
+    for (auto& o : std::vector<std::shared_ptr<DisplayObject>>{clipped, masked, mask, faded, tinted})
+        stage->addChild(o);
     renderer.render(*stage);
     EXPECT_EQ(rgb(renderer.pixelAt(5, 5)), 0x0000FFu);
     EXPECT_EQ(rgb(renderer.pixelAt(25, 25)), 0xFFFFFFu);  // outside the clip
@@ -194,7 +195,8 @@ TEST_F(RenderFixture, GoldenPicture) {
     stage->addChild(checker);
     renderer.render(*stage);
 
-    const std::string file = std::string(QOR_SOURCE_DIR) + "/tests/unit/platform/render/golden/small_tree.png";
+    const std::string file =
+        std::string(QOR_SOURCE_DIR) + "/tests/unit/platform/render/golden/small_tree.png";
     if (std::getenv("QOR_UPDATE_GOLDEN")) {
         ASSERT_TRUE(renderer.savePng(file));
     }

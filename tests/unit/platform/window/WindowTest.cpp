@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,8 +26,8 @@ TEST(WindowMapping, LetterboxKeepsTheStageAspect) {
         double ex, ey;              // ... and where it lands on a 640x960 stage
     };
     for (const Case& c : {Case{640, 960, 320, 480, 320, 480}, Case{320, 480, 160, 240, 320, 480},
-                          Case{1280, 960, 320, 0, 0, 0},      // bars left and right
-                          Case{640, 1920, 0, 480, 0, 0},      // bars above and below
+                          Case{1280, 960, 320, 0, 0, 0},  // bars left and right
+                          Case{640, 1920, 0, 480, 0, 0},  // bars above and below
                           Case{1280, 960, 960, 960, 640, 960}}) {
         Point p = Window::toStage(c.sx, c.sy, c.winW, c.winH, 640, 960);
         EXPECT_NEAR(p.x, c.ex, 1e-9) << c.winW << "x" << c.winH;
