@@ -179,7 +179,9 @@ HitResult DisplayObject::interactiveHit() {
 
 HitResult DisplayObject::hitSearch(const Point& parentPoint, const Point& stagePoint) {
     if (!visible_ || maskUsers_ > 0) return {};
-    Point local = localMatrix().inverted().apply(parentPoint);
+    const Matrix toParent = localMatrix();
+    if (!toParent.invertible()) return {};  // scaled to nothing: covers no point
+    Point local = toParent.inverted().apply(parentPoint);
     if (scrollRect_ && !scrollRect_->containsPoint(local)) return {};
     if (mask_ && !mask_->hitTestPoint(stagePoint.x, stagePoint.y, true)) return {};
     if (!hitTestContent(local)) return {};

@@ -246,7 +246,9 @@ Rectangle DisplayObjectContainer::boundsUnder(const Matrix& m) const {
 
 HitResult DisplayObjectContainer::hitSearch(const Point& parentPoint, const Point& stagePoint) {
     if (!visible() || isMask()) return {};
-    Point local = localMatrix().inverted().apply(parentPoint);
+    const Matrix toParent = localMatrix();
+    if (!toParent.invertible()) return {};  // scaled to nothing: covers no point
+    Point local = toParent.inverted().apply(parentPoint);
     if (scrollRect() && !scrollRect()->containsPoint(local)) return {};
     if (mask() && !mask()->hitTestPoint(stagePoint.x, stagePoint.y, true)) return {};
     return hitSearchLocal(local, stagePoint);

@@ -80,7 +80,9 @@ HitResult SimpleButton::hitSearch(const Point& parentPoint, const Point& stagePo
     if (!visible() || isMask()) return {};
     auto area = hit_ ? hit_ : up_;
     if (!area) return {};
-    Point local = localMatrix().inverted().apply(parentPoint);
+    const Matrix toParent = localMatrix();
+    if (!toParent.invertible()) return {};  // scaled to nothing: covers no point
+    Point local = toParent.inverted().apply(parentPoint);
     // The hit state need not be on the display: it is tested in the button's own space.
     if (!area->hitSearch(local, stagePoint).hit) return {};
     return interactiveHit();

@@ -175,6 +175,13 @@ TEST_F(TreeFixture, MouseEnabledAndMouseChildren) {
     overlay->setMouseEnabled(false);
     stage->addChild(overlay);
     EXPECT_EQ(stage->hitTarget(20, 15), button.get());
+    // Objects scaled to nothing cover no point, not even their origin.
+    auto collapsed = box(0, 0, 100, 100, "collapsed");
+    collapsed->setPosition(10, 10);
+    collapsed->setScaleX(0);
+    stage->addChild(collapsed);
+    EXPECT_EQ(stage->hitTarget(10, 12), button.get());
+    stage->removeChild(collapsed.get());
     // Invisible things are not hit.
     button->setVisible(false);
     EXPECT_EQ(stage->hitTarget(20, 15), stage.get());
