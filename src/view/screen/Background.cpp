@@ -1,0 +1,3 @@
+#include "view/screen/Background.h"
+
+Background::Background() { addContent(ART_CLASS); }
