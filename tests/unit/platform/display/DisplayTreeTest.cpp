@@ -26,12 +26,12 @@ std::shared_ptr<Sprite> box(double x, double y, double w, double h, std::string 
     return s;
 }
 
-struct TreeFixture : ::testing::Test {
+struct DisplayTreeTest : ::testing::Test {
     ManualLoop ml;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(640, 960, 30, &ml.loop);
 };
 
-TEST_F(TreeFixture, ChildOrderOperations) {
+TEST_F(DisplayTreeTest, ChildOrderOperations) {
     auto a = box(0, 0, 1, 1, "a"), b = box(0, 0, 1, 1, "b"), c = box(0, 0, 1, 1, "c");
     stage->addChild(a);
     stage->addChild(b);
@@ -54,7 +54,7 @@ TEST_F(TreeFixture, ChildOrderOperations) {
     EXPECT_EQ(c->parent(), stage.get());
 }
 
-TEST_F(TreeFixture, RemovalKeepsObjectsSomeoneHolds) {
+TEST_F(DisplayTreeTest, RemovalKeepsObjectsSomeoneHolds) {
     auto screen = box(0, 0, 10, 10, "screen");
     stage->addChild(screen);
     stage->removeChild(screen.get());
@@ -64,7 +64,7 @@ TEST_F(TreeFixture, RemovalKeepsObjectsSomeoneHolds) {
     EXPECT_TRUE(screen->onStage());
 }
 
-TEST_F(TreeFixture, PathLookupSilentAndChecked) {
+TEST_F(DisplayTreeTest, PathLookupSilentAndChecked) {
     auto panel = box(0, 0, 1, 1, "panel");
     auto row = box(0, 0, 1, 1, "row");
     auto label = std::make_shared<TextField>();
@@ -93,7 +93,7 @@ TEST_F(TreeFixture, PathLookupSilentAndChecked) {
     EXPECT_NE(lines[0].find("stage"), std::string::npos);
 }
 
-TEST_F(TreeFixture, HitTestingUnderTransforms) {
+TEST_F(DisplayTreeTest, HitTestingUnderTransforms) {
     auto parent = std::make_shared<Sprite>();
     parent->setPosition(100, 100);
     parent->setScaleX(2);
@@ -126,7 +126,7 @@ TEST_F(TreeFixture, HitTestingUnderTransforms) {
     EXPECT_FALSE(rotated->hitTestPoint(405, 150, true));
 }
 
-TEST_F(TreeFixture, ShapesHitByTheirOutlineNotTheirBox) {
+TEST_F(DisplayTreeTest, ShapesHitByTheirOutlineNotTheirBox) {
     auto s = std::make_shared<Sprite>();
     s->graphics().beginFill(0);
     s->graphics().drawCircle(50, 50, 50);
@@ -137,7 +137,7 @@ TEST_F(TreeFixture, ShapesHitByTheirOutlineNotTheirBox) {
     EXPECT_TRUE(s->hitTestPoint(3, 3, false));
 }
 
-TEST_F(TreeFixture, ScrollRectClipsHitsAndOffsetsContent) {
+TEST_F(DisplayTreeTest, ScrollRectClipsHitsAndOffsetsContent) {
     auto view = std::make_shared<Sprite>();
     view->setPosition(100, 100);
     view->setScrollRect(Rectangle{0, 50, 100, 100});
@@ -150,7 +150,7 @@ TEST_F(TreeFixture, ScrollRectClipsHitsAndOffsetsContent) {
     EXPECT_EQ(view->getBounds(stage.get()), (Rectangle{100, 100, 100, 100}));
 }
 
-TEST_F(TreeFixture, MouseEnabledAndMouseChildren) {
+TEST_F(DisplayTreeTest, MouseEnabledAndMouseChildren) {
     auto button = box(0, 0, 100, 100, "button");
     auto label = box(10, 10, 50, 20, "label");
     button->addChild(label);
@@ -187,7 +187,7 @@ TEST_F(TreeFixture, MouseEnabledAndMouseChildren) {
     EXPECT_EQ(stage->hitTarget(20, 15), stage.get());
 }
 
-TEST_F(TreeFixture, MaskLimitsHits) {
+TEST_F(DisplayTreeTest, MaskLimitsHits) {
     auto content = box(0, 0, 200, 200, "content");
     auto mask = std::make_shared<Shape>();
     mask->graphics().beginFill(0);
@@ -199,7 +199,7 @@ TEST_F(TreeFixture, MaskLimitsHits) {
     EXPECT_EQ(stage->hitTarget(100, 100), stage.get());
 }
 
-TEST_F(TreeFixture, BoundedDragFollowsThePointerInsideItsRectangle) {
+TEST_F(DisplayTreeTest, BoundedDragFollowsThePointerInsideItsRectangle) {
     auto track = std::make_shared<Sprite>();
     track->setPosition(100, 0);
     auto thumb = box(0, 0, 20, 20, "thumb");
@@ -227,7 +227,7 @@ TEST_F(TreeFixture, BoundedDragFollowsThePointerInsideItsRectangle) {
     EXPECT_EQ(stage->dragTarget(), nullptr);
 }
 
-TEST_F(TreeFixture, WidthSetsScaleAndDirtyTracking) {
+TEST_F(DisplayTreeTest, WidthSetsScaleAndDirtyTracking) {
     auto s = box(0, 0, 50, 10);
     stage->addChild(s);
     s->setWidth(100);
@@ -243,7 +243,7 @@ TEST_F(TreeFixture, WidthSetsScaleAndDirtyTracking) {
     EXPECT_FALSE(stage->dirty());
 }
 
-TEST_F(TreeFixture, EnterFrameTicksOnStageObjectsAtTheFrameRate) {
+TEST_F(DisplayTreeTest, EnterFrameTicksOnStageObjectsAtTheFrameRate) {
     auto on = box(0, 0, 1, 1), off = box(0, 0, 1, 1);
     stage->addChild(on);
     int onTicks = 0, offTicks = 0;

@@ -23,7 +23,7 @@ std::shared_ptr<Sprite> box(double x, double y, double w, double h, std::string 
     return s;
 }
 
-struct EventFixture : ::testing::Test {
+struct DisplayEventTest : ::testing::Test {
     ManualLoop ml;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(640, 960, 30, &ml.loop);
     std::vector<std::string> log;
@@ -39,7 +39,7 @@ struct EventFixture : ::testing::Test {
     }
 };
 
-TEST_F(EventFixture, ClickTravelsCaptureTargetBubbleInOrder) {
+TEST_F(DisplayEventTest, ClickTravelsCaptureTargetBubbleInOrder) {
     auto outer = box(0, 0, 200, 200, "outer");
     auto inner = box(10, 10, 50, 50, "inner");
     stage->addChild(outer);
@@ -54,7 +54,7 @@ TEST_F(EventFixture, ClickTravelsCaptureTargetBubbleInOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"stage-capture", "outer-capture", "inner", "outer", "stage"}));
 }
 
-TEST_F(EventFixture, StopPropagationFinishesTheCurrentObjectOnly) {
+TEST_F(DisplayEventTest, StopPropagationFinishesTheCurrentObjectOnly) {
     struct Case {
         bool immediate;
         std::vector<std::string> expected;
@@ -81,7 +81,7 @@ TEST_F(EventFixture, StopPropagationFinishesTheCurrentObjectOnly) {
     }
 }
 
-TEST_F(EventFixture, StopInCaptureKeepsTheTargetFromHearing) {
+TEST_F(DisplayEventTest, StopInCaptureKeepsTheTargetFromHearing) {
     auto b = box(0, 0, 50, 50);
     stage->addChild(b);
     subs += stage->addEventListener(
@@ -91,7 +91,7 @@ TEST_F(EventFixture, StopInCaptureKeepsTheTargetFromHearing) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(EventFixture, AncestorRemovedDuringDispatchIsSkipped) {
+TEST_F(DisplayEventTest, AncestorRemovedDuringDispatchIsSkipped) {
     auto outer = box(0, 0, 200, 200);
     auto inner = box(0, 0, 50, 50);
     stage->addChild(outer);
@@ -104,7 +104,7 @@ TEST_F(EventFixture, AncestorRemovedDuringDispatchIsSkipped) {
     EXPECT_EQ(log, (std::vector<std::string>{"stage"}));
 }
 
-TEST_F(EventFixture, ClickHandlerThatDeletesItsOwnButton) {
+TEST_F(DisplayEventTest, ClickHandlerThatDeletesItsOwnButton) {
     auto holder = std::make_shared<Sprite>();
     stage->addChild(holder);
     std::weak_ptr<DisplayObject> weakButton;
@@ -129,7 +129,7 @@ TEST_F(EventFixture, ClickHandlerThatDeletesItsOwnButton) {
     EXPECT_EQ(log.size(), 2u);
 }
 
-TEST_F(EventFixture, PressRemoveReleaseGivesNoClick) {
+TEST_F(DisplayEventTest, PressRemoveReleaseGivesNoClick) {
     auto b = box(0, 0, 50, 50);
     stage->addChild(b);
     record(*b, MouseEvent::CLICK, "click");
@@ -142,7 +142,7 @@ TEST_F(EventFixture, PressRemoveReleaseGivesNoClick) {
     EXPECT_EQ(log, (std::vector<std::string>{"click"}));
 }
 
-TEST_F(EventFixture, ReleaseOverAnotherObjectGivesNoClick) {
+TEST_F(DisplayEventTest, ReleaseOverAnotherObjectGivesNoClick) {
     auto a = box(0, 0, 50, 50);
     auto b = box(100, 0, 50, 50);
     stage->addChild(a);
@@ -154,7 +154,7 @@ TEST_F(EventFixture, ReleaseOverAnotherObjectGivesNoClick) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(EventFixture, AddedAndRemovedFromStageRaisedOncePerObject) {
+TEST_F(DisplayEventTest, AddedAndRemovedFromStageRaisedOncePerObject) {
     auto root = std::make_shared<Sprite>();
     auto mid = std::make_shared<Sprite>();
     auto leaf = std::make_shared<Sprite>();
@@ -179,7 +179,7 @@ TEST_F(EventFixture, AddedAndRemovedFromStageRaisedOncePerObject) {
     EXPECT_EQ(removed, 6);
 }
 
-TEST_F(EventFixture, RemovedFromStageHandlerMayRemoveItself) {
+TEST_F(DisplayEventTest, RemovedFromStageHandlerMayRemoveItself) {
     auto parent = std::make_shared<Sprite>();
     auto child = std::make_shared<Sprite>();
     parent->addChild(child);
@@ -195,7 +195,7 @@ TEST_F(EventFixture, RemovedFromStageHandlerMayRemoveItself) {
     EXPECT_EQ(parent->parent(), nullptr);
 }
 
-TEST_F(EventFixture, HoverRaisesOverOutAndRolls) {
+TEST_F(DisplayEventTest, HoverRaisesOverOutAndRolls) {
     auto outer = box(0, 0, 200, 200, "outer");
     auto inner = box(0, 0, 50, 50, "inner");
     stage->addChild(outer);
@@ -216,7 +216,7 @@ TEST_F(EventFixture, HoverRaisesOverOutAndRolls) {
                                              "inner:mouseOut", "inner:rollOut", "outer:rollOut"}));
 }
 
-TEST_F(EventFixture, FocusLeavesWithTheSubtree) {
+TEST_F(DisplayEventTest, FocusLeavesWithTheSubtree) {
     auto holder = std::make_shared<Sprite>();
     auto s = box(0, 0, 10, 10);
     holder->addChild(s);
@@ -227,7 +227,7 @@ TEST_F(EventFixture, FocusLeavesWithTheSubtree) {
     EXPECT_EQ(stage->focus(), nullptr);
 }
 
-TEST_F(EventFixture, SimpleButtonShowsStatesAndClicks) {
+TEST_F(DisplayEventTest, SimpleButtonShowsStatesAndClicks) {
     auto up = box(0, 0, 40, 40, "up"), over = box(0, 0, 40, 40, "over"), down = box(0, 0, 40, 40, "down");
     auto button = std::make_shared<SimpleButton>(up, over, down);
     stage->addChild(button);
@@ -244,7 +244,7 @@ TEST_F(EventFixture, SimpleButtonShowsStatesAndClicks) {
     EXPECT_EQ(log, (std::vector<std::string>{"click"}));
 }
 
-TEST_F(EventFixture, ListenerDoesNotKeepItsOwnerAlive) {
+TEST_F(DisplayEventTest, ListenerDoesNotKeepItsOwnerAlive) {
     std::weak_ptr<Sprite> weak;
     {
         auto s = box(0, 0, 10, 10);

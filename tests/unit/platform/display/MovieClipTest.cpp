@@ -12,7 +12,7 @@ using namespace qor;
 
 namespace {
 
-struct ClipFixture : ::testing::Test {
+struct MovieClipTest : ::testing::Test {
     ManualLoop ml;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(640, 960, 30, &ml.loop);
     std::shared_ptr<Shape> a = std::make_shared<Shape>(), b = std::make_shared<Shape>(),
@@ -33,7 +33,7 @@ struct ClipFixture : ::testing::Test {
     }
 };
 
-TEST_F(ClipFixture, FramesShowTheirChildrenAndKeepState) {
+TEST_F(MovieClipTest, FramesShowTheirChildrenAndKeepState) {
     EXPECT_EQ(clip->totalFrames(), 4);
     EXPECT_EQ(clip->numChildren(), 1);
     a->setX(42);
@@ -48,7 +48,7 @@ TEST_F(ClipFixture, FramesShowTheirChildrenAndKeepState) {
     EXPECT_EQ(a->parent(), nullptr);
 }
 
-TEST_F(ClipFixture, LabelsResolveAndUnknownLabelsStay) {
+TEST_F(MovieClipTest, LabelsResolveAndUnknownLabelsStay) {
     clip->gotoAndStop("win");
     EXPECT_EQ(clip->currentFrame(), 3);
     EXPECT_EQ(clip->currentLabel(), "win");
@@ -66,14 +66,14 @@ TEST_F(ClipFixture, LabelsResolveAndUnknownLabelsStay) {
     EXPECT_EQ(clip->currentFrame(), 1);
 }
 
-TEST_F(ClipFixture, ScriptsRunOnEntryOnly) {
+TEST_F(MovieClipTest, ScriptsRunOnEntryOnly) {
     clip->gotoAndStop(3);
     clip->gotoAndStop(3);  // already there: no second run
     clip->gotoAndStop(2);
     EXPECT_EQ(entered, (std::vector<int>{3, 2}));
 }
 
-TEST_F(ClipFixture, PlayingAdvancesOnFrameTicksAndLoops) {
+TEST_F(MovieClipTest, PlayingAdvancesOnFrameTicksAndLoops) {
     stage->addChild(clip);
     ml.advance(34);  // first tick: frame 1 shows, its script runs
     EXPECT_EQ(clip->currentFrame(), 1);
@@ -89,7 +89,7 @@ TEST_F(ClipFixture, PlayingAdvancesOnFrameTicksAndLoops) {
     EXPECT_EQ(clip->currentFrame(), 4);
 }
 
-TEST_F(ClipFixture, ScriptMayStopOrJumpTheClip) {
+TEST_F(MovieClipTest, ScriptMayStopOrJumpTheClip) {
     clip->addFrameScript(3, [this] {
         entered.push_back(30);
         clip->stop();
@@ -102,7 +102,7 @@ TEST_F(ClipFixture, ScriptMayStopOrJumpTheClip) {
     EXPECT_EQ(entered, (std::vector<int>{1, 30}));
 }
 
-TEST_F(ClipFixture, OffStageClipDoesNotAdvance) {
+TEST_F(MovieClipTest, OffStageClipDoesNotAdvance) {
     frames(5);
     EXPECT_EQ(clip->currentFrame(), 1);
     stage->addChild(clip);
@@ -112,7 +112,7 @@ TEST_F(ClipFixture, OffStageClipDoesNotAdvance) {
     EXPECT_EQ(clip->currentFrame(), 2);
 }
 
-TEST_F(ClipFixture, PlacementsApplyOnEntry) {
+TEST_F(MovieClipTest, PlacementsApplyOnEntry) {
     auto m = std::make_shared<MovieClip>();
     auto s = std::make_shared<Shape>();
     FramePlacement p1, p2;

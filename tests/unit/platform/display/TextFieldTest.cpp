@@ -13,7 +13,7 @@ using namespace qor;
 
 namespace {
 
-struct TextFixture : ::testing::Test {
+struct TextFieldTest : ::testing::Test {
     ManualLoop ml;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(640, 960, 30, &ml.loop);
     std::shared_ptr<TextField> field = std::make_shared<TextField>();
@@ -31,7 +31,7 @@ struct TextFixture : ::testing::Test {
     }
 };
 
-TEST_F(TextFixture, MeasuresWithPango) {
+TEST_F(TextFieldTest, MeasuresWithPango) {
     field->setText("Hello");
     const double one = field->textWidth();
     EXPECT_GT(one, 20);
@@ -49,7 +49,7 @@ TEST_F(TextFixture, MeasuresWithPango) {
     EXPECT_GT(field->textHeight(), 3 * lineH);
 }
 
-TEST_F(TextFixture, AutoSizeAndWordWrap) {
+TEST_F(TextFieldTest, AutoSizeAndWordWrap) {
     field->setX(100);
     field->setWidth(200);
     field->setAutoSize(TextFieldAutoSize::Center);
@@ -67,7 +67,7 @@ TEST_F(TextFixture, AutoSizeAndWordWrap) {
     EXPECT_NEAR(wrapped->height(), wrapped->textHeight() + 4, 0.01);
 }
 
-TEST_F(TextFixture, HtmlSubsetGivesRunsAndParagraphs) {
+TEST_F(TextFieldTest, HtmlSubsetGivesRunsAndParagraphs) {
     TextFormat base("DejaVu Sans", 12, 0x000000, false, false, false, TextAlign::Left);
     StyledText t = HtmlText::parse(
         "<p align='center'>A<b>B</b><font color=\"#FF0000\" size='20' "
@@ -90,7 +90,7 @@ TEST_F(TextFixture, HtmlSubsetGivesRunsAndParagraphs) {
     EXPECT_EQ(at, t.text.size());
 }
 
-TEST_F(TextFixture, HostileHtmlNeverBreaks) {
+TEST_F(TextFieldTest, HostileHtmlNeverBreaks) {
     TextFormat base("DejaVu Sans", 12, 0, false, false, false, TextAlign::Left);
     std::string deep;
     for (int i = 0; i < 5000; ++i) deep += "<b><font size='999999' color='zz'>";
@@ -120,7 +120,7 @@ TEST_F(TextFixture, HostileHtmlNeverBreaks) {
     EXPECT_LE(field->getTextFormat(0).size.value_or(0), 200);
 }
 
-TEST_F(TextFixture, HtmlTextRoundTripsAndPlainTextEscapes) {
+TEST_F(TextFieldTest, HtmlTextRoundTripsAndPlainTextEscapes) {
     field->setHtmlText("<b>x</b>");
     EXPECT_EQ(field->text(), "x");
     EXPECT_EQ(field->htmlText(), "<b>x</b>");
@@ -130,7 +130,7 @@ TEST_F(TextFixture, HtmlTextRoundTripsAndPlainTextEscapes) {
     EXPECT_EQ(field->text(), "1 < 2 & more");
 }
 
-TEST_F(TextFixture, InputHonoursMaxCharsAndRaisesChange) {
+TEST_F(TextFieldTest, InputHonoursMaxCharsAndRaisesChange) {
     makeInput();
     ASSERT_EQ(stage->focus(), field.get());
     field->setMaxChars(5);
@@ -157,7 +157,7 @@ TEST_F(TextFixture, InputHonoursMaxCharsAndRaisesChange) {
     EXPECT_EQ(changes, before);
 }
 
-TEST_F(TextFixture, RestrictFiltersTypedCharacters) {
+TEST_F(TextFieldTest, RestrictFiltersTypedCharacters) {
     struct Case {
         std::optional<std::string> restrict;
         std::string typed;
@@ -175,7 +175,7 @@ TEST_F(TextFixture, RestrictFiltersTypedCharacters) {
     }
 }
 
-TEST_F(TextFixture, PasswordMasksWhatIsDrawnNotTheText) {
+TEST_F(TextFieldTest, PasswordMasksWhatIsDrawnNotTheText) {
     makeInput();
     field->setDisplayAsPassword(true);
     stage->textInput("secret");
@@ -185,7 +185,7 @@ TEST_F(TextFixture, PasswordMasksWhatIsDrawnNotTheText) {
     EXPECT_NEAR(field->textWidth(), plain->textWidth(), 0.5);
 }
 
-TEST_F(TextFixture, FocusEventsAndTypingOnlyReachFocusedInput) {
+TEST_F(TextFieldTest, FocusEventsAndTypingOnlyReachFocusedInput) {
     makeInput();
     std::vector<std::string> seen;
     auto s1 = field->addEventListener("focusOut", [&](Event&) { seen.push_back("out"); });
@@ -204,7 +204,7 @@ TEST_F(TextFixture, FocusEventsAndTypingOnlyReachFocusedInput) {
     EXPECT_EQ(dynamic->text(), "label");
 }
 
-TEST_F(TextFixture, CaretPlacedByTap) {
+TEST_F(TextFieldTest, CaretPlacedByTap) {
     makeInput();
     field->setText("abcdef");
     field->placeCaretAt({1000, 10});

@@ -32,13 +32,13 @@ std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t col
 
 uint32_t rgb(uint32_t argb) { return argb & 0xFFFFFF; }
 
-struct RenderFixture : ::testing::Test {
+struct RendererTest : ::testing::Test {
     ManualLoop ml;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(100, 100, 30, &ml.loop);
     Renderer renderer{100, 100};
 };
 
-TEST_F(RenderFixture, DrawsOnlyAfterAChange) {
+TEST_F(RendererTest, DrawsOnlyAfterAChange) {
     auto r = rect(10, 10, 20, 20, 0xFF0000);
     stage->addChild(r);
     EXPECT_TRUE(renderer.render(*stage));
@@ -52,7 +52,7 @@ TEST_F(RenderFixture, DrawsOnlyAfterAChange) {
     EXPECT_EQ(renderer.framesDrawn(), 2u);
 }
 
-TEST_F(RenderFixture, ClipRectangleMaskAlphaAndColourTransform) {
+TEST_F(RendererTest, ClipRectangleMaskAlphaAndColourTransform) {
     auto clipped = std::make_shared<Sprite>();
     clipped->addChild(rect(0, 0, 50, 50, 0x0000FF));
     clipped->setScrollRect(Rectangle{10, 10, 20, 20});  // shows 20x20 at the origin
@@ -75,7 +75,7 @@ TEST_F(RenderFixture, ClipRectangleMaskAlphaAndColourTransform) {
     EXPECT_EQ(rgb(renderer.pixelAt(75, 75)), 0xFF00FFu);
 }
 
-TEST_F(RenderFixture, FiltersPaintVisiblyBeyondTheShape) {
+TEST_F(RendererTest, FiltersPaintVisiblyBeyondTheShape) {
     auto r = rect(40, 40, 20, 20, 0xFFFFFF);
     r->setFilters({GlowFilter{0xFF0000, 1, 8, 8, 2}});
     stage->addChild(r);
@@ -95,7 +95,7 @@ TEST_F(RenderFixture, FiltersPaintVisiblyBeyondTheShape) {
     EXPECT_EQ(rgb(renderer.pixelAt(36, 36)), 0xFFFFFFu);
 }
 
-TEST_F(RenderFixture, TextIsDrawn) {
+TEST_F(RendererTest, TextIsDrawn) {
     auto t = std::make_shared<TextField>();
     t->setText("WWW");
     TextFormat f;
@@ -109,7 +109,7 @@ TEST_F(RenderFixture, TextIsDrawn) {
     EXPECT_GT(dark, 30);
 }
 
-TEST_F(RenderFixture, BitmapsDecodeEncodeAndFailSoftly) {
+TEST_F(RendererTest, BitmapsDecodeEncodeAndFailSoftly) {
     BitmapData src(4, 3, true, 0xFF336699);
     src.setPixel32(1, 1, 0x80FF0000);
     std::vector<uint8_t> png = src.encodePng();
@@ -142,7 +142,7 @@ TEST_F(RenderFixture, BitmapsDecodeEncodeAndFailSoftly) {
     EXPECT_EQ(b1->width(), 8);
 }
 
-TEST_F(RenderFixture, SnapshotOfASubtree) {
+TEST_F(RendererTest, SnapshotOfASubtree) {
     auto group = std::make_shared<Sprite>();
     group->addChild(rect(0, 0, 10, 10, 0xFF0000));
     group->addChild(rect(10, 0, 10, 10, 0x00FF00));
@@ -155,7 +155,7 @@ TEST_F(RenderFixture, SnapshotOfASubtree) {
 }
 
 // A small known tree compared with the stored picture (regenerate with QOR_UPDATE_GOLDEN=1).
-TEST_F(RenderFixture, GoldenPicture) {
+TEST_F(RendererTest, GoldenPicture) {
     auto bg = std::make_shared<Sprite>();
     Matrix box = Matrix::createGradientBox(100, 100);
     bg->graphics().beginGradientFill(GradientType::Linear, {0x203080, 0xF0C040}, {1, 1}, {0, 255}, box);
@@ -222,7 +222,7 @@ TEST_F(RenderFixture, GoldenPicture) {
 
 namespace {
 
-TEST_F(RenderFixture, SnapshotOfAClippedView) {
+TEST_F(RendererTest, SnapshotOfAClippedView) {
     auto view = std::make_shared<Sprite>();
     view->addChild(rect(0, 0, 10, 40, 0xFF0000));
     view->addChild(rect(0, 20, 10, 20, 0x0000FF));
@@ -238,7 +238,7 @@ TEST_F(RenderFixture, SnapshotOfAClippedView) {
 
 namespace {
 
-TEST(BitmapDecodeTest, JpegBytesDecode) {
+TEST(BitmapDataDecodeTest, JpegBytesDecode) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(s, nullptr);
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 40, 40));
@@ -260,7 +260,7 @@ TEST(BitmapDecodeTest, JpegBytesDecode) {
 
 namespace {
 
-TEST_F(RenderFixture, FocusedFieldShowsItsSelection) {
+TEST_F(RendererTest, FocusedFieldShowsItsSelection) {
     auto t = std::make_shared<TextField>();
     t->setType(TextFieldType::Input);
     t->setWidth(100);

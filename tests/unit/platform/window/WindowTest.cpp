@@ -20,7 +20,7 @@ using namespace qor;
 
 namespace {
 
-TEST(WindowMapping, LetterboxKeepsTheStageAspect) {
+TEST(WindowMappingTest, LetterboxKeepsTheStageAspect) {
     struct Case {
         double winW, winH, sx, sy;  // a window point ...
         double ex, ey;              // ... and where it lands on a 640x960 stage
@@ -36,7 +36,7 @@ TEST(WindowMapping, LetterboxKeepsTheStageAspect) {
     EXPECT_EQ(Window::letterbox(1280, 960, 640, 960), (Rectangle{320, 0, 640, 960}));
 }
 
-struct DummyWindow : ::testing::Test {
+struct WindowDummyTest : ::testing::Test {
     ManualLoop ml;
     std::shared_ptr<Stage> stage;
     std::unique_ptr<Renderer> renderer;
@@ -56,7 +56,7 @@ struct DummyWindow : ::testing::Test {
     }
 };
 
-TEST_F(DummyWindow, MinimiseDeactivatesButFocusLossDoesNot) {
+TEST_F(WindowDummyTest, MinimiseDeactivatesButFocusLossDoesNot) {
     std::vector<std::string> seen;
     auto a = stage->addEventListener(DisplayEvent::ACTIVATE, [&](Event&) { seen.push_back("activate"); });
     auto d = stage->addEventListener(DisplayEvent::DEACTIVATE, [&](Event&) { seen.push_back("deactivate"); });
@@ -67,7 +67,7 @@ TEST_F(DummyWindow, MinimiseDeactivatesButFocusLossDoesNot) {
     EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate"}));
 }
 
-TEST_F(DummyWindow, PointerAndTextReachTheStageInStageUnits) {
+TEST_F(WindowDummyTest, PointerAndTextReachTheStageInStageUnits) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window->sdlWindow(), &w, &h);
     auto target = std::make_shared<Sprite>();
@@ -99,12 +99,12 @@ TEST_F(DummyWindow, PointerAndTextReachTheStageInStageUnits) {
     EXPECT_GE(renderer->framesDrawn(), 1u);
 }
 
-TEST(ClipboardTest, RoundTripsText) {
+TEST(WindowClipboardTest, RoundTripsText) {
     Clipboard::setText("copied");
     EXPECT_EQ(Clipboard::getText(), "copied");
 }
 
-TEST(ApplicationTest, HeadlessScreenshotWritesThePicture) {
+TEST(ApplicationHeadlessTest, HeadlessScreenshotWritesThePicture) {
     ManualLoop ml;
     ApplicationOptions options;
     options.headless = true;
