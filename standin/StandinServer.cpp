@@ -154,12 +154,12 @@ void StandinServer::clearOverride(const std::string& entry) {
     }
 }
 
-bool StandinServer::forceFromSpec(const std::string& spec) {
-    const size_t eq = spec.find('=');
-    if (eq == std::string::npos || eq == 0 || eq + 1 >= spec.size()) return false;
-    const std::string entry = spec.substr(0, eq);
+bool StandinServer::forceFromOption(const std::string& option) {
+    const size_t eq = option.find('=');
+    if (eq == std::string::npos || eq == 0 || eq + 1 >= option.size()) return false;
+    const std::string entry = option.substr(0, eq);
     if (!hasEntry(entry)) return false;
-    forceReply(entry, spec.substr(eq + 1));
+    forceReply(entry, option.substr(eq + 1));
     return true;
 }
 

@@ -60,7 +60,7 @@ public:
     void makeDead(const std::string& entry);
     void clearOverride(const std::string& entry);
     // "ENTRY=CODE" as given to --force; false when malformed or the entry is unknown.
-    bool forceFromSpec(const std::string& spec);
+    bool forceFromOption(const std::string& option);
 
     // Binds 127.0.0.1:port (0 picks a free port) and serves on a thread of its own. Returns the bound
     // port, or -1 when the port cannot be bound or the server runs already.

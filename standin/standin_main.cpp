@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
 
     standin::StandinServer server;
     if (!server.loadInit(init)) return 1;
-    for (const std::string& spec : forced) {
-        if (!server.forceFromSpec(spec)) return usage(("--force needs ENTRY=CODE with a known entry: " + spec).c_str());
+    for (const std::string& option : forced) {
+        if (!server.forceFromOption(option)) return usage(("--force needs ENTRY=CODE with a known entry: " + option).c_str());
     }
     for (const std::string& entry : dead) {
         if (!server.hasEntry(entry)) return usage(("--dead names an unknown entry: " + entry).c_str());

@@ -1,4 +1,4 @@
-// Wire-protocol half of QORLogic: frame pieces, fixed-width fields and reply parsing.
+// Wire-protocol half of QORLogic: frame fields, fixed-width fields and reply parsing.
 #include "logic/QORLogic.h"
 
 #include <algorithm>
@@ -163,7 +163,7 @@ FieldMap cutRecord(Cursor& cursor, const std::vector<int64_t>& widths, const std
 
 }  // namespace
 
-// ---- frame pieces ----
+// ---- frame fields ----
 
 std::string QORLogic::timeStampFor(int64_t unixSeconds) {
     std::string hex = convertDecToHex(static_cast<int32_t>(static_cast<uint32_t>(unixSeconds & 0x0FFFFFFF)), 8);

@@ -17,7 +17,7 @@ class QORLogic {
 public:
     QORLogic() = delete;
 
-    // ---- wire protocol: pieces of a request frame ----
+    // ---- wire protocol: fields of a request frame ----
 
     // "W" followed by the low 28 bits of the current Unix seconds as 7 upper-case hex digits.
     static std::string getTimeStampByHex();
@@ -40,6 +40,8 @@ public:
     static std::string fillStringByWhiteSpace(const std::string& text, int width);
     // Without leading and trailing blanks, tabs and line breaks.
     static std::string removeWhiteSpace(std::string_view text);
+    static std::string removeWhiteSpace(const std::string& text) { return removeWhiteSpace(std::string_view(text)); }
+    static std::string removeWhiteSpace(const char* text) { return removeWhiteSpace(std::string_view(text ? text : "")); }
     static std::string removeWhiteSpace(const Text& text);
     // True when the name contains "." (the item of a repeated group).
     static bool checkNotVariable(std::string_view name);

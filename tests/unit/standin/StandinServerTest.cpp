@@ -134,9 +134,9 @@ TEST_F(StandinServerTest, RefusesBadHashAndBadLengthWithEmptyReply) {
 }
 
 TEST_F(StandinServerTest, ForcedCodeAndDeadEntry) {
-    ASSERT_TRUE(server.forceFromSpec("profileAndInventoryData=H"));
-    EXPECT_FALSE(server.forceFromSpec("noSuchData=H"));
-    EXPECT_FALSE(server.forceFromSpec("profileAndInventoryData="));
+    ASSERT_TRUE(server.forceFromOption("profileAndInventoryData=H"));
+    EXPECT_FALSE(server.forceFromOption("noSuchData=H"));
+    EXPECT_FALSE(server.forceFromOption("profileAndInventoryData="));
     auto res = post("profileAndInventoryData", frame("profileAndInventoryData"));
     ASSERT_TRUE(res);
     const FieldMap m = DataConfigEntry::read(init, "profileAndInventoryData").parse(res->body);

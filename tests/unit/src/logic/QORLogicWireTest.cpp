@@ -76,6 +76,10 @@ TEST(QORLogicWire, HexAndFillHelpers) {
 
     EXPECT_EQ(QORLogic::removeWhiteSpace(std::string_view(" \t a b\r\n")), "a b");
     EXPECT_EQ(QORLogic::removeWhiteSpace(Text()), "");
+    // Every common argument type picks an overload without ambiguity.
+    EXPECT_EQ(QORLogic::removeWhiteSpace(std::string(" x ")), "x");
+    EXPECT_EQ(QORLogic::removeWhiteSpace(" y "), "y");
+    EXPECT_EQ(QORLogic::removeWhiteSpace(Text(" z ")), "z");
     EXPECT_EQ(QORLogic::removeZeroNumber("007"), "7");
     EXPECT_TRUE(QORLogic::checkNotVariable("a.b"));
     EXPECT_FALSE(QORLogic::checkNotVariable("total"));
