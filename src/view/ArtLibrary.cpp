@@ -3,6 +3,8 @@
 #include <set>
 #include <utility>
 
+#include "model/MainData.h"
+#include "model/init/ApplicationDomainData.h"
 #include "platform/core/Log.h"
 #include "platform/display/Sprite.h"
 
@@ -13,10 +15,11 @@ ArtLibrary::Provider& installed() {
     return provider;
 }
 
-// The default: the content modules loaded at start.
+// The default: the content modules loaded at start, through the model store's lookup.
 std::shared_ptr<qor::DisplayObject> fromContentModules(const std::string& className) {
-    (void)className;
-    return nullptr;
+    auto domains = MainData::getInstance().aplicationDomainData();
+    if (!domains || !domains->hasDefinition(className)) return nullptr;
+    return domains->createInstance(className);
 }
 
 std::set<std::pair<std::string, std::string>>& reported() {
