@@ -2,7 +2,9 @@
 
 #include <set>
 
-#include "minigame/SlotArtBuiltin.h"
+#include <filesystem>
+
+#include "platform/content/ContentLoader.h"
 #include "platform/core/Log.h"
 #include "platform/display/Sprite.h"
 
@@ -19,8 +21,29 @@ std::set<std::string>& reported() {
 }
 }  // namespace
 
+SlotArt::Library SlotArt::fromLibrarySet(std::shared_ptr<const qor::ContentLibrarySet> set) {
+    return [set](const std::string& className) -> std::shared_ptr<qor::DisplayObject> {
+        if (!set || !set->hasDefinition(className)) return nullptr;
+        return set->create(className);
+    };
+}
+
+SlotArt::Library SlotArt::fromModuleFile(const std::string& path) {
+    auto result = qor::ContentLoader::loadFile(path);
+    auto set = std::make_shared<qor::ContentLibrarySet>();
+    if (result.ok) set->add(result.library);
+    else qor::logError("SlotMachine: cannot read the art module ", result.error, "; the machine is drawn without art");
+    return fromLibrarySet(set);
+}
+
 SlotArt::Library SlotArt::defaultLibrary() {
-    return [](const std::string& className) { return SlotArtBuiltin::create(className); };
+    static Library library = [] {
+        std::error_code ec;
+        std::string path = MODULE_FILE;
+        if (!std::filesystem::exists(path, ec)) path = std::string(QOR_SOURCE_DIR) + "/" + MODULE_FILE;
+        return fromModuleFile(path);
+    }();
+    return library;
 }
 
 SlotArt::Library SlotArt::setLibrary(Library library) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/content/ContentLibrarySet.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace slot {
@@ -23,8 +24,13 @@ public:
     static std::shared_ptr<qor::DisplayObjectContainer> createContainer(const std::string& className);
     // Replaces the library; an empty one restores the default. Returns the previous one.
     static Library setLibrary(Library library);
-    // The default library: the loaded content module when there is one, else the built-in art.
+    // The default library: the module file MODULE_FILE, read once (from the working folder, else
+    // from the source tree); without it every class is unknown and logged.
     static Library defaultLibrary();
+    // A library over already loaded content modules (a host's domains).
+    static Library fromLibrarySet(std::shared_ptr<const qor::ContentLibrarySet> set);
+    // Reads a module file; an empty library and a log line naming the file when it cannot be read.
+    static Library fromModuleFile(const std::string& path);
 
     // The child of owner named name, or null with one log line naming owner's class and the part.
     static std::shared_ptr<qor::DisplayObject> part(const qor::DisplayObjectContainer* owner, std::string_view name,

@@ -2,7 +2,6 @@
 
 #include "minigame/LuckyResultEvent.h"
 #include "minigame/Main.h"
-#include "minigame/SlotArtBuiltin.h"
 #include "minigame/Spiner777.h"
 #include "minigame/promoteEvent/miniGame/game777/MiniGame777View.h"
 #include "platform/display/MouseEvent.h"
@@ -227,8 +226,9 @@ TEST_F(ViewFixture, FirstGoldpotIsShown) {
 class MissingArtFixture : public slot_test::SlotFixture {};
 
 TEST_F(MissingArtFixture, MissingPartsAreLoggedAndTheMachineStillSpins) {
-    slot::SlotArt::setLibrary([](const std::string& className) -> std::shared_ptr<qor::DisplayObject> {
-        auto art = slot::SlotArtBuiltin::create(className);
+    auto module = slot::SlotArt::defaultLibrary();
+    slot::SlotArt::setLibrary([module](const std::string& className) -> std::shared_ptr<qor::DisplayObject> {
+        auto art = module(className);
         auto container = std::dynamic_pointer_cast<qor::DisplayObjectContainer>(art);
         if (className == "Game777UI" && container) {
             container->removeChild(container->getChildByName("spinButton"));
