@@ -11,7 +11,6 @@
 #include "model/battle/SpecialAttackPlayerData.h"
 #include "model/battle/StealPlayerData.h"
 #include "model/trade/QORStoreData.h"
-#include "platform/core/Log.h"
 
 namespace {
 
@@ -55,14 +54,14 @@ TEST(MainCommand, SoundCommandListensBeforeAnyLaterSubscriber) {
         EXPECT_TRUE(store.hasListener(name)) << name;
     }
 
-    std::vector<std::string> steps;
-    auto previous = qor::Log::setSink([&](qor::LogLevel, std::string_view line) {
-        if (line.find("SoundCommand") != std::string_view::npos) steps.push_back("sound");
-    });
-    auto shell = store.subscribe(MainData::UPDATE_APP_DOMAIN_DATA, [&](qor::Event&) { steps.push_back("shell"); });
+    // The sound command builds its library inside its own listener; a listener subscribed later
+    // already finds it built.
+    SoundCommand& sound = *MainCommand::getInstance().soundCommand;
+    bool builtWhenShellHears = false;
+    auto shell = store.subscribe(MainData::UPDATE_APP_DOMAIN_DATA,
+                                 [&](qor::Event&) { builtWhenShellHears = sound.libraryBuilt(); });
     store.setAplicationDomainData(store.aplicationDomainData());
-    qor::Log::setSink(previous);
-    EXPECT_EQ(steps, (std::vector<std::string>{"sound", "shell"}));
+    EXPECT_TRUE(builtWhenShellHears);
 }
 
 }  // namespace
