@@ -4,7 +4,8 @@
 // cross-screen fields and three class-wide values. A property's read creates its empty default
 // where the table says so; a write stores the value and then raises the property's event, also for
 // nothing and for the same value. Any code may raise and hear any event here; listeners run inside
-// the raise, in subscription order. Main thread only.
+// the raise, in subscription order. The value types are only declared here: include a record's own
+// header (or model/MainDataTypes.h) to use it. Main thread only.
 #pragma once
 #include <map>
 #include <memory>
