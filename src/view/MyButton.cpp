@@ -33,8 +33,8 @@ void MyButton::setBackground(const std::string& className) {
         label_->setAutoSize(qor::TextFieldAutoSize::Center);
         label_->setSelectable(false);
         label_->setMouseEnabled(false);
-        label_->setText("");
         addChild(label_);
+        setLabel("");
     }
 }
 
