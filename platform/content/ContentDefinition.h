@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/content/ContentSymbol.h"
-#include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/sound/Sound.h"
 
 namespace qor {

@@ -10,7 +10,7 @@
 
 #include "platform/content/ContentDefinition.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/sound/Sound.h"
 
 namespace qor {

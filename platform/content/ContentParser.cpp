@@ -432,7 +432,7 @@ ContentParser::Document ContentParser::readDocument(std::string_view text) {
     pugi::xml_parse_result r = doc->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!r) {
         // An error at the very end means the file stops in the middle of an element.
-        if (r.offset + 1 >= ptrdiff_t(text.size())) {
+        if (r.status != pugi::status_no_document_element && r.offset + 1 >= ptrdiff_t(text.size())) {
             out.error = "truncated: the file ends inside an element after " + sizeText(text.size()) + " (" +
                         r.description() + ")";
             return out;

@@ -126,7 +126,9 @@ std::optional<std::string> ContentPath::resolve(std::string_view folderUrl, std:
     };
     if (!push(std::string_view(folder).substr(root.size()))) return std::nullopt;
     if (!push(relative)) return std::nullopt;
-    if (relative.back() == '/' || stack.empty()) return std::nullopt;  // a folder, not a file
+    // A folder, not a file.
+    const std::string_view last = relative.substr(relative.rfind('/') == std::string_view::npos ? 0 : relative.rfind('/') + 1);
+    if (last.empty() || last == "." || last == ".." || stack.empty()) return std::nullopt;
 
     std::string out = root;
     for (size_t i = 0; i < stack.size(); ++i) {

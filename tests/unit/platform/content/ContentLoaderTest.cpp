@@ -1,0 +1,115 @@
+#include "platform/content/ContentLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/content/ContentLibrarySet.h"
+#include "platform/content/ContentPath.h"
+#include "platform/core/EventLoop.h"
+#include "platform/display/Bitmap.h"
+#include "platform/net/HttpClient.h"
+#include "platform/sound/SoundSystem.h"
+#include "unit/platform/content/ContentTestSupport.h"
+
+using namespace qor;
+using contenttest::LogCapture;
+using contenttest::TempDir;
+
+namespace {
+
+struct Fixture {
+    EventLoop loop;
+    HttpClient http{loop};
+    SoundSystem sounds{loop, SoundSystem::Output::Silent};
+    TempDir dir{"loader"};
+    std::vector<std::pair<int64_t, int64_t>> progress;
+
+    ContentLoader::Result load(const std::string& rel, std::string root = {}) {
+        ContentLoader loader(&http, &sounds);
+        std::optional<ContentLoader::Result> result;
+        loader.load(ContentPath::toUrl(dir.str() + "/" + rel), root.empty() ? ContentPath::toUrl(dir.str() + "/") : root,
+                    [&](const ContentLoader::Result& r) { result = r; },
+                    [&](int64_t loaded, int64_t total) { progress.emplace_back(loaded, total); });
+        EXPECT_TRUE(loop.runUntil([&] { return result.has_value(); }, 5000, 5));
+        return result.value_or(ContentLoader::Result{});
+    }
+};
+
+const char* kModule = R"(<module name="pics">
+  <symbol class="_Pic"><bitmap name="pic" src="img/pic.png"/><bitmap name="outside" src="../../secret.png"/></symbol>
+  <sound class="Beep" src="beep.wav"/>
+</module>)";
+
+}  // namespace
+
+TEST(ContentLoader, LoadsAModuleAndItsFilesWithByteProgress) {
+    Fixture f;
+    const std::string png = contenttest::pngBytes(6, 3);
+    const std::string wav = contenttest::wavBytes(80);
+    f.dir.write("lib/img/pic.png", png);
+    f.dir.write("lib/beep.wav", wav);
+    f.dir.write("secret.png", contenttest::pngBytes(1, 1));
+    f.dir.write("lib/pics.xml", kModule);
+    LogCapture log;
+    auto r = f.load("lib/pics.xml", ContentPath::toUrl(f.dir.str() + "/lib/"));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.library->name(), "pics");
+    auto set = std::make_shared<ContentLibrarySet>();
+    set->add(r.library);
+    auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(set->create("_Pic"));
+    ASSERT_TRUE(art);
+    EXPECT_EQ(art->findAs<Bitmap>("pic")->bitmapData()->width(), 6);
+    // A file above the content folder is not read.
+    EXPECT_TRUE(art->findAs<Bitmap>("outside")->bitmapData()->empty());
+    EXPECT_EQ(log.count({"../../secret.png", "content folder"}), 1u);
+    EXPECT_FALSE(set->createSound("Beep").empty());
+
+    ASSERT_FALSE(f.progress.empty());
+    const int64_t all = int64_t(std::string(kModule).size() + png.size() + wav.size());
+    EXPECT_EQ(f.progress.back().first, all);
+    for (size_t i = 1; i < f.progress.size(); ++i) EXPECT_GE(f.progress[i].first, f.progress[i - 1].first);
+}
+
+TEST(ContentLoader, ReportsMissingTruncatedAndNonXmlFilesByNameAndReason) {
+    Fixture f;
+    f.dir.write("cut.xml", "<module name=\"cut\"><symbol class=\"_A\"><rect w=\"1\"");
+    f.dir.write("words.xml", "hello, I am not a module");
+    f.dir.write("other.xml", "<data/>");
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"absent.xml", "missing"}, Case{"cut.xml", "truncated"}, Case{"words.xml", "not XML"},
+                          Case{"other.xml", "not a content module"}}) {
+        LogCapture log;
+        auto r = f.load(c.file);
+        EXPECT_FALSE(r.ok) << c.file;
+        EXPECT_FALSE(r.library) << c.file;
+        EXPECT_EQ(r.error.rfind(std::string(c.file) + ": " + c.reason, 0), 0u) << r.error;
+        EXPECT_EQ(log.count({"ContentLoader", c.file}), 1u) << c.file;
+
+        auto sync = ContentLoader::loadFile(f.dir.str() + "/" + c.file);
+        EXPECT_FALSE(sync.ok);
+        EXPECT_EQ(sync.error.rfind(std::string(c.file) + ": " + c.reason, 0), 0u) << sync.error;
+    }
+}
+
+TEST(ContentLoader, DestroyingTheLoaderInsideItsCallbackOrBeforeTheEndIsSafe) {
+    Fixture f;
+    f.dir.write("m.xml", "<module><symbol class=\"_A\"/></module>");
+    auto loader = std::make_unique<ContentLoader>(&f.http, &f.sounds);
+    bool called = false;
+    loader->load(ContentPath::toUrl(f.dir.str() + "/m.xml"), {}, [&](const ContentLoader::Result& r) {
+        called = r.ok;
+        loader.reset();
+    });
+    ASSERT_TRUE(f.loop.runUntil([&] { return called; }, 5000, 5));
+    EXPECT_FALSE(loader);
+
+    int calls = 0;
+    {
+        ContentLoader early(&f.http, &f.sounds);
+        early.load(ContentPath::toUrl(f.dir.str() + "/m.xml"), {}, [&](const ContentLoader::Result&) { ++calls; });
+    }
+    f.loop.runUntil([] { return false; }, 100, 5);
+    EXPECT_EQ(calls, 0);
+}
