@@ -10,6 +10,7 @@
 #include "view/window/WindowText.h"
 
 AlertWindow::AlertWindow() {
+    setName("alertWindow");
     addContent(ART_CLASS);
     notice_ = ArtLibrary::part<qor::TextField>(content, "notice", ART_CLASS);
     loadingCircle_ = ArtLibrary::part<qor::DisplayObject>(content, "loadingCircle", ART_CLASS);

@@ -3,6 +3,7 @@
 #include "view/ArtLibrary.h"
 
 BlockWindow::BlockWindow() {
+    setName("blockWindow");
     addContent(ART_CLASS);
     notice_ = ArtLibrary::part<qor::TextField>(content, "notice", ART_CLASS);
 }

@@ -10,6 +10,7 @@
 #include "view/window/WindowText.h"
 
 ConfirmWindow::ConfirmWindow() {
+    setName("confirmWindow");
     if (qor::NativeDialogs::available()) return;
     addContent(ART_CLASS);
     notice_ = ArtLibrary::part<qor::TextField>(content, "notice", ART_CLASS);

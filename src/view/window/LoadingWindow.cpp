@@ -4,7 +4,10 @@
 #include "view/window/WindowLayer.h"
 #include "view/window/WindowText.h"
 
-LoadingWindow::LoadingWindow() { addContent(ART_CLASS); }
+LoadingWindow::LoadingWindow() {
+    setName("loadingWindow");
+    addContent(ART_CLASS);
+}
 
 LoadingWindow::~LoadingWindow() = default;
 

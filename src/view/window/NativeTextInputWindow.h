@@ -35,7 +35,7 @@ private:
     struct Key {};
 
 public:
-    explicit NativeTextInputWindow(Key) {}
+    explicit NativeTextInputWindow(Key) { setName("nativeTextInputWindow"); }
 
 private:
     void onAnswer(int answer, std::vector<std::string> texts);
