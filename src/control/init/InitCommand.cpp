@@ -65,13 +65,16 @@ void InitCommand::reportFailure(const std::string& what) {
     MainData::getInstance().loadingData()->reportLoadFailure(what);
 }
 
-void InitCommand::loadInit() {
-    MainData& store = MainData::getInstance();
-    const std::string path = store.path().value_or(kDefaultPath);
+std::string InitCommand::documentFileUrl() {
+    const std::string path = MainData::getInstance().path().value_or(kDefaultPath);
     // The document lies at path + "init.xml"; its folder is the content folder.
     const std::string fileUrl = qor::ContentPath::toUrl(path + "init.xml");
     contentRootUrl_ = qor::ContentPath::directoryOf(fileUrl);
-    documentUrl_ = fileUrl + "?no=" + randomQueryValue();
+    return fileUrl;
+}
+
+void InitCommand::loadInit() {
+    documentUrl_ = documentFileUrl() + "?no=" + randomQueryValue();
     qor::HttpClient& http = http_ ? *http_ : qor::HttpClient::main();
     qor::HttpRequestSpec spec;
     spec.url = documentUrl_;
@@ -121,6 +124,7 @@ void InitCommand::loadSwfContent() {
         return;
     }
     swfContentStarted_ = true;
+    if (contentRootUrl_.empty()) documentFileUrl();
     pugi::xml_node swfList = qor::Xml::child(initRoot(), "swfList");
     totalByte_ = numberOf(swfList.attribute("size").value());
     loaderList_.clear();

@@ -55,6 +55,8 @@ public:
     void swfLoadProgress();
 
 private:
+    // The start-up document's address without query; sets the content folder from it.
+    std::string documentFileUrl();
     void onInitDocument(qor::HttpResult result);
     void onLoadingModule(const qor::ContentLoader::Result& result);
     void reportFailure(const std::string& what);
