@@ -3,19 +3,26 @@
 //   --init FILE       start-up document whose dataConfig entries are served (assets/init.xml by default)
 //   --force ENTRY=CODE  answer every request of ENTRY with that reply code
 //   --dead ENTRY      close every request of ENTRY without a reply
+//   --accounts FILE   the login servers' ready accounts (standin/world/accounts.txt by default)
+//   --host-address A  host[:port] written into sign-in replies as the other servers' address
+//                     (127.0.0.1 and the bound port by default)
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include <pugixml.hpp>
+
+#include "standin/AccountTable.h"
+#include "standin/LoginRole.h"
 #include "standin/StandinServer.h"
 
 namespace {
 int usage(const char* why) {
     std::fprintf(stderr,
                  "qor-standin: %s\nusage: qor-standin [--port N] [--init FILE] [--force ENTRY=CODE]... "
-                 "[--dead ENTRY]...\n",
+                 "[--dead ENTRY]... [--accounts FILE] [--host-address HOST:PORT]\n",
                  why);
     return 2;
 }
@@ -24,6 +31,8 @@ int usage(const char* why) {
 int main(int argc, char** argv) {
     int port = 0;
     std::string init = std::string(QOR_SOURCE_DIR) + "/assets/init.xml";
+    std::string accountsFile = std::string(QOR_SOURCE_DIR) + "/standin/world/accounts.txt";
+    std::string hostAddress;
     std::vector<std::string> forced, dead;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -37,6 +46,10 @@ int main(int argc, char** argv) {
             init = argv[++i];
         } else if (arg == "--force" && hasValue) {
             forced.emplace_back(argv[++i]);
+        } else if (arg == "--accounts" && hasValue) {
+            accountsFile = argv[++i];
+        } else if (arg == "--host-address" && hasValue) {
+            hostAddress = argv[++i];
         } else if (arg == "--dead" && hasValue) {
             dead.emplace_back(argv[++i]);
         } else {
@@ -52,7 +65,19 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     standin::StandinServer server;
+    // The login entries first: those of the start-up document, when it has them, win.
+    server.loadInit(std::string(QOR_SOURCE_DIR) + "/standin/world/login_entries.xml");
     if (!server.loadInit(init)) return 1;
+    standin::AccountTable accounts;
+    std::string reason;
+    if (!accounts.loadFile(accountsFile, reason)) {
+        std::fprintf(stderr, "qor-standin: %s; pass a readable file with --accounts\n", reason.c_str());
+        return 1;
+    }
+    pugi::xml_document initDoc;
+    initDoc.load_file(init.c_str());
+    standin::LoginRole login(accounts);
+    login.install(server, initDoc.child("data").child_value("versionCode"));
     for (const std::string& option : forced) {
         if (!server.forceFromOption(option)) return usage(("--force needs ENTRY=CODE with a known entry: " + option).c_str());
     }
@@ -62,7 +87,9 @@ int main(int argc, char** argv) {
     }
     const int bound = server.start(port);
     if (bound < 0) return 1;
+    login.setServerAddress(hostAddress.empty() ? "127.0.0.1:" + std::to_string(bound) : hostAddress);
     std::printf("qor-standin listening on 127.0.0.1:%d\n", bound);
+    std::printf("qor-standin: %zu ready accounts\n", accounts.size());
     std::fflush(stdout);
 
     int received = 0;
