@@ -1,0 +1,89 @@
+#include "platform/driver/StageDriver.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/Stage.h"
+
+namespace qor {
+
+std::shared_ptr<DisplayObject> StageDriver::find(const std::string& path) const { return stage_.findByPath(path); }
+
+bool StageDriver::isShown(const DisplayObject& object) {
+    if (!object.onStage()) return false;
+    for (const DisplayObject* o = &object; o; o = o->parent()) {
+        if (!o->visible() || o->alpha() <= 0) return false;
+    }
+    return true;
+}
+
+bool StageDriver::shown(const std::string& path) const {
+    auto object = find(path);
+    return object && isShown(*object);
+}
+
+bool StageDriver::tap(const std::string& path, std::string& error) {
+    auto object = find(path);
+    if (!object) {
+        error = "no object at '" + path + "'";
+        return false;
+    }
+    if (!isShown(*object)) {
+        error = "'" + path + "' is hidden";
+        return false;
+    }
+    const Rectangle bounds = object->getBounds(&stage_);
+    const double x = bounds.x + bounds.width / 2;
+    const double y = bounds.y + bounds.height / 2;
+    DisplayObject* target = stage_.hitTarget(x, y);
+    bool inside = false;
+    for (DisplayObject* o = target; o; o = o->parent()) {
+        if (o == object.get()) inside = true;
+    }
+    // A target above the object (a non-interactive part's interactive ancestor) also counts.
+    if (!inside && object->isContainer()) inside = static_cast<DisplayObjectContainer&>(*object).contains(target);
+    if (!inside) {
+        error = "'" + path + "' is covered by " + (target ? target->describe() : std::string("nothing"));
+        return false;
+    }
+    stage_.pointerMove(x, y);
+    stage_.pointerDown(x, y);
+    stage_.pointerUp(x, y);
+    return true;
+}
+
+void StageDriver::type(const std::string& text) { stage_.textInput(text); }
+
+std::optional<uint32_t> StageDriver::keyCode(const std::string& name) {
+    std::string n = name;
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (n == "enter" || n == "return") return Keyboard::ENTER;
+    if (n == "tab") return Keyboard::TAB;
+    if (n == "backspace") return Keyboard::BACKSPACE;
+    if (n == "escape" || n == "esc") return Keyboard::ESCAPE;
+    if (n == "space") return Keyboard::SPACE;
+    if (n == "delete") return Keyboard::DELETE;
+    if (n == "left") return Keyboard::LEFT;
+    if (n == "right") return Keyboard::RIGHT;
+    if (n == "up") return Keyboard::UP;
+    if (n == "down") return Keyboard::DOWN;
+    if (n == "home") return Keyboard::HOME;
+    if (n == "end") return Keyboard::END;
+    return std::nullopt;
+}
+
+bool StageDriver::key(const std::string& name, std::string& error) {
+    auto code = keyCode(name);
+    if (!code) {
+        error = "unknown key '" + name + "'";
+        return false;
+    }
+    const uint32_t charCode = *code == Keyboard::ENTER ? 13 : (*code == Keyboard::SPACE ? 32 : 0);
+    stage_.keyDown(*code, charCode);
+    stage_.keyUp(*code, charCode);
+    return true;
+}
+
+}  // namespace qor
