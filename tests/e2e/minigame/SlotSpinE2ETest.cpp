@@ -112,7 +112,10 @@ TEST(SlotMachineE2E, ProgramRunsAScriptedSpinHeadlessAndWritesItsScreenshot) {
     ASSERT_TRUE(std::filesystem::exists(exe)) << exe;
     const std::string path = artifact("qor_slot_program.png");
     std::filesystem::remove(path);
-    const std::string command = exe.string() + " --headless --spin BELL,BELL,BELL,12,34 --screenshot " + path +
+    // Under LeakSanitizer the program needs the same suppressions of system caches as the tests.
+    const std::string env = std::getenv("LSAN_OPTIONS") ? std::string()
+                                                         : "LSAN_OPTIONS=suppressions=" QOR_SOURCE_DIR "/tests/lsan.supp ";
+    const std::string command = env + exe.string() + " --headless --spin BELL,BELL,BELL,12,34 --screenshot " + path +
                                 " --after 3600 > " + artifact("qor_slot_program.log") + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
