@@ -63,10 +63,10 @@ int main(int argc, char** argv) {
             else ++failed;
         }
         gallery::clearScene(app.stage());
-        if (headless) return failed ? 1 : 0;
+        if (app.headless()) return failed ? 1 : 0;
     }
-    if (headless) {
-        std::fprintf(stderr, "qor-gallery: --headless needs --screenshot-dir\n");
+    if (app.headless()) {
+        std::fprintf(stderr, "qor-gallery: no window could be opened (or --headless was given); use --screenshot-dir\n");
         return 2;
     }
 
