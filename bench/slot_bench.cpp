@@ -8,12 +8,12 @@
 #include "minigame/Main.h"
 #include "minigame/SlotSpinScript.h"
 #include "minigame/Until.h"
+#include "platform/core/Clock.h"
+#include "platform/core/EventLoop.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/core/Clock.h"
-#include "platform/core/EventLoop.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ void BM_FrameDuringCoinBurst(benchmark::State& state) {
     auto clock = std::make_shared<qor::ManualClock>();
     qor::EventLoop::main().setClock(clock);
     auto advance = [&](int64_t ms) { clock->advance(ms, &qor::EventLoop::main()); };
-    auto stage = std::make_shared<qor::Stage>(slot::Main::STAGE_WIDTH, slot::Main::STAGE_HEIGHT, slot::Main::FRAME_RATE);
+    auto stage = std::make_shared<qor::Stage>(slot::Main::STAGE_WIDTH, slot::Main::STAGE_HEIGHT,
+                                              slot::Main::FRAME_RATE);
     qor::Renderer renderer(slot::Main::STAGE_WIDTH, slot::Main::STAGE_HEIGHT);
     auto main = slot::Main::make();
     stage->addChild(main);
@@ -34,7 +35,8 @@ void BM_FrameDuringCoinBurst(benchmark::State& state) {
     slot::SlotSpinScript script;
     script.start(*spin, *stage, view, 10);
     int updates = 0;
-    auto sub = view->controller->subscribe(slot::MiniGame777Controller::UPDATE_MONEY, [&](qor::Event&) { ++updates; });
+    auto sub = view->controller->subscribe(slot::MiniGame777Controller::UPDATE_MONEY,
+                                           [&](qor::Event&) { ++updates; });
     for (int i = 0; i < 600 && updates == 0; ++i) advance(10);
     auto flying = view->slotMachine()->flyingMoney();
     advance(1500);  // the stream is under way

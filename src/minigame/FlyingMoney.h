@@ -12,7 +12,7 @@ namespace slot {
 class JumpObject;
 
 class FlyingMoney : public qor::Sprite {
-public:
+  public:
     static std::shared_ptr<FlyingMoney> fromArt(const std::shared_ptr<qor::DisplayObject>& art);
     FlyingMoney();
 
@@ -36,7 +36,7 @@ public:
 
     const char* kindName() const override { return "FlyingMoney"; }
 
-private:
+  private:
     void setUp();
     void onFirstShown();
     void endCoin(JumpObject& coin);

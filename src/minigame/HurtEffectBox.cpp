@@ -58,10 +58,11 @@ void HurtEffectBox::activeEffectWith(const std::string& name) {
         if (h > 0) c->setHeight(h);
         c->setVisible(false);
     };
-    SlotTween::start(clip,
-                     {SlotTween::to(clip, SlotTween::Prop::ScaleX, 4), SlotTween::to(clip, SlotTween::Prop::ScaleY, 4),
-                      SlotTween::to(clip, SlotTween::Prop::Alpha, 0), SlotTween::value(glowIn, 0, 1)},
-                     options);
+    SlotTween::start(
+        clip,
+        {SlotTween::to(clip, SlotTween::Prop::ScaleX, 4), SlotTween::to(clip, SlotTween::Prop::ScaleY, 4),
+         SlotTween::to(clip, SlotTween::Prop::Alpha, 0), SlotTween::value(glowIn, 0, 1)},
+        options);
 }
 
 }  // namespace slot

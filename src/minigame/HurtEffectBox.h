@@ -10,7 +10,7 @@
 namespace slot {
 
 class HurtEffectBox : public qor::Sprite {
-public:
+  public:
     static std::shared_ptr<HurtEffectBox> fromArt(const std::shared_ptr<qor::DisplayObject>& art);
 
     void activeEffectWith(const std::string& name = "grass");
@@ -21,7 +21,7 @@ public:
 
     const char* kindName() const override { return "HurtEffectBox"; }
 
-private:
+  private:
     void setUp();
 };
 

@@ -14,7 +14,7 @@
 namespace slot {
 
 class JumpObject : public qor::Sprite {
-public:
+  public:
     static constexpr double NOT_SET = std::numeric_limits<double>::quiet_NaN();
 
     // A coin drawn from the art class JumpObject.
@@ -48,7 +48,7 @@ public:
 
     const char* kindName() const override { return "JumpObject"; }
 
-private:
+  private:
     qor::Subscription addedSub_;
     qor::Subscription frameSub_;
     qor::Subscription accSub_;

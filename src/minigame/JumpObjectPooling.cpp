@@ -35,8 +35,10 @@ std::shared_ptr<JumpObject> JumpObjectPooling::getJumpObject() {
 void JumpObjectPooling::disposeJumpObject(const std::shared_ptr<JumpObject>& coin) {
     if (!coin) return;
     State& s = state();
-    if (s.counter < s.pool.size()) s.pool[s.counter] = coin;
-    else s.pool.push_back(coin);
+    if (s.counter < s.pool.size())
+        s.pool[s.counter] = coin;
+    else
+        s.pool.push_back(coin);
     ++s.counter;
 }
 

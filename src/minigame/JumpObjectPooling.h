@@ -11,7 +11,7 @@ namespace slot {
 class JumpObject;
 
 class JumpObjectPooling {
-public:
+  public:
     // Makes exactly maxPoolSize coins; growth is at least 1.
     static void initialize(uint32_t maxPoolSize, uint32_t growthValue);
     static std::shared_ptr<JumpObject> getJumpObject();
@@ -26,7 +26,7 @@ public:
     static const std::vector<std::shared_ptr<JumpObject>>& pool() { return state().pool; }
     static std::shared_ptr<JumpObject> currentJumpObject() { return state().current; }
 
-private:
+  private:
     struct State {
         uint32_t maxValue = 0;
         uint32_t growthValue = 1;

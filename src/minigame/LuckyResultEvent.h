@@ -9,7 +9,7 @@
 namespace slot {
 
 class LuckyResultEvent : public qor::DisplayEvent {
-public:
+  public:
     static constexpr const char* LUCKY_RESULT_EVENT = "lucky_result_event";
 
     LuckyResultEvent(std::string result, std::string type, bool bubbles = false, bool cancelable = false)
@@ -19,7 +19,7 @@ public:
 
     std::string result;
 
-private:
+  private:
     bool cancelable_;
 };
 

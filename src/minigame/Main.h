@@ -10,7 +10,7 @@
 namespace slot {
 
 class Main : public qor::Sprite {
-public:
+  public:
     static constexpr int STAGE_WIDTH = 173;
     static constexpr int STAGE_HEIGHT = 200;
     static constexpr double FRAME_RATE = 30;
@@ -23,7 +23,7 @@ public:
 
     const std::shared_ptr<MiniGame777View>& game() const { return game_; }
 
-private:
+  private:
     void start();
 
     std::shared_ptr<MiniGame777View> game_;

@@ -1,8 +1,7 @@
 #include "minigame/SlotArt.h"
 
-#include <set>
-
 #include <filesystem>
+#include <set>
 
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Log.h"
@@ -31,8 +30,11 @@ SlotArt::Library SlotArt::fromLibrarySet(std::shared_ptr<const qor::ContentLibra
 SlotArt::Library SlotArt::fromModuleFile(const std::string& path) {
     auto result = qor::ContentLoader::loadFile(path);
     auto set = std::make_shared<qor::ContentLibrarySet>();
-    if (result.ok) set->add(result.library);
-    else qor::logError("SlotMachine: cannot read the art module ", result.error, "; the machine is drawn without art");
+    if (result.ok)
+        set->add(result.library);
+    else
+        qor::logError("SlotMachine: cannot read the art module ", result.error,
+                      "; the machine is drawn without art");
     return fromLibrarySet(set);
 }
 
@@ -72,8 +74,8 @@ void SlotArt::reportMissing(std::string_view ownerClass, std::string_view what) 
                  "; the machine runs without it. Add it to ", MODULE_FILE);
 }
 
-std::shared_ptr<qor::DisplayObject> SlotArt::part(const qor::DisplayObjectContainer* owner, std::string_view name,
-                                                  std::string_view ownerClass) {
+std::shared_ptr<qor::DisplayObject> SlotArt::part(const qor::DisplayObjectContainer* owner,
+                                                  std::string_view name, std::string_view ownerClass) {
     auto found = owner ? owner->getChildByName(name) : nullptr;
     if (!found) reportMissing(ownerClass, "the part \"" + std::string(name) + "\"");
     return found;
@@ -103,7 +105,8 @@ void SlotArt::adopt(qor::DisplayObjectContainer& target, const std::shared_ptr<q
     while (container->numChildren() > 0) target.addChild(container->getChildAt(0));
 }
 
-void SlotArt::replace(const std::shared_ptr<qor::DisplayObject>& old, const std::shared_ptr<qor::DisplayObject>& replacement) {
+void SlotArt::replace(const std::shared_ptr<qor::DisplayObject>& old,
+                      const std::shared_ptr<qor::DisplayObject>& replacement) {
     if (!old || !replacement) return;
     auto* parent = old->parent();
     if (!parent) return;

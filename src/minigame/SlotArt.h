@@ -14,7 +14,7 @@
 namespace slot {
 
 class SlotArt {
-public:
+  public:
     // Makes a new instance of an art class, or null when the library has no such class.
     using Library = std::function<std::shared_ptr<qor::DisplayObject>(const std::string& className)>;
 
@@ -33,8 +33,8 @@ public:
     static Library fromModuleFile(const std::string& path);
 
     // The child of owner named name, or null with one log line naming owner's class and the part.
-    static std::shared_ptr<qor::DisplayObject> part(const qor::DisplayObjectContainer* owner, std::string_view name,
-                                                    std::string_view ownerClass);
+    static std::shared_ptr<qor::DisplayObject> part(const qor::DisplayObjectContainer* owner,
+                                                    std::string_view name, std::string_view ownerClass);
     template <typename T>
     static std::shared_ptr<T> partAs(const qor::DisplayObjectContainer* owner, std::string_view name,
                                      std::string_view ownerClass) {
@@ -47,7 +47,8 @@ public:
     // into target in order.
     static void adopt(qor::DisplayObjectContainer& target, const std::shared_ptr<qor::DisplayObject>& art);
     // Puts replacement where old stands in old's parent (same index).
-    static void replace(const std::shared_ptr<qor::DisplayObject>& old, const std::shared_ptr<qor::DisplayObject>& replacement);
+    static void replace(const std::shared_ptr<qor::DisplayObject>& old,
+                        const std::shared_ptr<qor::DisplayObject>& replacement);
 
     // The file the module's art lives in.
     static constexpr const char* MODULE_FILE = "assets/lib/swfList/777Mini.xml";

@@ -24,7 +24,8 @@ std::optional<SlotSpinScript::Spin> SlotSpinScript::parse(const std::string& tex
     Spin spin;
     for (int i = 0; i < 3; ++i) {
         if (!Spinercontainer::isSymbolName(parts[static_cast<size_t>(i)]))
-            return fail("unknown symbol \"" + parts[static_cast<size_t>(i)] + "\" (SEVEN, BAR, APPLE, GOLDPOT, BELL, GRASS)");
+            return fail("unknown symbol \"" + parts[static_cast<size_t>(i)] +
+                        "\" (SEVEN, BAR, APPLE, GOLDPOT, BELL, GRASS)");
         spin.targets.push_back(parts[static_cast<size_t>(i)]);
     }
     auto number = [&](size_t i, int32_t& out) {
@@ -57,7 +58,8 @@ std::vector<double> SlotSpinScript::drawsFor(const Spin& spin) {
     return draws;
 }
 
-void SlotSpinScript::start(const Spin& spin, qor::Stage& stage, std::weak_ptr<MiniGame777View> view, int64_t delayMs) {
+void SlotSpinScript::start(const Spin& spin, qor::Stage& stage, std::weak_ptr<MiniGame777View> view,
+                           int64_t delayMs) {
     auto queue = std::make_shared<std::deque<double>>();
     for (double d : drawsFor(spin)) queue->push_back(d);
     // Once the scripted draws are used up the machine draws at random again.

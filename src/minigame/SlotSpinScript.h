@@ -17,7 +17,7 @@ namespace slot {
 class MiniGame777View;
 
 class SlotSpinScript {
-public:
+  public:
     struct Spin {
         std::vector<std::string> targets;  // three symbol names
         int32_t money = 0;
@@ -33,7 +33,7 @@ public:
     void start(const Spin& spin, qor::Stage& stage, std::weak_ptr<MiniGame777View> view, int64_t delayMs);
     bool pressed() const { return pressed_; }
 
-private:
+  private:
     qor::ScheduledCall call_;
     bool pressed_ = false;
 };

@@ -5,21 +5,36 @@ namespace slot {
 namespace {
 double read(const qor::DisplayObject& o, SlotTween::Prop p) {
     switch (p) {
-        case SlotTween::Prop::X: return o.x();
-        case SlotTween::Prop::Y: return o.y();
-        case SlotTween::Prop::Alpha: return o.alpha();
-        case SlotTween::Prop::ScaleX: return o.scaleX();
-        case SlotTween::Prop::ScaleY: return o.scaleY();
+        case SlotTween::Prop::X:
+            return o.x();
+        case SlotTween::Prop::Y:
+            return o.y();
+        case SlotTween::Prop::Alpha:
+            return o.alpha();
+        case SlotTween::Prop::ScaleX:
+            return o.scaleX();
+        case SlotTween::Prop::ScaleY:
+            return o.scaleY();
     }
     return 0;
 }
 void write(qor::DisplayObject& o, SlotTween::Prop p, double v) {
     switch (p) {
-        case SlotTween::Prop::X: o.setX(v); break;
-        case SlotTween::Prop::Y: o.setY(v); break;
-        case SlotTween::Prop::Alpha: o.setAlpha(v); break;
-        case SlotTween::Prop::ScaleX: o.setScaleX(v); break;
-        case SlotTween::Prop::ScaleY: o.setScaleY(v); break;
+        case SlotTween::Prop::X:
+            o.setX(v);
+            break;
+        case SlotTween::Prop::Y:
+            o.setY(v);
+            break;
+        case SlotTween::Prop::Alpha:
+            o.setAlpha(v);
+            break;
+        case SlotTween::Prop::ScaleX:
+            o.setScaleX(v);
+            break;
+        case SlotTween::Prop::ScaleY:
+            o.setScaleY(v);
+            break;
     }
 }
 qor::TweenTrack make(const std::shared_ptr<qor::DisplayObject>& object, SlotTween::Prop prop) {
@@ -43,7 +58,8 @@ qor::TweenTrack SlotTween::to(const std::shared_ptr<qor::DisplayObject>& object,
     return t;
 }
 
-qor::TweenTrack SlotTween::fromTo(const std::shared_ptr<qor::DisplayObject>& object, Prop prop, double from, double to) {
+qor::TweenTrack SlotTween::fromTo(const std::shared_ptr<qor::DisplayObject>& object, Prop prop, double from,
+                                  double to) {
     auto t = make(object, prop);
     t.kind = qor::TweenTrack::Kind::FromTo;
     t.from = from;

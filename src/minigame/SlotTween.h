@@ -12,11 +12,12 @@
 namespace slot {
 
 class SlotTween {
-public:
+  public:
     enum class Prop { X, Y, Alpha, ScaleX, ScaleY };
 
     static qor::TweenTrack to(const std::shared_ptr<qor::DisplayObject>& object, Prop prop, double value);
-    static qor::TweenTrack fromTo(const std::shared_ptr<qor::DisplayObject>& object, Prop prop, double from, double to);
+    static qor::TweenTrack fromTo(const std::shared_ptr<qor::DisplayObject>& object, Prop prop, double from,
+                                  double to);
     // A track that feeds a setter (a filter's strength, for example) from `from` to `to`.
     static qor::TweenTrack value(std::function<void(double)> set, double from, double to);
 

@@ -31,7 +31,8 @@ std::shared_ptr<Spiner777> Spiner777::fromArt(const std::shared_ptr<qor::Display
 }
 
 void Spiner777::setUp() {
-    if (numChildren() < 3) SlotArt::reportMissing(kArtClass, "its mask, listB and listA children (positions 0 to 2)");
+    if (numChildren() < 3)
+        SlotArt::reportMissing(kArtClass, "its mask, listB and listA children (positions 0 to 2)");
     mask_ = getChildAt(0);
     if (auto b = getChildAt(1)) {
         listB_ = listContainer::fromArt(b);
@@ -115,7 +116,8 @@ void Spiner777::stopCheck() {
             listB_->setY(listB_->y() + 10);
         }
     } else {
-        SlotArt::reportMissing("listContainer", "a symbol at strip index " + std::to_string(stripIndexOf(targetName)));
+        SlotArt::reportMissing("listContainer",
+                               "a symbol at strip index " + std::to_string(stripIndexOf(targetName)));
     }
     // Keep this reel alive through the raise: a listener may drop the last outside reference.
     auto self = shared_from_this();

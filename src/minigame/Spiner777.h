@@ -18,7 +18,7 @@ class listContainer;
 class HurtEffectBox;
 
 class Spiner777 : public qor::Sprite {
-public:
+  public:
     static constexpr const char* FINISHSPINER = "finishspiner";
 
     // A reel made of the art class Spiner777, or taking over the given reel art.
@@ -60,7 +60,7 @@ public:
     static constexpr double vyMax = 50;
     static constexpr double vyMiddle = 50;
 
-private:
+  private:
     void setUp();
     void stopCheck();
     void settle(const std::shared_ptr<qor::DisplayObject>& target);

@@ -25,7 +25,8 @@ bool Spinercontainer::isSymbolName(const std::string& name) {
     return std::any_of(arr.begin(), arr.end(), [&](const char* n) { return name == n; });
 }
 
-Spinercontainer::Spinercontainer() : startTimerControl_(300, 0), waitStopTimerControl_(500, 0), stopTimerControl_(300, 0) {
+Spinercontainer::Spinercontainer()
+    : startTimerControl_(300, 0), waitStopTimerControl_(500, 0), stopTimerControl_(300, 0) {
     SlotArt::adopt(*this, SlotArt::create(kArtClass));
     setUp();
 }
@@ -89,9 +90,15 @@ void Spinercontainer::commandStartAll(const std::string& targetLeft, const std::
 
 void Spinercontainer::onStartTick() {
     switch (startTimerControl_.currentCount()) {
-        case 1: spinLeft_->StartSpin(); break;
-        case 2: spinCenter_->StartSpin(); break;
-        case 3: spinRight_->StartSpin(); break;
+        case 1:
+            spinLeft_->StartSpin();
+            break;
+        case 2:
+            spinCenter_->StartSpin();
+            break;
+        case 3:
+            spinRight_->StartSpin();
+            break;
         default:
             startTimerControl_.reset();
             break;
@@ -146,7 +153,8 @@ void Spinercontainer::resetSpin() {
     spinHasTargetFlag_ = false;
     spinHasNoTargetFlag_ = false;
     for (const char* name : kTextFields)
-        if (auto field = std::dynamic_pointer_cast<qor::TextField>(getChildByName(name))) field->setText("NULL");
+        if (auto field = std::dynamic_pointer_cast<qor::TextField>(getChildByName(name)))
+            field->setText("NULL");
 }
 
 }  // namespace slot

@@ -20,14 +20,15 @@ class Spiner777;
 class FlyingMoney;
 
 class Spinercontainer : public qor::Sprite {
-public:
+  public:
     static constexpr const char* FINISH = "finish";
 
     // A container made from the art class Spinercontainer.
     static std::shared_ptr<Spinercontainer> make();
     Spinercontainer();
 
-    void commandStartAll(const std::string& targetLeft, const std::string& targetCenter, const std::string& targetRight);
+    void commandStartAll(const std::string& targetLeft, const std::string& targetCenter,
+                         const std::string& targetRight);
 
     // Whether name is one of the six symbol names.
     static bool isSymbolName(const std::string& name);
@@ -45,7 +46,7 @@ public:
 
     const char* kindName() const override { return "Spinercontainer"; }
 
-private:
+  private:
     void setUp();
     void onFinishSpiner(qor::Event& event);
     void onStartTick();

@@ -37,7 +37,8 @@ const char* const kExpressionSuit1[] = {"(apple){2,}", "apple[a-z]{0,}apple", "(
 Spinner777EffectManager::Spinner777EffectManager() : runEffect1Timer_(1000, 3) {
     runEffect1Timer_.setDelay(runEffectTime);
     // The subscription is a member, so it ends with the manager.
-    timerSub_ = runEffect1Timer_.subscribe(qor::Timer::TIMER_COMPLETE, [this](qor::Event&) { stopEffect1(); });
+    timerSub_ =
+        runEffect1Timer_.subscribe(qor::Timer::TIMER_COMPLETE, [this](qor::Event&) { stopEffect1(); });
 }
 
 Spinner777EffectManager::~Spinner777EffectManager() {
@@ -45,7 +46,8 @@ Spinner777EffectManager::~Spinner777EffectManager() {
         if (t) t->kill();
 }
 
-void Spinner777EffectManager::initialize(std::vector<std::shared_ptr<Spiner777>> reels, std::shared_ptr<FlyingMoney> flying,
+void Spinner777EffectManager::initialize(std::vector<std::shared_ptr<Spiner777>> reels,
+                                         std::shared_ptr<FlyingMoney> flying,
                                          std::shared_ptr<qor::DisplayObject> effectClip,
                                          std::vector<std::shared_ptr<HurtEffectBox>> hurtBoxes) {
     spinarray_ = std::move(reels);
@@ -64,7 +66,8 @@ Spinner777EffectManager::Effect Spinner777EffectManager::classify(const std::str
 
 std::vector<int> Spinner777EffectManager::pulsingReels(const std::vector<std::string>& names) {
     const std::string text = joined(names);
-    const bool twoApples = (found(text, "apple[a-z]{0,}apple") || found(text, "(apple){2,}")) && !found(text, "(apple){3}");
+    const bool twoApples =
+        (found(text, "apple[a-z]{0,}apple") || found(text, "(apple){2,}")) && !found(text, "(apple){3}");
     if (!twoApples) {
         std::vector<int> all;
         for (int i = 0; i < static_cast<int>(names.size()); ++i) all.push_back(i);
@@ -82,10 +85,12 @@ std::vector<int> Spinner777EffectManager::pulsingReels(const std::vector<std::st
     return out;
 }
 
-std::array<double, 20> Spinner777EffectManager::adjustColor(double contrast, double brightness, double saturation) {
+std::array<double, 20> Spinner777EffectManager::adjustColor(double contrast, double brightness,
+                                                            double saturation) {
     const double lr = 0.3086, lg = 0.6094, lb = 0.0820;
     const double sr = (1 - saturation) * lr, sg = (1 - saturation) * lg, sb = (1 - saturation) * lb;
-    const double sat[3][3] = {{sr + saturation, sg, sb}, {sr, sg + saturation, sb}, {sr, sg, sb + saturation}};
+    const double sat[3][3] = {
+        {sr + saturation, sg, sb}, {sr, sg + saturation, sb}, {sr, sg, sb + saturation}};
     const double k = contrast * brightness;
     const double offset = brightness * 128 * (1 - contrast);
     std::array<double, 20> m{};
@@ -99,7 +104,8 @@ std::array<double, 20> Spinner777EffectManager::adjustColor(double contrast, dou
 
 void Spinner777EffectManager::runEffect() {
     targetNameArray_.clear();
-    for (const auto& reel : spinarray_) targetNameArray_.push_back(lower(reel ? reel->getTargetName() : "NULL"));
+    for (const auto& reel : spinarray_)
+        targetNameArray_.push_back(lower(reel ? reel->getTargetName() : "NULL"));
     if (stopEffecFunction_) stopEffecFunction_();
     stopEffecFunction_ = nullptr;
     runEffecFunction_ = nullptr;
@@ -129,7 +135,8 @@ void Spinner777EffectManager::chooseEffect(const std::vector<std::string>& names
 void Spinner777EffectManager::runEffect1() {
     for (int index : pulsingReels(targetNameArray_)) {
         if (index >= static_cast<int>(spinarray_.size()) || !spinarray_[static_cast<size_t>(index)]) continue;
-        auto clip = spinarray_[static_cast<size_t>(index)]->getTargetByName(upper(targetNameArray_[static_cast<size_t>(index)]));
+        auto clip = spinarray_[static_cast<size_t>(index)]->getTargetByName(
+            upper(targetNameArray_[static_cast<size_t>(index)]));
         if (!clip) continue;
         // Both tweens write into one pair of shares; the clip's filters are rebuilt from them.
         struct Pulse {
@@ -154,8 +161,22 @@ void Spinner777EffectManager::runEffect1() {
         qor::TweenOptions options;
         options.durationMs = 500;
         options.repeat = 5;
-        pulseTweens_.push_back(SlotTween::start(clip, {SlotTween::value([pulse, apply](double v) { pulse->color = v; apply(); }, 1, 0)}, options));
-        pulseTweens_.push_back(SlotTween::start(clip, {SlotTween::value([pulse, apply](double v) { pulse->glow = v; apply(); }, 1, 0)}, options));
+        pulseTweens_.push_back(SlotTween::start(clip,
+                                                {SlotTween::value(
+                                                    [pulse, apply](double v) {
+                                                        pulse->color = v;
+                                                        apply();
+                                                    },
+                                                    1, 0)},
+                                                options));
+        pulseTweens_.push_back(SlotTween::start(clip,
+                                                {SlotTween::value(
+                                                    [pulse, apply](double v) {
+                                                        pulse->glow = v;
+                                                        apply();
+                                                    },
+                                                    1, 0)},
+                                                options));
     }
     runEffect1Timer_.reset();
     runEffect1Timer_.start();

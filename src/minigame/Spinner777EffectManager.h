@@ -22,13 +22,14 @@ class FlyingMoney;
 class HurtEffectBox;
 
 class Spinner777EffectManager {
-public:
+  public:
     enum class Effect { None, Small, Big };
 
     Spinner777EffectManager();
     ~Spinner777EffectManager();
 
-    void initialize(std::vector<std::shared_ptr<Spiner777>> reels = {}, std::shared_ptr<FlyingMoney> flying = nullptr,
+    void initialize(std::vector<std::shared_ptr<Spiner777>> reels = {},
+                    std::shared_ptr<FlyingMoney> flying = nullptr,
                     std::shared_ptr<qor::DisplayObject> effectClip = nullptr,
                     std::vector<std::shared_ptr<HurtEffectBox>> hurtBoxes = {});
 
@@ -55,7 +56,7 @@ public:
     bool pulseTimerRunning() const { return runEffect1Timer_.running(); }
     int runEffectTime = 1000;
 
-private:
+  private:
     void endPulse(const std::shared_ptr<qor::DisplayObject>& clip);
 
     std::vector<std::shared_ptr<Spiner777>> spinarray_;

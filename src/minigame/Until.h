@@ -8,7 +8,7 @@
 namespace slot {
 
 class Until {
-public:
+  public:
     using Source = std::function<double()>;
 
     static Until& getInstance();
@@ -27,7 +27,7 @@ public:
     // Replaces the source; an empty one restores the default generator.
     void setSource(Source source) { source_ = std::move(source); }
 
-private:
+  private:
     Until();
     Source source_;
     std::mt19937 engine_;

@@ -8,7 +8,7 @@
 namespace slot {
 
 class listContainer : public qor::Sprite {
-public:
+  public:
     // Takes over the strip art's children (the symbol clips) and its placement.
     static std::shared_ptr<listContainer> fromArt(const std::shared_ptr<qor::DisplayObject>& art);
 
@@ -17,7 +17,7 @@ public:
 
     const char* kindName() const override { return "listContainer"; }
 
-private:
+  private:
     void showFrame(int frame);
 };
 

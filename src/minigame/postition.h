@@ -6,7 +6,7 @@
 namespace slot {
 
 class postition {
-public:
+  public:
     // What the marker does on its first frame: it makes itself invisible.
     static void apply(qor::DisplayObject& marker) { marker.setVisible(false); }
 };

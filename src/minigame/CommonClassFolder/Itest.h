@@ -5,7 +5,7 @@
 namespace slot {
 
 class Itest {
-public:
+  public:
     static constexpr bool test = false;
 };
 

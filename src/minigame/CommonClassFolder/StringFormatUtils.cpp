@@ -14,7 +14,8 @@ std::string StringFormatUtils::shortestDecimal(double value) {
     return std::string(buf, res.ptr);
 }
 
-std::string StringFormatUtils::numberFormat(double value, int decimals, bool forceDecimals, bool internationalStyle) {
+std::string StringFormatUtils::numberFormat(double value, int decimals, bool forceDecimals,
+                                            bool internationalStyle) {
     if (decimals < 0) decimals = 0;
     if (decimals > 15) decimals = 15;
     const double scale = std::pow(10.0, decimals);

@@ -8,7 +8,7 @@
 namespace slot {
 
 class StringFormatUtils {
-public:
+  public:
     // value rounded to `decimals` places (halves upward); with forceDecimals the decimals are padded
     // with zeros; internationalStyle uses "." for groups and "," for decimals, else the reverse.
     static std::string numberFormat(double value, int decimals = 2, bool forceDecimals = false,

@@ -11,7 +11,7 @@ class DisplayObject;
 namespace slot {
 
 class AnalyticsGoogle {
-public:
+  public:
     struct Tracker {
         std::string account;
         std::string mode;
@@ -25,7 +25,7 @@ public:
     // The account identifier setting (none built in).
     static void setAccount(std::string account) { getInstance().account_ = std::move(account); }
 
-private:
+  private:
     AnalyticsGoogle() = default;
     std::shared_ptr<Tracker> tracker_;
     std::string account_;

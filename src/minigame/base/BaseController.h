@@ -6,7 +6,7 @@
 namespace slot {
 
 class BaseController : public qor::EventSource {
-public:
+  public:
     BaseController() = default;
 };
 

@@ -6,7 +6,7 @@
 namespace slot {
 
 class BaseModel : public qor::EventSource {
-public:
+  public:
     BaseModel() = default;
 };
 

@@ -12,7 +12,7 @@
 namespace slot {
 
 class BaseView : public qor::Sprite, public IView {
-public:
+  public:
     template <typename T, typename... Args>
     static std::shared_ptr<T> create(Args&&... args) {
         auto view = std::make_shared<T>(std::forward<Args>(args)...);
@@ -32,7 +32,7 @@ public:
     // Public only so that create can build subclasses; use create.
     BaseView() = default;
 
-private:
+  private:
     void construct();
 
     qor::Subscription addedSub_;

@@ -10,19 +10,19 @@
 namespace slot {
 
 class DataProvider : public qor::EventSource, public IDataProvider {
-public:
+  public:
     void startget(Callback callback = nullptr, const std::string& address = "",
                   qor::DisplayObjectContainer* container = nullptr) override;
     const std::string& urlData() const { return urlData_; }
 
-protected:
+  protected:
     void onIoError(const std::string& error) const;
     void onHttpStatus(long status) const;
     void onProgress(int64_t loaded, int64_t expected) const;
 
     Callback loadDataCompleteCallBack;
 
-private:
+  private:
     std::string urlData_;
 };
 

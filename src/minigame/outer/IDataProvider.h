@@ -2,15 +2,15 @@
 // and address. Main thread only.
 #pragma once
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/display/DisplayObjectContainer.h"
-#include <nlohmann/json.hpp>
 
 namespace slot {
 
 class IDataProvider {
-public:
+  public:
     using Callback = std::function<void(const nlohmann::json&)>;
     virtual ~IDataProvider() = default;
     virtual void startget(Callback callback = nullptr, const std::string& address = "",

@@ -14,7 +14,8 @@ std::string& JsonProvider::serverAddress() {
 }
 
 size_t JsonProvider::pendingCount() const {
-    return static_cast<size_t>(std::count_if(pending_.begin(), pending_.end(), [](const Pending& p) { return p.handle.active(); }));
+    return static_cast<size_t>(
+        std::count_if(pending_.begin(), pending_.end(), [](const Pending& p) { return p.handle.active(); }));
 }
 
 void JsonProvider::startGetJSon(Callback callback, const std::string& address, const qor::FormFields& form) {
@@ -55,7 +56,8 @@ void JsonProvider::onDone(uint64_t requestId, const Callback& callback, const qo
     try {
         callback(currentDataObject);
     } catch (const std::exception& e) {
-        qor::logInfo("SlotMachine JsonProvider: the reply handler of request ", requestId, " failed: ", e.what());
+        qor::logInfo("SlotMachine JsonProvider: the reply handler of request ", requestId,
+                     " failed: ", e.what());
     } catch (...) {
         qor::logInfo("SlotMachine JsonProvider: the reply handler of request ", requestId, " failed");
     }

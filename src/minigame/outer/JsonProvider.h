@@ -14,7 +14,7 @@
 namespace slot {
 
 class JsonProvider : public DataProvider {
-public:
+  public:
     static constexpr const char* DEFAULT_PATH = "/javajson/getfriends/2/2";
 
     JsonProvider() = default;
@@ -32,7 +32,7 @@ public:
     nlohmann::json currentDataObject;
     size_t pendingCount() const;
 
-private:
+  private:
     static std::string& serverAddress();
     void onDone(uint64_t requestId, const Callback& callback, const qor::HttpResult& result);
 

@@ -58,7 +58,8 @@ TEST(SlotMachineE2E, ScriptedSpinShowsTheResultAndSavesAScreenshot) {
     auto resultSub = view->slotMachine()->addEventListenerAs<slot::LuckyResultEvent>(
         slot::LuckyResultEvent::LUCKY_RESULT_EVENT, [&](slot::LuckyResultEvent& e) { result = e.result; });
     int updates = 0;
-    auto moneySub = view->controller->subscribe(slot::MiniGame777Controller::UPDATE_MONEY, [&](qor::Event&) { ++updates; });
+    auto moneySub = view->controller->subscribe(slot::MiniGame777Controller::UPDATE_MONEY,
+                                                [&](qor::Event&) { ++updates; });
 
     auto spin = slot::SlotSpinScript::parse("SEVEN,BAR,APPLE,640,321");
     ASSERT_TRUE(spin);
@@ -81,7 +82,8 @@ TEST(SlotMachineE2E, ScriptedSpinShowsTheResultAndSavesAScreenshot) {
         EXPECT_NEAR(symbol->y() + reel->listA()->y(), 0, 1e-6) << targets[i];
     }
     EXPECT_EQ(view->gameUI->field("goldpotField")->text(), "321");
-    auto plus = std::dynamic_pointer_cast<qor::DisplayObjectContainer>(view->moneyEffect()->getChildByName("plusNumber"));
+    auto plus = std::dynamic_pointer_cast<qor::DisplayObjectContainer>(
+        view->moneyEffect()->getChildByName("plusNumber"));
     ASSERT_TRUE(plus && plus->visible());
     EXPECT_EQ(std::dynamic_pointer_cast<qor::TextField>(plus->getChildByName("content"))->text(), "+640");
     EXPECT_TRUE(view->gameUI->part("spinButton")->visible());
@@ -114,9 +116,10 @@ TEST(SlotMachineE2E, ProgramRunsAScriptedSpinHeadlessAndWritesItsScreenshot) {
     std::filesystem::remove(path);
     // Under LeakSanitizer the program needs the same suppressions of system caches as the tests.
     const std::string env = std::getenv("LSAN_OPTIONS") ? std::string()
-                                                         : "LSAN_OPTIONS=suppressions=" QOR_SOURCE_DIR "/tests/lsan.supp ";
-    const std::string command = env + exe.string() + " --headless --spin BELL,BELL,BELL,12,34 --screenshot " + path +
-                                " --after 3600 > " + artifact("qor_slot_program.log") + " 2>&1";
+                                                        : "LSAN_OPTIONS=suppressions=" QOR_SOURCE_DIR
+                                                          "/tests/lsan.supp ";
+    const std::string command = env + exe.string() + " --headless --spin BELL,BELL,BELL,12,34 --screenshot " +
+                                path + " --after 3600 > " + artifact("qor_slot_program.log") + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
@@ -124,5 +127,6 @@ TEST(SlotMachineE2E, ProgramRunsAScriptedSpinHeadlessAndWritesItsScreenshot) {
     EXPECT_EQ(cairo_image_surface_get_height(png), 200);
     cairo_surface_destroy(png);
     // A malformed script is refused with a usage line.
-    EXPECT_NE(std::system((exe.string() + " --headless --spin SEVEN,CHERRY,BAR > /dev/null 2>&1").c_str()), 0);
+    EXPECT_NE(std::system((exe.string() + " --headless --spin SEVEN,CHERRY,BAR > /dev/null 2>&1").c_str()),
+              0);
 }

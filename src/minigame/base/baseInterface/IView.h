@@ -5,7 +5,7 @@
 namespace slot {
 
 class IView {
-public:
+  public:
     virtual ~IView() = default;
     virtual void init() = 0;
     virtual void debut() = 0;

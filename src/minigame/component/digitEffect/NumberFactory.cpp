@@ -12,9 +12,11 @@ namespace slot {
 namespace {
 constexpr const char* kArtClass = "NumberFactory";
 
-void setContent(const std::shared_ptr<qor::DisplayObject>& popupPart, const std::string& text, const char* partClass) {
+void setContent(const std::shared_ptr<qor::DisplayObject>& popupPart, const std::string& text,
+                const char* partClass) {
     auto container = std::dynamic_pointer_cast<qor::DisplayObjectContainer>(popupPart);
-    if (auto field = SlotArt::partAs<qor::TextField>(container.get(), "content", partClass)) field->setText(text);
+    if (auto field = SlotArt::partAs<qor::TextField>(container.get(), "content", partClass))
+        field->setText(text);
 }
 }  // namespace
 
@@ -33,8 +35,10 @@ std::shared_ptr<qor::DisplayObject> NumberFactory::partNamed(const char* name) c
 
 void NumberFactory::showNumber(double amount) {
     if (amount == 0) return;
-    if (amount < 0) showSubtractNumber(amount);
-    else showPlusNumber(amount);
+    if (amount < 0)
+        showSubtractNumber(amount);
+    else
+        showPlusNumber(amount);
 }
 
 void NumberFactory::showPlusNumber(double amount) { show(true, amount); }
@@ -63,7 +67,8 @@ void NumberFactory::show(bool gain, double amount) {
 
     if (!removePlusMoneyTimer_) {
         removePlusMoneyTimer_ = std::make_unique<qor::Timer>(SlotTween::ms(numberEffectTime_), 1);
-        timerSub_ = removePlusMoneyTimer_->subscribe(qor::Timer::TIMER, [this](qor::Event&) { resetPopup(); });
+        timerSub_ =
+            removePlusMoneyTimer_->subscribe(qor::Timer::TIMER, [this](qor::Event&) { resetPopup(); });
     }
     removePlusMoneyTimer_->reset();
     removePlusMoneyTimer_->start();
@@ -75,7 +80,9 @@ void NumberFactory::show(bool gain, double amount) {
     qor::TweenOptions options;
     options.durationMs = 300;
     options.ease = qor::Ease::BackOut;
-    SlotTween::start(self, {SlotTween::to(self, SlotTween::Prop::ScaleX, 1), SlotTween::to(self, SlotTween::Prop::Y, restY_ - RISE)},
+    SlotTween::start(self,
+                     {SlotTween::to(self, SlotTween::Prop::ScaleX, 1),
+                      SlotTween::to(self, SlotTween::Prop::Y, restY_ - RISE)},
                      options);
 }
 
@@ -100,8 +107,10 @@ void NumberFactory::showAlpha() {
     options.onComplete = [weak]() {
         if (auto me = weak.lock()) me->resetPopup();
     };
-    SlotTween::start(self, {SlotTween::to(self, SlotTween::Prop::ScaleX, 0), SlotTween::to(self, SlotTween::Prop::ScaleY, 0)},
-                     options);
+    SlotTween::start(
+        self,
+        {SlotTween::to(self, SlotTween::Prop::ScaleX, 0), SlotTween::to(self, SlotTween::Prop::ScaleY, 0)},
+        options);
 }
 
 std::shared_ptr<qor::DisplayObject> NumberFactory::createInstance(const std::string& className) {
@@ -112,10 +121,14 @@ void NumberFactory::removeAllChild() { removeChildren(); }
 
 std::string NumberFactory::clipNameOf(char c) {
     switch (c) {
-        case '+': return "Plus";
-        case '-': return "Sub";
-        case '.': return "Dot";
-        default: return std::string(1, c);
+        case '+':
+            return "Plus";
+        case '-':
+            return "Sub";
+        case '.':
+            return "Dot";
+        default:
+            return std::string(1, c);
     }
 }
 

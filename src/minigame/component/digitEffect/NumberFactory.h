@@ -13,7 +13,7 @@
 namespace slot {
 
 class NumberFactory : public qor::Sprite {
-public:
+  public:
     static constexpr double RISE = 25;
 
     // Use NumberFactory::make (the art is taken over at once).
@@ -44,7 +44,7 @@ public:
     bool allowShow() const { return allowShow_; }
     const std::vector<std::string>& currentArrayNumber() const { return currentArrayNumber_; }
 
-private:
+  private:
     void show(bool gain, double amount);
     void resetPopup();
     std::shared_ptr<qor::DisplayObject> partNamed(const char* name) const;

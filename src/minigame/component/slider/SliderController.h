@@ -11,17 +11,18 @@
 namespace slot {
 
 class SliderController {
-public:
+  public:
     explicit SliderController(std::shared_ptr<SliderModel> model) : model_(model) {}
 
     // Button down: the pointer holds the slider art (the art becomes the controller's); up: neither.
-    void processMouseUpOrDown(const qor::MouseEvent& event, const std::shared_ptr<qor::DisplayObjectContainer>& art);
+    void processMouseUpOrDown(const qor::MouseEvent& event,
+                              const std::shared_ptr<qor::DisplayObjectContainer>& art);
     void processMouseMove(const qor::MouseEvent& event);
     // While held and enabled, the pointer's x over the bar's width becomes the model's ratio;
     // positions off the bar are ignored.
     void changeSliderRatio(const qor::MouseEvent& event);
 
-private:
+  private:
     std::weak_ptr<SliderModel> model_;
     std::weak_ptr<qor::DisplayObjectContainer> art_;
 };

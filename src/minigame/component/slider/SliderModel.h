@@ -6,7 +6,7 @@
 namespace slot {
 
 class SliderModel : public qor::EventSource {
-public:
+  public:
     static constexpr const char* CHANGE = "change";
 
     double ratio() const { return ratio_; }
@@ -18,7 +18,7 @@ public:
     // Whether the pointer is held on the slider (kept by the ratio controller).
     bool enableMoveSlider = false;
 
-private:
+  private:
     double ratio_ = 0;
     bool enable_ = true;
 };

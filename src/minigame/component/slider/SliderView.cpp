@@ -22,8 +22,10 @@ SliderView::SliderView(std::shared_ptr<qor::DisplayObjectContainer> sliderUI, bo
         sliderUI_ = std::make_shared<qor::Sprite>();
     }
     // These handlers live in this object's subscriptions, so they end with it.
-    artAdded_ = sliderUI_->addEventListener(qor::DisplayEvent::ADDED_TO_STAGE, [this](qor::Event&) { onArtAdded(); });
-    artRemoved_ = sliderUI_->addEventListener(qor::DisplayEvent::REMOVED_FROM_STAGE, [this](qor::Event&) { onArtRemoved(); });
+    artAdded_ =
+        sliderUI_->addEventListener(qor::DisplayEvent::ADDED_TO_STAGE, [this](qor::Event&) { onArtAdded(); });
+    artRemoved_ = sliderUI_->addEventListener(qor::DisplayEvent::REMOVED_FROM_STAGE,
+                                              [this](qor::Event&) { onArtRemoved(); });
 }
 
 void SliderView::addContent() {
@@ -55,11 +57,13 @@ void SliderView::onArtAdded() {
         if (m && mouseDown_) snapToStagePoint(m->stageX, m->stageY);
     });
     shown_ += stage->addEventListener(qor::MouseEvent::MOUSE_UP, [this](qor::Event&) { mouseDown_ = false; });
-    shown_ += sliderUI_->addEventListener(qor::MouseEvent::MOUSE_DOWN, [this](qor::Event&) { mouseDown_ = true; });
+    shown_ +=
+        sliderUI_->addEventListener(qor::MouseEvent::MOUSE_DOWN, [this](qor::Event&) { mouseDown_ = true; });
     shown_ += sliderUI_->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event& e) {
         if (auto* m = dynamic_cast<qor::MouseEvent*>(&e)) snapToStagePoint(m->stageX, m->stageY);
     });
-    shown_ += sliderUI_->addEventListener(qor::DisplayEvent::ENTER_FRAME, [this](qor::Event&) { holdThumb(); });
+    shown_ +=
+        sliderUI_->addEventListener(qor::DisplayEvent::ENTER_FRAME, [this](qor::Event&) { holdThumb(); });
     enable_ = true;
 }
 
@@ -102,8 +106,10 @@ void SliderView::holdThumb() {
     auto thumb = sliderUI_->getChildByName("_slideThumb");
     if (!thumb) return;
     const double maxX = multiplerRatio * 10;
-    if (thumb->x() < 0) placeThumb(0);
-    else if (thumb->x() > maxX) placeThumb(maxX);
+    if (thumb->x() < 0)
+        placeThumb(0);
+    else if (thumb->x() > maxX)
+        placeThumb(maxX);
 }
 
 }  // namespace slot

@@ -18,7 +18,7 @@
 namespace slot {
 
 class SliderView : public BaseView {
-public:
+  public:
     static constexpr const char* THUMB_MOVE = "thumbMove";
     static constexpr const char* UPDATE_SNAP = "updateSnap";
 
@@ -56,7 +56,7 @@ public:
         return interval > 0 ? static_cast<int>(std::floor(x / interval + 0.5)) : 0;
     }
 
-private:
+  private:
     void onArtAdded();
     void onArtRemoved();
     void holdThumb();

@@ -8,7 +8,7 @@
 #include "view/BaseBoard.h"
 
 class SlotMachineBoard : public BaseBoard {
-public:
+  public:
     SlotMachineBoard();
 
     // Registers the slot machine's view class under its class name (safe to call again).
@@ -16,7 +16,7 @@ public:
 
     const char* kindName() const override { return "SlotMachineBoard"; }
 
-protected:
+  protected:
     // A registered class name becomes a new instance of that class; any other name is art.
     void addContent(const std::string& className) override;
 };

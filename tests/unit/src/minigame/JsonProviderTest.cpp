@@ -13,7 +13,7 @@ namespace {
 // A loopback server: /slow answers after 300 ms, /fast at once, /echo returns the form it got,
 // /bad answers text that is not JSON.
 class JsonServer {
-public:
+  public:
     JsonServer() {
         server_.Post("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -26,7 +26,9 @@ public:
             nlohmann::json out = {{"body", req.body}};
             res.set_content(out.dump(), "application/json");
         });
-        server_.Post("/bad", [](const httplib::Request&, httplib::Response& res) { res.set_content("<html>", "text/html"); });
+        server_.Post("/bad", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html>", "text/html");
+        });
         server_.set_keep_alive_max_count(1);  // close each connection, so stop() need not wait
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -36,9 +38,11 @@ public:
         server_.stop();
         thread_.join();
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
-private:
+  private:
     httplib::Server server_;
     int port_ = 0;
     std::thread thread_;
@@ -52,8 +56,10 @@ TEST(JsonProvider, EachReplyReachesItsOwnRequestsCallback) {
     JsonServer server;
     slot::JsonProvider provider;
     std::vector<std::string> calls;
-    provider.startGetJSon([&](const nlohmann::json& j) { calls.push_back("slow:" + j["goldpot"].dump()); }, server.url("/slow"));
-    provider.startGetJSon([&](const nlohmann::json& j) { calls.push_back("fast:" + j["goldpot"].dump()); }, server.url("/fast"));
+    provider.startGetJSon([&](const nlohmann::json& j) { calls.push_back("slow:" + j["goldpot"].dump()); },
+                          server.url("/slow"));
+    provider.startGetJSon([&](const nlohmann::json& j) { calls.push_back("fast:" + j["goldpot"].dump()); },
+                          server.url("/fast"));
     ASSERT_TRUE(runUntil([&] { return calls.size() == 2; }));
     // The later request answers first; neither reply goes to the other's callback.
     EXPECT_EQ(calls, (std::vector<std::string>{"fast:5000", "slow:1"}));
@@ -83,7 +89,8 @@ TEST(JsonProvider, FailuresCallNothingAndKeepTheLastReply) {
     provider.startGetJSon([&](const nlohmann::json&) { ++called; }, server.url("/bad"));
     provider.startGetJSon([&](const nlohmann::json&) { ++called; }, "http://127.0.0.1:1/unreachable");
     // A callback that throws is contained.
-    provider.startGetJSon([&](const nlohmann::json&) -> void { throw std::runtime_error("boom"); }, server.url("/fast"));
+    provider.startGetJSon([&](const nlohmann::json&) -> void { throw std::runtime_error("boom"); },
+                          server.url("/fast"));
     ASSERT_TRUE(runUntil([&] { return provider.pendingCount() == 0; }));
     EXPECT_EQ(called, 1);
     EXPECT_EQ(provider.currentDataObject["goldpot"], 5000);

@@ -13,7 +13,8 @@ TEST(MiniGame777Model, IndexTableDiffersFromTheReelStripOrder) {
         const char* symbol;
         int stripIndex;
     };
-    const Row rows[] = {{0, "GOLDPOT", 3}, {1, "SEVEN", 0}, {2, "BELL", 4}, {3, "BAR", 1}, {4, "GRASS", 5}, {5, "APPLE", 2}};
+    const Row rows[] = {{0, "GOLDPOT", 3}, {1, "SEVEN", 0}, {2, "BELL", 4},
+                        {3, "BAR", 1},     {4, "GRASS", 5}, {5, "APPLE", 2}};
     for (const auto& r : rows) {
         auto name = MiniGame777Model::convertIndexToSymbol(r.index);
         ASSERT_TRUE(name) << r.index;

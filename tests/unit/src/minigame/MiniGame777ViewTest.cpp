@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "SlotTestSupport.h"
 #include "minigame/LuckyResultEvent.h"
 #include "minigame/Main.h"
 #include "minigame/Spiner777.h"
 #include "minigame/promoteEvent/miniGame/game777/MiniGame777View.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
-#include "SlotTestSupport.h"
 
 using slot::MiniGame777View;
 
 namespace {
 
 class ViewFixture : public slot_test::SlotFixture {
-protected:
+  protected:
     void SetUp() override {
         SlotFixture::SetUp();
         view = slot::BaseView::create<MiniGame777View>();
@@ -54,7 +54,8 @@ TEST_F(ViewFixture, StartsWithTheLowestBetAndTheTableSlidingOut) {
     press(view->gameUI->part("viewRewardsButton"));
     loop.advance(250);
     EXPECT_NEAR(view->tableLayer()->y(), 0, 1e-6);
-    auto table = std::dynamic_pointer_cast<qor::DisplayObjectContainer>(view->tableLayer()->getChildByName("rewardsTable"));
+    auto table = std::dynamic_pointer_cast<qor::DisplayObjectContainer>(
+        view->tableLayer()->getChildByName("rewardsTable"));
     press(table->getChildByName("closetButton"));
     loop.advance(250);
     EXPECT_NEAR(view->tableLayer()->y(), -tableHeight - 5, 1e-6);
@@ -67,7 +68,8 @@ TEST_F(ViewFixture, StartsWithTheLowestBetAndTheTableSlidingOut) {
 
 TEST_F(ViewFixture, ASpinHidesTheButtonShowsTheResultAndGivesTheButtonBack) {
     int updates = 0;
-    auto sub = view->controller->subscribe(slot::MiniGame777Controller::UPDATE_MONEY, [&](qor::Event&) { ++updates; });
+    auto sub = view->controller->subscribe(slot::MiniGame777Controller::UPDATE_MONEY,
+                                           [&](qor::Event&) { ++updates; });
     std::string result;
     auto resultSub = view->slotMachine()->addEventListenerAs<slot::LuckyResultEvent>(
         slot::LuckyResultEvent::LUCKY_RESULT_EVENT, [&](slot::LuckyResultEvent& e) { result = e.result; });
@@ -88,7 +90,8 @@ TEST_F(ViewFixture, ASpinHidesTheButtonShowsTheResultAndGivesTheButtonBack) {
     auto mark = view->gameUI->part("zumboCurrency");
     auto goldpot = view->gameUI->part("goldpotField");
     EXPECT_NEAR(mark->x(), goldpot->x() + goldpot->width() + 2, 1e-9);
-    auto plus = std::dynamic_pointer_cast<qor::DisplayObjectContainer>(view->moneyEffect()->getChildByName("plusNumber"));
+    auto plus = std::dynamic_pointer_cast<qor::DisplayObjectContainer>(
+        view->moneyEffect()->getChildByName("plusNumber"));
     EXPECT_TRUE(plus->visible());
     EXPECT_EQ(std::dynamic_pointer_cast<qor::TextField>(plus->getChildByName("content"))->text(), "+640");
     EXPECT_TRUE(view->model->luckyResults.empty());
@@ -141,8 +144,8 @@ TEST_F(ViewFixture, SliderSnapTableAndBetClamp) {
         double thumbX;
         const char* bet;
     };
-    const Row rows[] = {{4, 0, 0, "1000"},     {4.2, 1, interval, "2000"}, {37.5, 5, 5 * interval, "6000"},
-                        {75, 9, 75, "10000"},  {-30, -4, 0, "1000"},       {140, 17, 75, "10000"}};
+    const Row rows[] = {{4, 0, 0, "1000"},    {4.2, 1, interval, "2000"}, {37.5, 5, 5 * interval, "6000"},
+                        {75, 9, 75, "10000"}, {-30, -4, 0, "1000"},       {140, 17, 75, "10000"}};
     for (const auto& r : rows) {
         slider->snapToLocalX(r.x);
         EXPECT_EQ(slider->snap, r.snap) << r.x;
@@ -221,7 +224,6 @@ TEST_F(ViewFixture, FirstGoldpotIsShown) {
     EXPECT_EQ(view->model->goldPotMoney, 5000);
 }
 
-
 // Art without some parts the code reaches: each is named in one log line and the machine runs.
 class MissingArtFixture : public slot_test::SlotFixture {};
 
@@ -234,8 +236,10 @@ TEST_F(MissingArtFixture, MissingPartsAreLoggedAndTheMachineStillSpins) {
             container->removeChild(container->getChildByName("spinButton"));
             container->removeChild(container->getChildByName("goldpotField"));
         }
-        if (className == "Spinercontainer" && container) container->removeChild(container->getChildByName("flyingMoneyInstance"));
-        if (className == "NumberFactory" && container) container->removeChild(container->getChildByName("plusNumber"));
+        if (className == "Spinercontainer" && container)
+            container->removeChild(container->getChildByName("flyingMoneyInstance"));
+        if (className == "NumberFactory" && container)
+            container->removeChild(container->getChildByName("plusNumber"));
         return art;
     });
     auto view = slot::BaseView::create<MiniGame777View>();
@@ -246,7 +250,8 @@ TEST_F(MissingArtFixture, MissingPartsAreLoggedAndTheMachineStillSpins) {
     EXPECT_TRUE(logged("777Mini.xml"));
     random.push(0.5);
     random.push(0.5);
-    for (int i = 0; i < 3; ++i) random.push(slot_test::ScriptedRandom::forIndex(1, 6));  // three sevens: a big win
+    for (int i = 0; i < 3; ++i)
+        random.push(slot_test::ScriptedRandom::forIndex(1, 6));  // three sevens: a big win
     view->controller->play(view->bettingMoney());
     for (int i = 0; i < 400 && view->model->isSpinning(); ++i) loop.advance(10);
     EXPECT_FALSE(view->model->isSpinning());

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "SlotTestSupport.h"
 #include "minigame/component/digitEffect/NumberFactory.h"
 #include "platform/display/TextField.h"
-#include "SlotTestSupport.h"
 
 namespace {
 
 class PopupFixture : public slot_test::SlotFixture {
-protected:
+  protected:
     void SetUp() override {
         SlotFixture::SetUp();
         popup = slot::NumberFactory::make();
@@ -33,8 +33,10 @@ TEST_F(PopupFixture, AmountsShowSignedAndFormatted) {
         const char* plus;
         const char* sub;
     };
-    const Row rows[] = {{999, "+999", "(hidden)"},          {1000, "+1.000", "(hidden)"},
-                        {1234.567, "+1.234,57", "(hidden)"}, {15758468, "+15.758.468", "(hidden)"},
+    const Row rows[] = {{999, "+999", "(hidden)"},
+                        {1000, "+1.000", "(hidden)"},
+                        {1234.567, "+1.234,57", "(hidden)"},
+                        {15758468, "+15.758.468", "(hidden)"},
                         {-500, "(hidden)", "-500"}};
     for (const auto& r : rows) {
         popup->showNumber(r.amount);

@@ -1,22 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "SlotTestSupport.h"
 #include "minigame/Main.h"
 #include "minigame/SlotArt.h"
 #include "minigame/promoteEvent/miniGame/game777/MiniGame777View.h"
 #include "platform/content/ContentLoader.h"
-#include "SlotTestSupport.h"
 
 // The module file defines every class the code creates, and building the whole machine from it
 // reaches no missing part.
 class SlotArtModuleFixture : public slot_test::SlotFixture {};
 
 TEST_F(SlotArtModuleFixture, ModuleDefinesEveryClassTheCodeCreates) {
-    auto result = qor::ContentLoader::loadFile(std::string(QOR_SOURCE_DIR) + "/" + slot::SlotArt::MODULE_FILE);
+    auto result =
+        qor::ContentLoader::loadFile(std::string(QOR_SOURCE_DIR) + "/" + slot::SlotArt::MODULE_FILE);
     ASSERT_TRUE(result.ok) << result.error;
-    std::vector<std::string> classes = {"Game777UI", "Spinercontainer", "Spiner777", "NumberFactory", "JumpObject",
-                                        "Step",      "MySlider",        "HurtEffectBox", "FlyingMoney", "listContainer"};
+    std::vector<std::string> classes = {
+        "Game777UI", "Spinercontainer", "Spiner777",     "NumberFactory", "JumpObject",
+        "Step",      "MySlider",        "HurtEffectBox", "FlyingMoney",   "listContainer"};
     for (const char* prefix : {"Num", "plusNum", "subNum", "ZumboWinNumber"})
-        for (const char* c : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Dot"}) classes.push_back(std::string(prefix) + c);
+        for (const char* c : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Dot"})
+            classes.push_back(std::string(prefix) + c);
     for (const auto& c : classes) EXPECT_TRUE(result.library->hasDefinition(c)) << c;
 }
 

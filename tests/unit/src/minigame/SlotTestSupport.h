@@ -1,12 +1,12 @@
 // Shared fixture of the slot-machine tests: the main loop on a manual clock, a stage of the
 // module's size, a scripted random source and a log capture.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "minigame/SlotArt.h"
 #include "minigame/Until.h"
@@ -37,13 +37,14 @@ struct ScriptedRandom {
 };
 
 class SlotFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // The shared tween ticker may still be scheduled on an earlier test's clock.
         qor::TweenManager::main().killAll();
         qor::TweenManager::main().update();
         random.install();
-        previousSink = qor::Log::setSink([this](qor::LogLevel, std::string_view line) { logs.emplace_back(line); });
+        previousSink =
+            qor::Log::setSink([this](qor::LogLevel, std::string_view line) { logs.emplace_back(line); });
         stage = std::make_shared<qor::Stage>(173, 200, 30);
     }
     void TearDown() override {

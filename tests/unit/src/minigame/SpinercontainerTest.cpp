@@ -2,16 +2,16 @@
 
 #include <cmath>
 
+#include "SlotTestSupport.h"
 #include "minigame/LuckyResultEvent.h"
 #include "minigame/Spiner777.h"
 #include "minigame/Spinercontainer.h"
 #include "minigame/listContainer.h"
-#include "SlotTestSupport.h"
 
 namespace {
 
 class ReelFixture : public slot_test::SlotFixture {
-protected:
+  protected:
     void SetUp() override {
         SlotFixture::SetUp();
         container = slot::Spinercontainer::make();
@@ -94,7 +94,8 @@ TEST_F(ReelFixture, ReelsStartInTurnAndStopLeftToRightOnTheirTargets) {
         ASSERT_TRUE(symbol);
         EXPECT_NEAR(symbol->y() + reels[static_cast<size_t>(i)]->listA()->y(), 0, 1e-6) << targets[i];
         // The second strip sits a whole strip above or below the first, so the window stays filled.
-        EXPECT_NEAR(std::abs(reels[static_cast<size_t>(i)]->listB()->y() - reels[static_cast<size_t>(i)]->listA()->y()),
+        EXPECT_NEAR(std::abs(reels[static_cast<size_t>(i)]->listB()->y() -
+                             reels[static_cast<size_t>(i)]->listA()->y()),
                     reels[static_cast<size_t>(i)]->hList(), 1e-6);
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "SlotTestSupport.h"
 #include "minigame/FlyingMoney.h"
 #include "minigame/HurtEffectBox.h"
 #include "minigame/JumpObjectPooling.h"
@@ -7,7 +8,6 @@
 #include "minigame/Spinercontainer.h"
 #include "minigame/Spinner777EffectManager.h"
 #include "minigame/listContainer.h"
-#include "SlotTestSupport.h"
 
 using slot::Spinner777EffectManager;
 using Effect = slot::Spinner777EffectManager::Effect;
@@ -40,7 +40,8 @@ TEST(Spinner777EffectManager, EffectChoiceTable) {
         std::string text;
         for (const auto& n : r.names) text += n;
         EXPECT_EQ(Spinner777EffectManager::classify(text), r.effect) << text;
-        if (r.effect == Effect::Small) EXPECT_EQ(Spinner777EffectManager::pulsingReels(r.names), r.pulsing) << text;
+        if (r.effect == Effect::Small)
+            EXPECT_EQ(Spinner777EffectManager::pulsingReels(r.names), r.pulsing) << text;
     }
 }
 
@@ -53,7 +54,7 @@ TEST(Spinner777EffectManager, IdentityColourMatrixAtRest) {
 namespace {
 
 class EffectFixture : public slot_test::SlotFixture {
-protected:
+  protected:
     void SetUp() override {
         SlotFixture::SetUp();
         container = slot::Spinercontainer::make();
@@ -62,13 +63,17 @@ protected:
     // Runs a whole spin with the given targets; returns once "finish" was raised.
     void spin(const std::string& a, const std::string& b, const std::string& c) {
         bool done = false;
-        auto sub = container->addEventListener(slot::Spinercontainer::FINISH, [&](qor::Event&) { done = true; });
+        auto sub =
+            container->addEventListener(slot::Spinercontainer::FINISH, [&](qor::Event&) { done = true; });
         container->commandStartAll(a, b, c);
         for (int i = 0; i < 600 && !done; ++i) loop.advance(10);
         ASSERT_TRUE(done);
     }
     bool pulsing(int reel, const std::string& symbol) {
-        return !container->spinnerArray()[static_cast<size_t>(reel)]->getTargetByName(symbol)->filters().empty();
+        return !container->spinnerArray()[static_cast<size_t>(reel)]
+                    ->getTargetByName(symbol)
+                    ->filters()
+                    .empty();
     }
     std::shared_ptr<slot::Spinercontainer> container;
 };

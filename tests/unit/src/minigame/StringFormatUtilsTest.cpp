@@ -39,9 +39,9 @@ TEST(StringFormatUtils, ConvertMoneyTable) {
         double amount;
         const char* expected;
     };
-    const Row rows[] = {{0, "0"},         {999, "999"},          {-5000, "-5000"},    {1000, "1K"},
-                        {1200, "1.2K"},   {1500, "1.5K"},        {999999, "999.9K"},  {2567890, "2.5M"},
-                        {1000000, "1M"},  {3456789012, "3.4B"}};
+    const Row rows[] = {{0, "0"},        {999, "999"},        {-5000, "-5000"},   {1000, "1K"},
+                        {1200, "1.2K"},  {1500, "1.5K"},      {999999, "999.9K"}, {2567890, "2.5M"},
+                        {1000000, "1M"}, {3456789012, "3.4B"}};
     for (const auto& r : rows) EXPECT_EQ(StringFormatUtils::convertMoney(r.amount), r.expected) << r.amount;
 }
 

@@ -15,7 +15,7 @@
 namespace slot {
 
 class MiniGame777Controller : public BaseController {
-public:
+  public:
     static constexpr const char* UPDATE_MONEY = "updateMoney";
 
     MiniGame777Controller(const std::shared_ptr<MiniGame777Model>& model, const std::weak_ptr<IView>& view);
@@ -33,7 +33,7 @@ public:
     std::shared_ptr<MiniGame777Model> model() const { return model_.lock(); }
     const JsonProvider& jsonProvider() const { return provider_; }
 
-private:
+  private:
     std::weak_ptr<MiniGame777Model> model_;
     std::weak_ptr<IView> view_;
     JsonProvider provider_;

@@ -13,7 +13,7 @@
 namespace slot {
 
 class MiniGame777Model : public BaseModel {
-public:
+  public:
     static constexpr const char* DATA_CHANGE = "dataChange";
     static constexpr const char* GOT_FIRST_GOLDPOT = "gotFirstGoldPot";
     static constexpr const char* TABLE_VISIBLE_CHANGE = "tableVisibleChange";
@@ -44,7 +44,7 @@ public:
     // number the same names in another order; only names pass between the two.
     static std::optional<std::string> convertIndexToSymbol(int32_t index);
 
-private:
+  private:
     bool rewardTableVisible_ = false;
     bool outOfMoney_ = false;
     bool isSpinning_ = false;

@@ -24,7 +24,8 @@ MiniGame777View::MiniGame777View()
 int32_t MiniGame777View::betForSnap(double snap, int32_t minBetting, int32_t maxBetting) {
     if (std::isnan(snap)) return minBetting;
     const double bet = static_cast<double>(minBetting) * (snap + 1);
-    return static_cast<int32_t>(std::clamp(bet, static_cast<double>(minBetting), static_cast<double>(maxBetting)));
+    return static_cast<int32_t>(
+        std::clamp(bet, static_cast<double>(minBetting), static_cast<double>(maxBetting)));
 }
 
 void MiniGame777View::addContent() {
@@ -51,17 +52,23 @@ void MiniGame777View::init() {
     if (auto button = gameUI->part("spinButton"))
         subs_ += button->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) { onSpinPressed(); });
     subs_ += model->subscribe(MiniGame777Model::DATA_CHANGE, [this](qor::Event&) { onDataChange(); });
-    subs_ += model->subscribe(MiniGame777Model::TABLE_VISIBLE_CHANGE, [this](qor::Event&) { onTableVisibleChange(); });
-    subs_ += model->subscribe(MiniGame777Model::GOT_FIRST_GOLDPOT, [this](qor::Event&) { onGotFirstGoldPot(); });
-    subs_ += model->subscribe(MiniGame777Model::NOT_ENOUGH_MONEY, [this](qor::Event&) { onNotEnoughMoney(); });
+    subs_ += model->subscribe(MiniGame777Model::TABLE_VISIBLE_CHANGE,
+                              [this](qor::Event&) { onTableVisibleChange(); });
+    subs_ +=
+        model->subscribe(MiniGame777Model::GOT_FIRST_GOLDPOT, [this](qor::Event&) { onGotFirstGoldPot(); });
+    subs_ +=
+        model->subscribe(MiniGame777Model::NOT_ENOUGH_MONEY, [this](qor::Event&) { onNotEnoughMoney(); });
     subs_ += sliderView_->addEventListener(SliderView::UPDATE_SNAP, [this](qor::Event&) { onSliderMoved(); });
     subs_ += sliderView_->addEventListener(SliderView::THUMB_MOVE, [this](qor::Event&) { onSliderMoved(); });
     if (auto button = gameUI->part("viewRewardsButton"))
-        subs_ += button->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) { controller->viewRewards(); });
+        subs_ += button->addEventListener(qor::MouseEvent::CLICK,
+                                          [this](qor::Event&) { controller->viewRewards(); });
     if (auto table = rewardsTable_) {
         if (auto close = SlotArt::part(table.get(), "closetButton", "RewardsTable"))
-            subs_ += close->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) { controller->closeTable(); });
-        subs_ += table->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) { controller->closeTable(); });
+            subs_ += close->addEventListener(qor::MouseEvent::CLICK,
+                                             [this](qor::Event&) { controller->closeTable(); });
+        subs_ += table->addEventListener(qor::MouseEvent::CLICK,
+                                         [this](qor::Event&) { controller->closeTable(); });
     }
     std::weak_ptr<MiniGame777Controller> weakController = controller;
     subs_ += slotMachine_->addEventListener(Spinercontainer::FINISH, [weakController](qor::Event& e) {
@@ -76,9 +83,11 @@ void MiniGame777View::debut() {
     controller->closeTable();
     if (auto marker = gameUI->part("spinnerPosition")) slotMachine_->setPosition(marker->x(), marker->y());
     const double ratio = sliderView_->sliderModel ? sliderView_->sliderModel->ratio() : 0;
-    bettingMoney_ = static_cast<int32_t>(std::floor((model->maxBetting - model->minBetting) * ratio + 0.5)) + model->minBetting;
+    bettingMoney_ = static_cast<int32_t>(std::floor((model->maxBetting - model->minBetting) * ratio + 0.5)) +
+                    model->minBetting;
     if (auto field = gameUI->field("moneyField")) field->setText(std::to_string(bettingMoney_));
-    if (auto thumb = std::dynamic_pointer_cast<qor::Sprite>(SlotArt::part(sliderView_->sliderUI().get(), "_slideThumb", "MySlider")))
+    if (auto thumb = std::dynamic_pointer_cast<qor::Sprite>(
+            SlotArt::part(sliderView_->sliderUI().get(), "_slideThumb", "MySlider")))
         thumb->setButtonMode(true);
     if (outMoney_) outMoney_->setVisible(false);
 }
@@ -109,9 +118,12 @@ void MiniGame777View::onDataChange() {
     if (model->outOfMoney()) return;
     if (model->isSpinning()) {
         Until& random = Until::getInstance();
-        const std::string left = MiniGame777Model::convertIndexToSymbol(random.randomIndex(6)).value_or("NULL");
-        const std::string center = MiniGame777Model::convertIndexToSymbol(random.randomIndex(6)).value_or("NULL");
-        const std::string right = MiniGame777Model::convertIndexToSymbol(random.randomIndex(6)).value_or("NULL");
+        const std::string left =
+            MiniGame777Model::convertIndexToSymbol(random.randomIndex(6)).value_or("NULL");
+        const std::string center =
+            MiniGame777Model::convertIndexToSymbol(random.randomIndex(6)).value_or("NULL");
+        const std::string right =
+            MiniGame777Model::convertIndexToSymbol(random.randomIndex(6)).value_or("NULL");
         slotMachine_->commandStartAll(left, center, right);
         abletoShowMoney_ = true;
         setEnableSpin(false);
@@ -133,7 +145,9 @@ void MiniGame777View::onTableVisibleChange() {
         if (rewardsTable_) rewardsTable_->setVisible(true);
         SlotTween::start(tableLayer_, {SlotTween::to(tableLayer_, SlotTween::Prop::Y, 0)}, options);
     } else {
-        SlotTween::start(tableLayer_, {SlotTween::to(tableLayer_, SlotTween::Prop::Y, -tableLayer_->height() - 5)}, options);
+        SlotTween::start(tableLayer_,
+                         {SlotTween::to(tableLayer_, SlotTween::Prop::Y, -tableLayer_->height() - 5)},
+                         options);
     }
 }
 
@@ -152,8 +166,10 @@ void MiniGame777View::onNotEnoughMoney() {
     qor::TweenOptions in;
     in.durationMs = 100;
     in.overwrite = true;
-    SlotTween::start(outMoney, {SlotTween::fromTo(outMoney, SlotTween::Prop::Y, y - 5, y),
-                                SlotTween::fromTo(outMoney, SlotTween::Prop::Alpha, 0, 1)}, in);
+    SlotTween::start(outMoney,
+                     {SlotTween::fromTo(outMoney, SlotTween::Prop::Y, y - 5, y),
+                      SlotTween::fromTo(outMoney, SlotTween::Prop::Alpha, 0, 1)},
+                     in);
     qor::TweenOptions out;
     out.durationMs = 100;
     out.delayMs = 100 + 400;
@@ -161,7 +177,9 @@ void MiniGame777View::onNotEnoughMoney() {
     out.onComplete = [weak]() {
         if (auto o = weak.lock()) o->setVisible(false);
     };
-    SlotTween::start(outMoney, {SlotTween::to(outMoney, SlotTween::Prop::Y, y - 5), SlotTween::to(outMoney, SlotTween::Prop::Alpha, 0)},
+    SlotTween::start(outMoney,
+                     {SlotTween::to(outMoney, SlotTween::Prop::Y, y - 5),
+                      SlotTween::to(outMoney, SlotTween::Prop::Alpha, 0)},
                      out);
 }
 

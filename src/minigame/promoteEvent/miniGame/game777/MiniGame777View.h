@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "minigame/Spinercontainer.h"
 #include "minigame/base/BaseView.h"
 #include "minigame/component/digitEffect/NumberFactory.h"
 #include "minigame/component/slider/SliderView.h"
 #include "minigame/promoteEvent/miniGame/game777/MiniGame777Controller.h"
 #include "minigame/promoteEvent/miniGame/game777/MiniGame777Model.h"
-#include "minigame/Spinercontainer.h"
 #include "minigame/ui/MiniGameUI/Game777/Game777UI.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Rectangle.h"
@@ -21,7 +21,7 @@
 namespace slot {
 
 class MiniGame777View : public BaseView {
-public:
+  public:
     static constexpr double WIDTH_MACHINE = 172;
     static constexpr double HEIGHT_MACHINE = 200;
     // The class name a host creates the view by.
@@ -53,7 +53,7 @@ public:
     // The bet for a slider position: minBetting * (snap + 1), held within the model's limits.
     static int32_t betForSnap(double snap, int32_t minBetting, int32_t maxBetting);
 
-private:
+  private:
     void onSpinPressed();
     void onDataChange();
     void onTableVisibleChange();

@@ -11,7 +11,7 @@
 namespace slot {
 
 class Game777UI : public qor::Sprite {
-public:
+  public:
     static constexpr const char* CLASS_NAME = "Game777UI";
 
     static std::shared_ptr<Game777UI> make();

@@ -13,7 +13,8 @@ TEST(SlotMachineBoard, HostsTheMachineViewCreatedByItsClassName) {
     qor::TweenManager::main().update();
     auto stage = std::make_shared<qor::Stage>(640, 960, 30);
     auto board = std::make_shared<SlotMachineBoard>();
-    EXPECT_TRUE(ClassRegistry<qor::DisplayObjectContainer>::instance().contains(slot::MiniGame777View::CLASS_NAME));
+    EXPECT_TRUE(
+        ClassRegistry<qor::DisplayObjectContainer>::instance().contains(slot::MiniGame777View::CLASS_NAME));
     auto view = std::dynamic_pointer_cast<slot::MiniGame777View>(board->content);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->parent(), board.get());
