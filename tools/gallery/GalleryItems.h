@@ -99,6 +99,19 @@ inline void clearScene(qor::Stage& stage) {
 
 inline void addBackground(qor::Stage& stage) { stage.addChild(std::make_shared<Background>()); }
 
+// A plain night-blue backdrop drawn here, so that the pictures of the windows and widgets do not
+// change when the background art does.
+inline void addBackdrop(qor::Stage& stage) {
+    auto backdrop = std::make_shared<qor::Sprite>();
+    backdrop->setName("backdrop");
+    auto& g = backdrop->graphics();
+    g.beginGradientFill(qor::GradientType::Linear, {0x22355E, 0x0A0E1A}, {1, 1}, {0, 255},
+                        qor::Matrix::createGradientBox(640, 960, 3.14159265358979323846 / 2, 0, 0));
+    g.drawRect(0, 0, 640, 960);
+    g.endFill();
+    stage.addChild(backdrop);
+}
+
 inline std::shared_ptr<WindowLayer> addWindowLayer(qor::Stage& stage) {
     auto layer = WindowLayer::getInstance();
     stage.addChild(layer);
@@ -119,32 +132,33 @@ inline std::shared_ptr<qor::TextField> caption(qor::Stage& stage, const std::str
 inline std::vector<Item> items() {
     std::vector<Item> out;
     out.push_back({"background", [](qor::Stage& stage) { addBackground(stage); }});
+    // The rest stand on the plain backdrop.
     out.push_back({"alert_window", [](qor::Stage& stage) {
-                       addBackground(stage);
+                       addBackdrop(stage);
                        addWindowLayer(stage)->openAlertWindow(
                            "Your guild has declared war on Ironhold. The first battle begins in ten minutes.");
                    }});
     out.push_back({"alert_with_feed_button", [](qor::Stage& stage) {
-                       addBackground(stage);
+                       addBackdrop(stage);
                        auto alert = addWindowLayer(stage)->openAlertWindow("You reached level 12! Tell your friends?");
                        alert->addFeedButton();
                    }});
     out.push_back({"waiting_window", [](qor::Stage& stage) {
-                       addBackground(stage);
+                       addBackdrop(stage);
                        addWindowLayer(stage)->openWaitingWindow();
                    }});
     out.push_back({"confirm_window", [](qor::Stage& stage) {
-                       addBackground(stage);
+                       addBackdrop(stage);
                        auto confirm = std::make_shared<ConfirmWindow>();
                        confirm->setNotice("Spend 50 crystals to refresh the merchant's stock");
                        addWindowLayer(stage)->openWindow(confirm);
                    }});
     out.push_back({"loading_window", [](qor::Stage& stage) {
-                       addBackground(stage);
+                       addBackdrop(stage);
                        addWindowLayer(stage)->openLoadingWindow();
                    }});
     out.push_back({"block_window", [](qor::Stage& stage) {
-                       addBackground(stage);
+                       addBackdrop(stage);
                        auto block = std::make_shared<BlockWindow>();
                        auto doc = MainData::getInstance().init();
                        block->setNotice(doc ? doc->document_element()
@@ -157,14 +171,14 @@ inline std::vector<Item> items() {
                        addWindowLayer(stage)->openWindow(block);
                    }});
     out.push_back({"stacked_windows", [](qor::Stage& stage) {
-                       addBackground(stage);
+                       addBackdrop(stage);
                        auto layer = addWindowLayer(stage);
                        layer->openLoadingWindow();
                        auto alert = layer->openAlertWindow("The market has closed for the night.");
                        alert->setY(alert->y() + 250);
                    }});
     out.push_back({"buttons", [](qor::Stage& stage) {
-                       addBackground(stage);
+                       addBackdrop(stage);
                        caption(stage, "Label button: normal, pointer over, pressed", 260);
                        const char* labels[] = {"OK", "Cancel", "Attack the dragon"};
                        for (int i = 0; i < 3; ++i) {
@@ -179,7 +193,7 @@ inline std::vector<Item> items() {
                        }
                    }});
     out.push_back({"text_input", [](qor::Stage& stage) {
-                       addBackground(stage);
+                       addBackdrop(stage);
                        caption(stage, "Placeholder", 300);
                        auto empty = std::make_shared<TextFocusInput>();
                        empty->addInputUIContent("_ChatInput");
