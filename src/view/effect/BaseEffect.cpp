@@ -1,11 +1,8 @@
 #include "view/effect/BaseEffect.h"
 
 #include "platform/display/DisplayEvent.h"
-#include "platform/tween/TweenManager.h"
+#include "platform/tween/DisplayTween.h"
 #include "view/ArtLibrary.h"
-#include "view/ViewTween.h"
-
-using P = ViewTween::Property;
 
 BaseEffect::BaseEffect() {
     // Raw this: the subscription is a member and ends with the effect.
@@ -25,7 +22,7 @@ void BaseEffect::addContent(const std::string& className) {
     addChild(content);
 }
 
-void BaseEffect::startTween(std::vector<qor::TweenTrack> tracks, qor::Ease ease, bool isExit) {
+void BaseEffect::startTween(const std::vector<std::pair<std::string, double>>& values, qor::Ease ease, bool isExit) {
     if (tween_) tween_->kill();
     const uint64_t generation = ++tweenGeneration_;
     qor::TweenOptions options;
@@ -38,7 +35,7 @@ void BaseEffect::startTween(std::vector<qor::TweenTrack> tracks, qor::Ease ease,
             if (self && self->tweenGeneration_ == generation) self->onExitComplete();
         };
     }
-    tween_ = qor::TweenManager::main().start(content, std::move(tracks), std::move(options));
+    tween_ = qor::DisplayTween::to(content, values, std::move(options));
 }
 
 void BaseEffect::effectShow(double displayTime) {
@@ -47,8 +44,7 @@ void BaseEffect::effectShow(double displayTime) {
             content->setScaleX(0);
             content->setScaleY(0);
             content->setVisible(true);
-            startTween({ViewTween::to(content, P::ScaleX, 1), ViewTween::to(content, P::ScaleY, 1)}, qor::Ease::BackOut,
-                       false);
+            startTween({{"scaleX", 1}, {"scaleY", 1}}, qor::Ease::BackOut, false);
         } else if (effectType == MOVING_TRANSPARENT) {
             const double endX = content->x(), endY = content->y();
             content->setPosition(endX - movingDistanceX, endY - movingDistanceY);
@@ -56,10 +52,7 @@ void BaseEffect::effectShow(double displayTime) {
             content->setScaleX(0);
             content->setScaleY(0);
             content->setVisible(true);
-            startTween({ViewTween::to(content, P::X, endX), ViewTween::to(content, P::Y, endY),
-                        ViewTween::to(content, P::Alpha, 1), ViewTween::to(content, P::ScaleX, 1),
-                        ViewTween::to(content, P::ScaleY, 1)},
-                       qor::Ease::BackOut, false);
+            startTween({{"x", endX}, {"y", endY}, {"alpha", 1}, {"scaleX", 1}, {"scaleY", 1}}, qor::Ease::BackOut, false);
         }
     }
     if (displayTimer_) displayTimer_->stop();
@@ -74,11 +67,13 @@ void BaseEffect::onDisplayTimeOver() {
     if (!onStage() || !content) return;
     displayTimer_->stop();
     if (effectType == SCALE_INCREASE) {
-        startTween({ViewTween::to(content, P::ScaleX, 0), ViewTween::to(content, P::ScaleY, 0)}, qor::Ease::BackIn, true);
+        startTween({{"scaleX", 0}, {"scaleY", 0}}, qor::Ease::BackIn, true);
     } else if (effectType == MOVING_TRANSPARENT) {
-        startTween({ViewTween::to(content, P::X, content->x() + movingDistanceX),
-                    ViewTween::to(content, P::Y, content->y() + movingDistanceY), ViewTween::to(content, P::Alpha, 0),
-                    ViewTween::to(content, P::ScaleX, 0), ViewTween::to(content, P::ScaleY, 0)},
+        startTween({{"x", content->x() + movingDistanceX},
+                    {"y", content->y() + movingDistanceY},
+                    {"alpha", 0},
+                    {"scaleX", 0},
+                    {"scaleY", 0}},
                    qor::Ease::BackIn, true);
     }
 }

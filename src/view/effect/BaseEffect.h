@@ -5,13 +5,13 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/EventSource.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Sprite.h"
 #include "platform/tween/Easing.h"
-#include "platform/tween/TweenTrack.h"
 
 namespace qor {
 class Tween;
@@ -46,7 +46,7 @@ private:
     void onDisplayTimeOver();
     void onExitComplete();
     void onLeftStage();
-    void startTween(std::vector<qor::TweenTrack> tracks, qor::Ease ease, bool isExit);
+    void startTween(const std::vector<std::pair<std::string, double>>& values, qor::Ease ease, bool isExit);
 
     std::shared_ptr<qor::Tween> tween_;
     std::unique_ptr<qor::Timer> displayTimer_;

@@ -3,9 +3,8 @@
 #include "model/MainData.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayEvent.h"
-#include "platform/tween/TweenManager.h"
+#include "platform/tween/DisplayTween.h"
 #include "view/ArtLibrary.h"
-#include "view/ViewTween.h"
 
 BaseWindow::BaseWindow() : mainData(MainData::getInstance()) { setVisible(false); }
 
@@ -33,9 +32,7 @@ void BaseWindow::open(const std::string& effect) {
         qor::TweenOptions options;
         options.durationMs = static_cast<int64_t>(openingTime_ * 1000);
         options.ease = qor::Ease::BackOut;
-        tween_ = qor::TweenManager::main().start(
-            self, {ViewTween::to(self, ViewTween::Property::ScaleX, 1), ViewTween::to(self, ViewTween::Property::ScaleY, 1)},
-            options);
+        tween_ = qor::DisplayTween::to(self, {{"scaleX", 1}, {"scaleY", 1}}, options);
     } else if (effect == LEFT_EFFECT) {
         setPosition(centreX - mainData.stageWidth / 5.0, centreY);
         setScaleX(1);
@@ -45,9 +42,7 @@ void BaseWindow::open(const std::string& effect) {
         qor::TweenOptions options;
         options.durationMs = static_cast<int64_t>(openingTime_ * 1000);
         options.ease = qor::Ease::BackOut;
-        tween_ = qor::TweenManager::main().start(
-            self, {ViewTween::to(self, ViewTween::Property::Alpha, 1), ViewTween::to(self, ViewTween::Property::X, centreX)},
-            options);
+        tween_ = qor::DisplayTween::to(self, {{"alpha", 1}, {"x", centreX}}, options);
     } else {
         if (effect != NO_EFFECT) {
             qor::logWarn(kindName(), ": unknown open effect \"", effect, "\"; opening with \"", NO_EFFECT, "\"");
@@ -74,9 +69,7 @@ void BaseWindow::close(const std::string& effect) {
         options.onComplete = [weak] {
             if (auto window = std::static_pointer_cast<BaseWindow>(weak.lock())) window->closeComplete();
         };
-        tween_ = qor::TweenManager::main().start(
-            self, {ViewTween::to(self, ViewTween::Property::ScaleX, 0), ViewTween::to(self, ViewTween::Property::ScaleY, 0)},
-            std::move(options));
+        tween_ = qor::DisplayTween::to(self, {{"scaleX", 0}, {"scaleY", 0}}, std::move(options));
         return;
     }
     if (effect == LEFT_EFFECT) {
