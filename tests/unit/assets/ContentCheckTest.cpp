@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -74,6 +75,17 @@ TEST(ContentCheck, EveryListedModuleLoadsWithoutAWarning) {
     EXPECT_TRUE(c.errors.empty()) << c.errors.front();
     EXPECT_EQ(c.set->size(), c.modules.size());
     for (const auto& w : c.warnings) ADD_FAILURE() << "loading the default content logged: " << w;
+}
+
+// Two modules defining one class would hide one of them silently (the first loaded wins).
+TEST(ContentCheck, NoClassIsDefinedByTwoModules) {
+    std::map<std::string, std::string> owner;
+    for (const auto& library : content().set->libraries()) {
+        for (const auto& name : library->classNames()) {
+            auto [it, fresh] = owner.emplace(name, library->name());
+            EXPECT_TRUE(fresh) << "class " << name << " is defined by module " << it->second << " and by " << library->name();
+        }
+    }
 }
 
 TEST(ContentCheck, DeclaredSizeIsTheRealSizeAndEveryModuleFileIsListed) {
