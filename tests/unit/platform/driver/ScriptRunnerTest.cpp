@@ -1,0 +1,134 @@
+#include "platform/driver/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "tests_support/ManualLoop.h"
+
+namespace {
+
+// A stage with a panel holding a button and an input field; the button shows a second panel.
+struct DriverStage {
+    ManualLoop loop;
+    std::shared_ptr<qor::Stage> stage = std::make_shared<qor::Stage>(640, 960, 30, &loop.loop);
+    std::shared_ptr<qor::Sprite> panel = std::make_shared<qor::Sprite>();
+    std::shared_ptr<qor::Sprite> button = std::make_shared<qor::Sprite>();
+    std::shared_ptr<qor::Sprite> later = std::make_shared<qor::Sprite>();
+    std::shared_ptr<qor::TextField> field = std::make_shared<qor::TextField>();
+    std::shared_ptr<qor::Sprite> cover = std::make_shared<qor::Sprite>();
+    int clicks = 0;
+    qor::Subscription clickSub;
+    DriverStage() {
+        panel->setName("panel");
+        button->setName("okBtn");
+        button->graphics().beginFill(0x336699);
+        button->graphics().drawRect(0, 0, 100, 40);
+        button->graphics().endFill();
+        button->setPosition(50, 50);
+        field->setName("inputContent");
+        field->setType(qor::TextFieldType::Input);
+        field->setPosition(50, 200);
+        later->setName("later");
+        later->graphics().beginFill(0x00FF00);
+        later->graphics().drawRect(0, 0, 10, 10);
+        later->graphics().endFill();
+        cover->setName("cover");
+        cover->graphics().beginFill(0x000000, 0.5);
+        cover->graphics().drawRect(0, 0, 640, 960);
+        cover->graphics().endFill();
+        panel->addChild(button);
+        panel->addChild(field);
+        stage->addChild(panel);
+        clickSub = button->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) {
+            ++clicks;
+            loop.loop.callLaterDetached(100, [this] { panel->addChild(later); });
+        });
+    }
+};
+
+struct Outcome {
+    int code = -1;
+    std::string message;
+    std::vector<std::string> shots;
+};
+
+Outcome run(DriverStage& d, const std::string& script, int64_t ms = 30000) {
+    std::vector<qor::ScriptStep> steps;
+    std::string error;
+    EXPECT_TRUE(qor::ScriptRunner::parse(script, steps, error)) << error;
+    Outcome out;
+    qor::ScriptRunner runner(
+        *d.stage, d.loop.loop,
+        [&](const std::string& file) {
+            out.shots.push_back(file);
+            return true;
+        },
+        [&](int code, const std::string& message) {
+            out.code = code;
+            out.message = message;
+        });
+    runner.start(std::move(steps));
+    d.loop.loop.runUntil([&] { return runner.finished(); }, ms, 10);
+    return out;
+}
+
+}  // namespace
+
+TEST(ScriptRunner, ParsesEveryStepAndRefusesUnknownOnes) {
+    std::vector<qor::ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(qor::ScriptRunner::parse("# a comment\n\nwait *.okBtn 2500\ntap panel.okBtn\ntype  two words\n"
+                                         "key Enter\nsleep 40\nshot out/a.png\nquit\n",
+                                         steps, error));
+    ASSERT_EQ(steps.size(), 7u);
+    EXPECT_EQ(steps[0].ms, 2500);
+    EXPECT_EQ(steps[0].argument, "*.okBtn");
+    EXPECT_EQ(steps[0].line, 3);
+    EXPECT_EQ(steps[2].argument, " two words") << "type keeps its text as written";
+    EXPECT_EQ(steps[4].ms, 40);
+    const char* bad[] = {"jump x", "key hyperspace", "sleep soon", "wait", "wait a 1s", "tap", "shot"};
+    for (const char* line : bad) {
+        steps.clear();
+        EXPECT_FALSE(qor::ScriptRunner::parse(std::string("quit\n") + line, steps, error)) << line;
+        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    }
+}
+
+TEST(ScriptRunner, TapsTypesWaitsAndShoots) {
+    DriverStage d;
+    const Outcome out = run(d,
+                            "tap *.okBtn\nwait panel.later 1000\ntap *.inputContent\ntype hello there\n"
+                            "key backspace\nshot one.png\n");
+    EXPECT_EQ(out.code, 0) << out.message;
+    EXPECT_EQ(d.clicks, 1);
+    EXPECT_EQ(d.field->text(), "hello ther");
+    EXPECT_EQ(out.shots, std::vector<std::string>{"one.png"});
+}
+
+TEST(ScriptRunner, AFailedStepNamesItsLineAndStopsTheRun) {
+    struct Case {
+        const char* script;
+        const char* messageHas;
+    };
+    const Case cases[] = {
+        {"sleep 5\nwait *.never 200\ntap *.okBtn", "line 2"},
+        {"tap *.missing", "no object"},
+        {"tap *.later", "no object"},
+    };
+    for (const Case& c : cases) {
+        DriverStage d;
+        const Outcome out = run(d, c.script);
+        EXPECT_EQ(out.code, 1) << c.script;
+        EXPECT_NE(out.message.find(c.messageHas), std::string::npos) << out.message;
+        EXPECT_EQ(d.clicks, 0) << "nothing after the failed step runs";
+    }
+    DriverStage covered;
+    covered.stage->addChild(covered.cover);
+    const Outcome out = run(covered, "tap *.okBtn");
+    EXPECT_EQ(out.code, 1);
+    EXPECT_NE(out.message.find("covered by"), std::string::npos) << out.message;
+    EXPECT_EQ(covered.clicks, 0);
+}
