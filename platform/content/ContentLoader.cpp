@@ -67,8 +67,8 @@ void ContentLoader::load(std::string url, std::string rootUrl, Done done, Progre
     moduleReceived_ = moduleExpected_ = 0;
     loading_ = true;
     HttpClient& http = http_ ? *http_ : HttpClient::main();
-    HttpRequestSpec spec;
-    spec.url = url_;
+    HttpRequestSpec request;
+    request.url = url_;
     HttpCallbacks callbacks;
     callbacks.onDone = [this](HttpResult r) { onModuleDone(std::move(r)); };
     callbacks.onProgress = [this](int64_t received, int64_t expected) {
@@ -76,7 +76,7 @@ void ContentLoader::load(std::string url, std::string rootUrl, Done done, Progre
         moduleExpected_ = expected;
         reportProgress();
     };
-    moduleHandle_ = http.start(spec, std::move(callbacks));
+    moduleHandle_ = http.start(request, std::move(callbacks));
 }
 
 void ContentLoader::reportProgress() {
@@ -137,8 +137,8 @@ void ContentLoader::onModuleDone(HttpResult result) {
         Fetch& f = *fetches_[i];
         if (f.done) continue;
         ++pending_;
-        HttpRequestSpec spec;
-        spec.url = f.url;
+        HttpRequestSpec request;
+        request.url = f.url;
         HttpCallbacks callbacks;
         callbacks.onDone = [this, i](HttpResult r) { onResourceDone(i, std::move(r)); };
         callbacks.onProgress = [this, i](int64_t received, int64_t expected) {
@@ -146,7 +146,7 @@ void ContentLoader::onModuleDone(HttpResult result) {
             fetches_[i]->expected = expected;
             reportProgress();
         };
-        f.handle = http.start(spec, std::move(callbacks));
+        f.handle = http.start(request, std::move(callbacks));
     }
     if (pending_ == 0) finish();
 }

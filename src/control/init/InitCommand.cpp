@@ -76,12 +76,12 @@ std::string InitCommand::documentFileUrl() {
 void InitCommand::loadInit() {
     documentUrl_ = documentFileUrl() + "?no=" + randomQueryValue();
     qor::HttpClient& http = http_ ? *http_ : qor::HttpClient::main();
-    qor::HttpRequestSpec spec;
-    spec.url = documentUrl_;
+    qor::HttpRequestSpec request;
+    request.url = documentUrl_;
     qor::HttpCallbacks callbacks;
     // The handle is a member: its callback never runs once this command is gone.
     callbacks.onDone = [this](qor::HttpResult r) { onInitDocument(std::move(r)); };
-    documentRequest_ = http.start(spec, std::move(callbacks));
+    documentRequest_ = http.start(request, std::move(callbacks));
 }
 
 void InitCommand::onInitDocument(qor::HttpResult result) {

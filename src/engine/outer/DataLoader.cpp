@@ -9,8 +9,8 @@ void DataLoader::load(const std::string& url) {
     url_ = url;
     content_.reset();
     qor::HttpClient& http = http_ ? *http_ : qor::HttpClient::main();
-    qor::HttpRequestSpec spec;
-    spec.url = url;
+    qor::HttpRequestSpec request;
+    request.url = url;
     qor::HttpCallbacks callbacks;
     bool opened = false;
     // The handle is a member: no callback runs once this loader is gone.
@@ -44,5 +44,5 @@ void DataLoader::load(const std::string& url) {
         raise(INIT);
         raise(COMPLETE);
     };
-    handle_ = http.start(spec, std::move(callbacks));
+    handle_ = http.start(request, std::move(callbacks));
 }
