@@ -56,9 +56,17 @@ void BaseWindow::open(const std::string& effect) {
 }
 
 void BaseWindow::close(const std::string& effect) {
-    if (closed_) return;
     // The layer may hold the last reference; stay alive until the call returns.
     auto self = std::static_pointer_cast<qor::DisplayObject>(shared_from_this());
+    if (closed_) {
+        // Already leaving: only an immediate close of a window still shrinking away does more.
+        if (effect == NO_EFFECT && parent()) {
+            if (tween_) tween_->kill();
+            tween_.reset();
+            leaveAndAnnounce();
+        }
+        return;
+    }
     if (effect == MIDDLE_EFFECT) {
         closed_ = true;
         if (tween_) tween_->kill();

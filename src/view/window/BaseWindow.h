@@ -31,7 +31,7 @@ public:
     // container (logged).
     virtual void addContent(const std::string& className);
     // Takes the window down with the effect (called by the window itself or by the layer).
-    // A second close of the same window does nothing.
+    // A second close does nothing, except that "noEffect" ends a shrinking close at once.
     virtual void close(const std::string& effect = NO_EFFECT);
     // The end of an animated close: drops content and tweens, takes the window out of its parent
     // and raises "closeComplete".

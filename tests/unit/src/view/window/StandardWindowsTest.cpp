@@ -77,6 +77,20 @@ TEST_F(StandardWindowsTest, ClosingDuringTheOpeningAnimationEndsIt) {
     EXPECT_FALSE(layer->dimShown());
 }
 
+TEST_F(StandardWindowsTest, CloseAllWindowEndsAShrinkingCloseAtOnce) {
+    auto shrinking = std::make_shared<BlockWindow>();
+    auto ev = listen(shrinking);
+    layer->openWindow(shrinking);
+    shrinking->close(BaseWindow::MIDDLE_EFFECT);
+    clock.advance(50);
+    layer->closeAllWindow();
+    EXPECT_TRUE(layer->windows().empty());
+    EXPECT_FALSE(layer->dimShown());
+    EXPECT_EQ(ev->closed, 1);
+    clock.advance(500);
+    EXPECT_EQ(ev->closed, 1) << "the stopped animation announces nothing later";
+}
+
 TEST_F(StandardWindowsTest, NoticeButtonsStandOnTheirMarkersWithTheDocumentLabels) {
     auto alert = layer->openAlertWindow("Hello");
     auto close = alert->closeButton();
