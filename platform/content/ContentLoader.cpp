@@ -104,6 +104,11 @@ void ContentLoader::complete(Result result) {
 }
 
 void ContentLoader::onModuleDone(HttpResult result) {
+    if (!result.ok && moduleReceived_ > 0) {
+        return fail("truncated: the transfer broke off after " + std::to_string(moduleReceived_) +
+                    (moduleExpected_ > 0 ? " of " + std::to_string(moduleExpected_) : std::string()) + " bytes (" +
+                    result.error + ")");
+    }
     if (std::string reason = reasonOf(result); !reason.empty()) return fail(reason);
     if (result.body.size() > kMaxModuleBytes) return fail("too large (" + std::to_string(result.body.size()) + " bytes)");
     moduleReceived_ = int64_t(result.body.size());

@@ -1,6 +1,9 @@
 #include "platform/content/ContentLoader.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <thread>
 
 #include "platform/content/ContentLibrarySet.h"
 #include "platform/content/ContentPath.h"
@@ -112,4 +115,49 @@ TEST(ContentLoader, DestroyingTheLoaderInsideItsCallbackOrBeforeTheEndIsSafe) {
     }
     f.loop.runUntil([] { return false; }, 100, 5);
     EXPECT_EQ(calls, 0);
+}
+
+TEST(ContentLoader, LoadsOverHttpAndTellsMissingAndBrokenOffTransfers) {
+    httplib::Server server;
+    const std::string png = contenttest::pngBytes(7, 7);
+    const std::string module = R"(<module name="web"><symbol class="_W"><bitmap name="pic" src="img/p.png"/></symbol></module>)";
+    server.Get("/c/lib/m.xml", [&](const httplib::Request&, httplib::Response& res) { res.set_content(module, "text/xml"); });
+    server.Get("/c/lib/img/p.png", [&](const httplib::Request&, httplib::Response& res) { res.set_content(png, "image/png"); });
+    server.Get("/c/lib/cut.xml", [](const httplib::Request&, httplib::Response& res) {
+        // Promises 4000 bytes, sends 100 and hangs up.
+        res.set_content_provider(4000, "text/xml", [](size_t offset, size_t, httplib::DataSink& sink) {
+            if (offset > 0) return false;
+            std::string part = "<module>" + std::string(92, ' ');
+            sink.write(part.data(), part.size());
+            return true;
+        });
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread thread([&] { server.listen_after_bind(); });
+    const std::string root = "http://127.0.0.1:" + std::to_string(port) + "/c/";
+
+    Fixture f;
+    auto run = [&](const std::string& rel) {
+        ContentLoader loader(&f.http, &f.sounds);
+        std::optional<ContentLoader::Result> result;
+        loader.load(root + rel, root, [&](const ContentLoader::Result& r) { result = r; });
+        EXPECT_TRUE(f.loop.runUntil([&] { return result.has_value(); }, 5000, 5));
+        return result.value_or(ContentLoader::Result{});
+    };
+    auto ok = run("lib/m.xml");
+    ASSERT_TRUE(ok.ok) << ok.error;
+    auto set = std::make_shared<ContentLibrarySet>();
+    set->add(ok.library);
+    auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(set->create("_W"));
+    EXPECT_EQ(art->findAs<Bitmap>("pic")->bitmapData()->width(), 7);
+
+    LogCapture log;
+    auto missing = run("lib/none.xml");
+    EXPECT_EQ(missing.error, "none.xml: missing (HTTP status 404)");
+    auto cut = run("lib/cut.xml");
+    EXPECT_EQ(cut.error.rfind("cut.xml: truncated", 0), 0u) << cut.error;
+
+    server.stop();
+    thread.join();
 }
