@@ -17,7 +17,7 @@ class SettleRecorder {
 public:
     static constexpr int64_t CHECK_MS = 50;
     static constexpr int64_t SETTLE_MS = 400;
-    static constexpr int64_t MAX_WAIT_MS = 3000;
+    static constexpr int64_t MAX_WAIT_MS = 1500;
 
     // Writes into folder (created when missing); false from started() when it cannot be made.
     SettleRecorder(Stage& stage, Renderer& renderer, EventLoop& loop, std::string folder);
