@@ -23,11 +23,12 @@
 namespace {
 
 int usage(const std::string& why) {
-    std::fprintf(stderr,
-                 "qorvandel: %s\nusage: qorvandel [--gamepath DIR] [--code C] [--access_token T] [--expire_time E] "
-                 "[--udid U] [--email A] [--headless] [--screenshot FILE --after MS] [--screenshot-dir DIR] "
-                 "[--script FILE] [--picture-service URL]\n",
-                 why.c_str());
+    std::fprintf(
+        stderr,
+        "qorvandel: %s\nusage: qorvandel [--gamepath DIR] [--code C] [--access_token T] [--expire_time E] "
+        "[--udid U] [--email A] [--headless] [--screenshot FILE --after MS] [--screenshot-dir DIR] "
+        "[--script FILE] [--picture-service URL]\n",
+        why.c_str());
     return 2;
 }
 
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        static const char* launchNames[] = {"gamepath", "code", "access_token", "expire_time", "udid", "email"};
+        static const char* launchNames[] = {"gamepath",    "code", "access_token",
+                                            "expire_time", "udid", "email"};
         bool matched = false;
         for (const char* name : launchNames) {
             if (arg == std::string("--") + name) {
@@ -85,7 +87,8 @@ int main(int argc, char** argv) {
     if (!scriptFile.empty()) {
         std::string text, error;
         if (!readWhole(scriptFile, text)) return usage("cannot read the script " + scriptFile);
-        if (!qor::ScriptRunner::parse(text, steps, error)) return usage("script " + scriptFile + ": " + error);
+        if (!qor::ScriptRunner::parse(text, steps, error))
+            return usage("script " + scriptFile + ": " + error);
     }
 
     qor::SocialSignInParameters social;

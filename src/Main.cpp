@@ -53,15 +53,24 @@ Main::~Main() = default;
 
 const char* Main::stateName(State state) {
     switch (state) {
-        case State::WaitingForStage: return "waiting for the stage";
-        case State::Fetching: return "fetching";
-        case State::Splash: return "splash";
-        case State::LoadingContent: return "loading content";
-        case State::SignInForm: return "sign-in form";
-        case State::SocialSignIn: return "social sign-in";
-        case State::Registration: return "registration";
-        case State::Home: return "home";
-        case State::Failed: return "failed";
+        case State::WaitingForStage:
+            return "waiting for the stage";
+        case State::Fetching:
+            return "fetching";
+        case State::Splash:
+            return "splash";
+        case State::LoadingContent:
+            return "loading content";
+        case State::SignInForm:
+            return "sign-in form";
+        case State::SocialSignIn:
+            return "social sign-in";
+        case State::Registration:
+            return "registration";
+        case State::Home:
+            return "home";
+        case State::Failed:
+            return "failed";
     }
     return "?";
 }
@@ -77,15 +86,16 @@ void Main::onAddedToStage() {
     // Cross-domain policy files have no counterpart on the desktop: nothing to register.
 
     auto loading = mainData.loadingData();
-    loadingCompleteSub_ =
-        loading->subscribe(LoadingData::LOAD_lOADING_COMPLETE, [this](qor::Event&) { onLoadLoadingComplete(); });
+    loadingCompleteSub_ = loading->subscribe(LoadingData::LOAD_lOADING_COMPLETE,
+                                             [this](qor::Event&) { onLoadLoadingComplete(); });
     loadFailedSub_ = loading->subscribeAs<LoadingEvent>(LoadingData::LOAD_FAILED, [this](LoadingEvent& e) {
         const std::string* text = e.dataAs<std::string>();
         onLoadFailed(text ? *text : std::string("a start-up file could not be loaded"));
     });
-    splashSub_ =
-        mainData.subscribe(LoadingScreen::SHOW_SPLASHING_COMPLETE, [this](qor::Event&) { onShowSplashingComplete(); });
-    appDomainSub_ = mainData.subscribe(MainData::UPDATE_APP_DOMAIN_DATA, [this](qor::Event&) { onAppDomainData(); });
+    splashSub_ = mainData.subscribe(LoadingScreen::SHOW_SPLASHING_COMPLETE,
+                                    [this](qor::Event&) { onShowSplashingComplete(); });
+    appDomainSub_ =
+        mainData.subscribe(MainData::UPDATE_APP_DOMAIN_DATA, [this](qor::Event&) { onAppDomainData(); });
     state_ = State::Fetching;
     mainCommand.initCommand->loadInit();
     logoutSub_ = mainData.subscribe(HomeScreenEvents::ON_LOGOUT, [this](qor::Event&) { onLogout(); });
@@ -114,7 +124,8 @@ void Main::createLayers() {
     effectLayer = makeLayer("effectLayer");
     windowLayer = makeLayer("windowLayer");
     debugLayer = makeLayer("debugLayer");
-    for (const auto& layer : {backgroundLayer, registerScreenLayer, homeScreenLayer, effectLayer, windowLayer, debugLayer}) {
+    for (const auto& layer :
+         {backgroundLayer, registerScreenLayer, homeScreenLayer, effectLayer, windowLayer, debugLayer}) {
         addChild(layer);
     }
     buildDebugLayer();
@@ -151,10 +162,12 @@ void Main::onShowSplashingComplete() {
 
 void Main::onAppDomainData() {
     if (state_ == State::Failed) return;
-    loginDataSub_ = mainData.subscribe(MainData::UPDATE_LOGIN_DATA, [this](qor::Event&) { onUpdateLoginData(); });
+    loginDataSub_ =
+        mainData.subscribe(MainData::UPDATE_LOGIN_DATA, [this](qor::Event&) { onUpdateLoginData(); });
     auto doc = mainData.init();
     const std::string isFacebook =
-        doc ? QORLogic::removeWhiteSpace(qor::Xml::childText(doc->document_element(), "isFacebook", "0")) : "0";
+        doc ? QORLogic::removeWhiteSpace(qor::Xml::childText(doc->document_element(), "isFacebook", "0"))
+            : "0";
     if (isFacebook == "0") {
         state_ = State::SignInForm;
         if (loadingScreen) loadingScreen->onChangeToLoginScreen();
@@ -207,7 +220,8 @@ void Main::placeLoadingScreen(bool showLoginBox) {
     loadingScreen->setName("loadingScreen");
     loadingScreen->setIsShowLoginBox(showLoginBox);
     loadingLayer->addChild(loadingScreen);
-    createNewSub_ = mainData.subscribe(LoadingScreen::ON_CREATE_NEW_CHARACTER, [this](qor::Event&) { onCreateNewCharacter(); });
+    createNewSub_ = mainData.subscribe(LoadingScreen::ON_CREATE_NEW_CHARACTER,
+                                       [this](qor::Event&) { onCreateNewCharacter(); });
 }
 
 void Main::removeLoadingScreen() {
@@ -262,8 +276,8 @@ void Main::showErrorScreen(const std::string& description) {
     screen->graphics().drawRect(40, 300, w - 80, 4);
     screen->graphics().endFill();
 
-    auto makeText = [&](const std::string& name, const std::string& text, double y, double size, uint32_t color,
-                        bool bold) {
+    auto makeText = [&](const std::string& name, const std::string& text, double y, double size,
+                        uint32_t color, bool bold) {
         auto field = std::make_shared<qor::TextField>();
         field->setName(name);
         qor::TextFormat format;
@@ -282,9 +296,10 @@ void Main::showErrorScreen(const std::string& description) {
     };
     makeText("title", "The game could not start", 230, 30, 0xFFFFFF, true);
     makeText("reason", "What failed: " + description, 330, 20, 0xF5D6A0, false);
-    makeText("remedy",
-             "Check that the content folder is complete and readable (start the game with --gamepath pointing at "
-             "it), then start the game again.",
-             560, 18, 0xB8C0D8, false);
+    makeText(
+        "remedy",
+        "Check that the content folder is complete and readable (start the game with --gamepath pointing at "
+        "it), then start the game again.",
+        560, 18, 0xB8C0D8, false);
     addChild(screen);
 }

@@ -27,7 +27,7 @@ class WindowLayer;
 using LaunchParameters = std::map<std::string, std::string>;
 
 class Main : public qor::Sprite {
-public:
+  public:
     static constexpr const char* BACKGROUND = "background";
     static constexpr const char* HOME_SCREEN = "homeScreen";
     static constexpr const char* REGISTER_SCREEN = "registerScreen";
@@ -82,7 +82,7 @@ public:
 
     const char* kindName() const override { return "Main"; }
 
-private:
+  private:
     void onAddedToStage();
     void onLoadLoadingComplete();
     void onShowSplashingComplete();

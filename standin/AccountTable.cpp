@@ -65,15 +65,18 @@ bool AccountTable::loadText(const std::string& text, std::string& reason) {
                      " fields; expected email|digest|realm|charId|name|class|gender[|socialId]";
             return false;
         }
-        Account a{lower(parts[0]), lower(parts[1]), parts[2], parts[3], parts[4], parts[5], parts[6],
-                  parts.size() == 8 ? parts[7] : std::string(), std::string()};
+        Account a{lower(parts[0]), lower(parts[1]), parts[2], parts[3],
+                  parts[4],        parts[5],        parts[6], parts.size() == 8 ? parts[7] : std::string(),
+                  std::string()};
         if (!isDigest(a.passwordDigest)) {
-            reason = "line " + std::to_string(number) + ": the password must be given as its MD5 digest (32 hex digits)";
+            reason = "line " + std::to_string(number) +
+                     ": the password must be given as its MD5 digest (32 hex digits)";
             return false;
         }
         if (a.realmId.size() != 3 || a.pCharId.size() != 10 ||
             !std::all_of(a.pCharId.begin(), a.pCharId.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            reason = "line " + std::to_string(number) + ": realm takes 3 characters and the character id 10 digits";
+            reason = "line " + std::to_string(number) +
+                     ": realm takes 3 characters and the character id 10 digits";
             return false;
         }
         if (a.classType != "D" && a.classType != "R" && a.classType != "W") {
@@ -106,7 +109,8 @@ std::optional<Account> AccountTable::findBySocialId(const std::string& socialId)
     return std::nullopt;
 }
 
-std::optional<Account> AccountTable::findByCharacter(const std::string& realmId, const std::string& pCharId) const {
+std::optional<Account> AccountTable::findByCharacter(const std::string& realmId,
+                                                     const std::string& pCharId) const {
     std::lock_guard<std::mutex> lock(mutex_);
     for (const Account& a : accounts_) {
         if (a.realmId == realmId && a.pCharId == pCharId) return a;
@@ -122,7 +126,8 @@ std::string AccountTable::keyFor(const std::string& realmId, const std::string& 
 AccountTable::Added AccountTable::add(Account account) {
     account.email = lower(trimmed(account.email));
     account.charName = trimmed(account.charName);
-    if (account.email.empty() || account.charName.empty() || !isDigest(account.passwordDigest)) return Added::Invalid;
+    if (account.email.empty() || account.charName.empty() || !isDigest(account.passwordDigest))
+        return Added::Invalid;
     std::lock_guard<std::mutex> lock(mutex_);
     for (const Account& a : accounts_) {
         if (lower(a.charName) == lower(account.charName)) return Added::NameTaken;

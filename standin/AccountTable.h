@@ -23,7 +23,7 @@ struct Account {
 };
 
 class AccountTable {
-public:
+  public:
     enum class Added { Ok, NameTaken, EmailTaken, Invalid };
 
     // One account per line: email|digest|realm|charId|name|class|gender[|socialId]; blank lines and
@@ -46,7 +46,7 @@ public:
     // The fixed hash key of the n-th account (readable, stable between runs).
     static std::string keyForIndex(size_t n);
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<Account> accounts_;
 };

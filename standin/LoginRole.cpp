@@ -58,7 +58,8 @@ void LoginRole::install(StandinServer& server, const std::string& versionCode) {
         server.handle("loginFacebookData", [this](const StandinRequest& r) { return facebookLogin(r); });
     }
     if (rulesFor("registingFacebookData", social)) {
-        server.handle("registingFacebookData", [this](const StandinRequest& r) { return socialRegistration(r); });
+        server.handle("registingFacebookData",
+                      [this](const StandinRequest& r) { return socialRegistration(r); });
     }
     server.setKeyLookup([this](const std::string& realm, const std::string& charId) {
         return accounts_.keyFor(realm, charId);
@@ -138,10 +139,14 @@ ReplyFields LoginRole::facebookLogin(const StandinRequest& r) const {
 
 ReplyFields LoginRole::registerAccount(Account account) {
     switch (accounts_.add(account)) {
-        case AccountTable::Added::NameTaken: return code(NAME_TAKEN);
-        case AccountTable::Added::EmailTaken: return code(EMAIL_TAKEN);
-        case AccountTable::Added::Invalid: return code(INVALID_REGISTRATION);
-        case AccountTable::Added::Ok: break;
+        case AccountTable::Added::NameTaken:
+            return code(NAME_TAKEN);
+        case AccountTable::Added::EmailTaken:
+            return code(EMAIL_TAKEN);
+        case AccountTable::Added::Invalid:
+            return code(INVALID_REGISTRATION);
+        case AccountTable::Added::Ok:
+            break;
     }
     auto added = accounts_.findByEmail(account.email);
     return added ? success(*added) : code(INVALID_REGISTRATION);
@@ -163,7 +168,8 @@ ReplyFields LoginRole::webRegistration(const StandinRequest& r, bool us) {
         a.gender = body.substr(body.size() - 3, 1);
         a.classType = body.substr(body.size() - 1, 1);
     } else {
-        if (body.size() < tail + versionCode_.size() || body.compare(0, versionCode_.size(), versionCode_) != 0) {
+        if (body.size() < tail + versionCode_.size() ||
+            body.compare(0, versionCode_.size(), versionCode_) != 0) {
             return code(INVALID_REGISTRATION);
         }
         const size_t nameLen = body.size() - tail - versionCode_.size();

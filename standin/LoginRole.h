@@ -13,7 +13,7 @@
 namespace standin {
 
 class LoginRole {
-public:
+  public:
     // Sign-in codes.
     static constexpr const char* OK = "0";
     static constexpr const char* UNKNOWN_EMAIL = "1";
@@ -43,7 +43,7 @@ public:
     // The text between <tag> and </tag> in body (empty when absent).
     static std::string tagValue(const std::string& body, const std::string& tag);
 
-private:
+  private:
     ReplyFields success(const Account& a) const;
     ReplyFields signInWith(const std::string& email, const std::string& digest) const;
     ReplyFields registerAccount(Account account);

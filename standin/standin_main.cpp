@@ -9,10 +9,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "standin/AccountTable.h"
 #include "standin/LoginRole.h"
@@ -40,7 +39,8 @@ int main(int argc, char** argv) {
         if (arg == "--port" && hasValue) {
             char* end = nullptr;
             const long p = std::strtol(argv[++i], &end, 10);
-            if (!end || *end != '\0' || p < 0 || p > 65535) return usage("--port takes a number from 0 to 65535");
+            if (!end || *end != '\0' || p < 0 || p > 65535)
+                return usage("--port takes a number from 0 to 65535");
             port = static_cast<int>(p);
         } else if (arg == "--init" && hasValue) {
             init = argv[++i];
@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
     standin::LoginRole login(accounts);
     login.install(server, initDoc.child("data").child_value("versionCode"));
     for (const std::string& option : forced) {
-        if (!server.forceFromOption(option)) return usage(("--force needs ENTRY=CODE with a known entry: " + option).c_str());
+        if (!server.forceFromOption(option))
+            return usage(("--force needs ENTRY=CODE with a known entry: " + option).c_str());
     }
     for (const std::string& entry : dead) {
         if (!server.hasEntry(entry)) return usage(("--dead names an unknown entry: " + entry).c_str());

@@ -144,7 +144,8 @@ void ScriptRunner::runNext() {
             if (!driver_.key(step.argument, error)) return fail(step, error);
             break;
         case ScriptStep::Kind::Shot:
-            if (!screenshot_ || !screenshot_(step.argument)) return fail(step, "the screenshot could not be written");
+            if (!screenshot_ || !screenshot_(step.argument))
+                return fail(step, "the screenshot could not be written");
             break;
         case ScriptStep::Kind::Quit:
             finish(0, "script quit");

@@ -25,7 +25,7 @@ struct ScriptStep {
 };
 
 class ScriptRunner {
-public:
+  public:
     static constexpr int64_t DEFAULT_WAIT_MS = 10000;
     static constexpr int64_t POLL_MS = 25;
 
@@ -45,7 +45,7 @@ public:
     bool finished() const { return finished_; }
     size_t currentStep() const { return next_; }
 
-private:
+  private:
     void runNext();
     void poll(const ScriptStep& step, int64_t deadline);
     void fail(const ScriptStep& step, const std::string& why);

@@ -14,7 +14,7 @@ class Renderer;
 class Stage;
 
 class SettleRecorder {
-public:
+  public:
     static constexpr int64_t CHECK_MS = 50;
     static constexpr int64_t SETTLE_MS = 400;
     static constexpr int64_t MAX_WAIT_MS = 1500;
@@ -26,7 +26,7 @@ public:
     // Called with each file written.
     void setOnPicture(std::function<void(const std::string&)> fn) { onPicture_ = std::move(fn); }
 
-private:
+  private:
     void check();
 
     Stage& stage_;

@@ -9,7 +9,9 @@
 
 namespace qor {
 
-std::shared_ptr<DisplayObject> StageDriver::find(const std::string& path) const { return stage_.findByPath(path); }
+std::shared_ptr<DisplayObject> StageDriver::find(const std::string& path) const {
+    return stage_.findByPath(path);
+}
 
 bool StageDriver::isShown(const DisplayObject& object) {
     if (!object.onStage()) return false;
@@ -43,7 +45,8 @@ bool StageDriver::tap(const std::string& path, std::string& error) {
         if (o == object.get()) inside = true;
     }
     // A target above the object (a non-interactive part's interactive ancestor) also counts.
-    if (!inside && object->isContainer()) inside = static_cast<DisplayObjectContainer&>(*object).contains(target);
+    if (!inside && object->isContainer())
+        inside = static_cast<DisplayObjectContainer&>(*object).contains(target);
     if (!inside) {
         error = "'" + path + "' is covered by " + (target ? target->describe() : std::string("nothing"));
         return false;

@@ -14,7 +14,7 @@ class DisplayObject;
 class Stage;
 
 class StageDriver {
-public:
+  public:
     explicit StageDriver(Stage& stage) : stage_(stage) {}
 
     // The object at path, or null.
@@ -35,7 +35,7 @@ public:
 
     Stage& stage() { return stage_; }
 
-private:
+  private:
     Stage& stage_;
 };
 

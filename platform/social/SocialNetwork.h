@@ -18,7 +18,7 @@ struct SocialSignInParameters {
 };
 
 class SocialNetwork {
-public:
+  public:
     static constexpr const char* DEFAULT_PICTURE_SERVICE = "http://127.0.0.1:47800/graph";
 
     virtual ~SocialNetwork() = default;
@@ -34,7 +34,7 @@ public:
 
 // The desktop stand-in: parameters as given on the command line; pictures at BASE/<id>/picture.
 class StandinSocialNetwork : public SocialNetwork {
-public:
+  public:
     explicit StandinSocialNetwork(SocialSignInParameters parameters = {},
                                   std::string pictureService = DEFAULT_PICTURE_SERVICE)
         : parameters_(std::move(parameters)), pictureService_(std::move(pictureService)) {}
@@ -43,7 +43,7 @@ public:
     std::string profilePictureAddress(const std::string& userId) const override;
     const std::string& pictureService() const { return pictureService_; }
 
-private:
+  private:
     SocialSignInParameters parameters_;
     std::string pictureService_;
 };

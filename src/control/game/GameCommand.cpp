@@ -1,8 +1,7 @@
 #include "control/game/GameCommand.h"
 
-#include <random>
-
 #include <pugixml.hpp>
+#include <random>
 
 #include "logic/DataConfigEntry.h"
 #include "logic/QORLogic.h"
@@ -24,7 +23,9 @@ pugi::xml_node initRoot() {
     return doc ? doc->document_element() : pugi::xml_node();
 }
 
-std::string initText(const char* key) { return QORLogic::removeWhiteSpace(qor::Xml::childText(initRoot(), key)); }
+std::string initText(const char* key) {
+    return QORLogic::removeWhiteSpace(qor::Xml::childText(initRoot(), key));
+}
 
 DataConfigEntry entryNamed(const std::string& name) { return DataConfigEntry::read(initRoot(), name); }
 
@@ -82,8 +83,8 @@ std::string GameCommand::chooseLoginDomain() const {
 std::string GameCommand::socialTags(bool authFirst) {
     MainData& store = MainData::getInstance();
     const std::string auth = std::string("<AuthCode>") + AUTH_CODE + "</AuthCode>";
-    const std::string rest = "<AccessToken>" + launchValue(store.accessToken()) + "</AccessToken>" + "<ExpirySec>" +
-                             launchValue(store.expireDate()) + "</ExpirySec>" + "<FUDID>" +
+    const std::string rest = "<AccessToken>" + launchValue(store.accessToken()) + "</AccessToken>" +
+                             "<ExpirySec>" + launchValue(store.expireDate()) + "</ExpirySec>" + "<FUDID>" +
                              launchValue(store.uId()) + "</FUDID>";
     return authFirst ? auth + rest : rest + auth;
 }
@@ -113,7 +114,8 @@ std::string GameCommand::facebookLoginFrame(const std::string& timeStamp) const 
     return RequestFrame::assemble(entry.commandId(), timeStamp, "", FACEBOOK_FIXED_TEXT + socialTags(false));
 }
 
-std::string GameCommand::webRegistrationFrame(const RegistrationInput& in, const std::string& timeStamp) const {
+std::string GameCommand::webRegistrationFrame(const RegistrationInput& in,
+                                              const std::string& timeStamp) const {
     const std::string location = serverLocation();
     const bool us = location == "US";
     const DataConfigEntry entry = entryNamed("registingData" + location);
@@ -122,13 +124,14 @@ std::string GameCommand::webRegistrationFrame(const RegistrationInput& in, const
     if (us) {
         body = FIXED_TEXT + in.charName + digest + in.emailAddress + in.gender + in.race + in.classType;
     } else {
-        body = initText("versionCode") + in.charName + in.gender + in.race + in.classType + FIXED_TEXT + digest +
-               in.emailAddress;
+        body = initText("versionCode") + in.charName + in.gender + in.race + in.classType + FIXED_TEXT +
+               digest + in.emailAddress;
     }
     return RequestFrame::assemble(entry.commandId(), timeStamp, us ? "" : SIGN_IN_HASH, body);
 }
 
-std::string GameCommand::socialRegistrationFrame(const RegistrationInput& in, const std::string& timeStamp) const {
+std::string GameCommand::socialRegistrationFrame(const RegistrationInput& in,
+                                                 const std::string& timeStamp) const {
     const DataConfigEntry entry = entryNamed("registingFacebookData");
     const std::string body = FIXED_TEXT + in.charName + QORLogic::convertStringToHash(in.password) +
                              in.emailAddress + in.gender + in.race + in.classType + socialTags(true);
@@ -140,7 +143,8 @@ std::string GameCommand::socialRegistrationFrame(const RegistrationInput& in, co
 void GameCommand::post(const std::string& address, const std::string& frame,
                        void (GameCommand::*handler)(const ReplyValue&), const char* what) {
     if (address.empty()) {
-        qor::logError("GameCommand: ", what, " has no server address (check the login domains and request links ",
+        qor::logError("GameCommand: ", what,
+                      " has no server address (check the login domains and request links ",
                       "of the start-up document); reporting it as a failed request");
     }
     std::weak_ptr<GameCommand*> weak = self_;
@@ -182,7 +186,8 @@ void GameCommand::initFaceBook() {
 void GameCommand::loginToServerByFacebook() {
     closeAllWindows();
     WindowLayer::getInstance()->openLoadingWindow();
-    const std::vector<std::string> links = DataConfigEntry::splitList(entryNamed("loginFacebookData").requestLink());
+    const std::vector<std::string> links =
+        DataConfigEntry::splitList(entryNamed("loginFacebookData").requestLink());
     std::string address;
     if (!links.empty()) {
         int which = 0;
@@ -225,8 +230,8 @@ void GameCommand::fillLoginData(const FieldMap& reply) {
     MainData& store = MainData::getInstance();
     std::shared_ptr<LoginData> record = store.loginData();
     QORLogic::convertDynamicToStaticObject(reply, *record);
-    for (Text* address : {&record->gameServerAddress, &record->downloadServerAddress, &record->chatServerAddress,
-                          &record->forumServerAddress}) {
+    for (Text* address : {&record->gameServerAddress, &record->downloadServerAddress,
+                          &record->chatServerAddress, &record->forumServerAddress}) {
         *address = "http://" + address->value_or("");
     }
     store.setLoginData(record);
@@ -255,7 +260,9 @@ void GameCommand::onSignInWebRespond(const ReplyValue& reply) {
     handleSignInReply(reply, "loginData" + location, "signIn" + location);
 }
 
-void GameCommand::onSignInRespond(const ReplyValue& reply) { handleSignInReply(reply, "signInData", "signIn"); }
+void GameCommand::onSignInRespond(const ReplyValue& reply) {
+    handleSignInReply(reply, "signInData", "signIn");
+}
 
 void GameCommand::onLoginRespond(const ReplyValue& reply) {
     closeAllWindows();

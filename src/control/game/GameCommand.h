@@ -22,8 +22,8 @@ struct SignInInput {
 
 // What the registration form hands to a registration.
 struct RegistrationInput {
-    std::string charName;      // padded with blanks to 30 characters (a longer name goes whole)
-    std::string gender;        // "F" or "M"
+    std::string charName;  // padded with blanks to 30 characters (a longer name goes whole)
+    std::string gender;    // "F" or "M"
     std::string race = "H";
     std::string classType;     // "D", "W" or "R"
     std::string emailAddress;  // padded with blanks to 256 characters
@@ -31,7 +31,7 @@ struct RegistrationInput {
 };
 
 class GameCommand {
-public:
+  public:
     static constexpr const char* SERVER_NOT_RESPONDING = "Server not responding. Please try again later!";
     static constexpr const char* FIXED_TEXT = "001";
     static constexpr const char* FACEBOOK_FIXED_TEXT = "003";
@@ -85,12 +85,13 @@ public:
     // Replaces the random source (tests); an empty function restores the default.
     void setRandomPick(RandomPick pick);
 
-private:
+  private:
     // Copies the reply into the model store's sign-in record, puts "http://" before the server
     // addresses and reassigns the record, which raises "updateLoginData".
     void fillLoginData(const FieldMap& reply);
     // The shared end of onSignInWebRespond and onSignInRespond.
-    void handleSignInReply(const ReplyValue& reply, const std::string& entryName, const std::string& noticeGroup);
+    void handleSignInReply(const ReplyValue& reply, const std::string& entryName,
+                           const std::string& noticeGroup);
     void post(const std::string& address, const std::string& frame,
               void (GameCommand::*handler)(const ReplyValue&), const char* what);
     static std::string serverLocation();

@@ -11,12 +11,12 @@
 #include "view/screen/HomeScreenEvents.h"
 
 class HomeScreen : public BaseScreen, public HomeScreenEvents {
-public:
+  public:
     static constexpr const char* ART_CLASS = "_HomeScreen";
     // The markers of the art, hidden at construction.
-    static constexpr const char* MARKERS[7] = {"characterPosition", "topMenuPosition",  "characterTabPosition",
-                                               "logTabPosition",    "partyTabPosition", "chatTabPosition",
-                                               "screenChildPosition"};
+    static constexpr const char* MARKERS[7] = {
+        "characterPosition", "topMenuPosition", "characterTabPosition", "logTabPosition",
+        "partyTabPosition",  "chatTabPosition", "screenChildPosition"};
 
     HomeScreen();
 
@@ -24,10 +24,10 @@ public:
 
     const char* kindName() const override { return "HomeScreen"; }
 
-protected:
+  protected:
     void onScreenRemovedFromStage() override;
 
-private:
+  private:
     std::shared_ptr<qor::DisplayObject> background_;
     qor::SubscriptionBag subs_;
 };

@@ -1,7 +1,6 @@
 #include "view/screen/LoadingScreen.h"
 
 #include <cmath>
-
 #include <pugixml.hpp>
 
 #include "control/MainCommand.h"
@@ -51,9 +50,11 @@ LoadingScreen::LoadingScreen() {
     }
 
     // Raw this: the subscriptions are members and end with the screen.
-    loadingSub_ = mainData.loadingData()->subscribeAs<LoadingEvent>(LoadingData::UPDATE_LOADING, [this](LoadingEvent& e) {
-        if (const int* p = e.dataAs<int>()) showPercent(*p);
-    });
+    loadingSub_ = mainData.loadingData()->subscribeAs<LoadingEvent>(LoadingData::UPDATE_LOADING,
+                                                                    [this](LoadingEvent& e) {
+                                                                        if (const int* p = e.dataAs<int>())
+                                                                            showPercent(*p);
+                                                                    });
     showPercent(startingPercent());
     addedSub_ = addEventListener(qor::DisplayEvent::ADDED_TO_STAGE, [this](qor::Event& e) {
         auto* de = dynamic_cast<qor::DisplayEvent*>(&e);
@@ -128,9 +129,12 @@ void LoadingScreen::onChangeToLoginScreen() {
 void LoadingScreen::onFormIn() {
     auto signIn = ArtLibrary::part<qor::DisplayObject>(content, "signinBtn", ART_CLASS);
     auto createNew = ArtLibrary::part<qor::DisplayObject>(content, "createNewBtn", ART_CLASS);
-    if (signIn) buttonSubs_ += signIn->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) { onSignInClick(); });
+    if (signIn)
+        buttonSubs_ +=
+            signIn->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) { onSignInClick(); });
     if (createNew) {
-        buttonSubs_ += createNew->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) { onCreateNewClick(); });
+        buttonSubs_ +=
+            createNew->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) { onCreateNewClick(); });
     }
 
     const std::string cookieName = QORLogic::removeWhiteSpace(qor::Xml::childText(initRoot(), "cookieName"));
@@ -139,11 +143,13 @@ void LoadingScreen::onFormIn() {
 
     emailInput_ = std::make_shared<TextFocusInput>();
     emailInput_->setEmptyText(fbEmail ? *fbEmail : QORLogic::removeWhiteSpace(saved.emailAddress));
-    emailInput_->addInputTarget(ArtLibrary::part<qor::DisplayObjectContainer>(content, "userEmailInput", ART_CLASS));
+    emailInput_->addInputTarget(
+        ArtLibrary::part<qor::DisplayObjectContainer>(content, "userEmailInput", ART_CLASS));
 
     passwordInput_ = std::make_shared<TextFocusInput>();
     passwordInput_->setEmptyText(saved.password);
-    passwordInput_->addInputTarget(ArtLibrary::part<qor::DisplayObjectContainer>(content, "passwordInput", ART_CLASS));
+    passwordInput_->addInputTarget(
+        ArtLibrary::part<qor::DisplayObjectContainer>(content, "passwordInput", ART_CLASS));
     if (passwordInput_->inputTxt()) passwordInput_->inputTxt()->setDisplayAsPassword(true);
 
     emailInput_->reset();
@@ -178,7 +184,8 @@ void LoadingScreen::onSignInClick() {
     const std::string email = emailInput_->inputTxt()->text();
     if (!checkEmailAddInput(email)) return;
     SignInInput input{QORLogic::addString(email, EMAIL_WIDTH), passwordInput_->inputTxt()->text()};
-    const std::string isFacebook = QORLogic::removeWhiteSpace(qor::Xml::childText(initRoot(), "isFacebook", "0"));
+    const std::string isFacebook =
+        QORLogic::removeWhiteSpace(qor::Xml::childText(initRoot(), "isFacebook", "0"));
     auto self = weak_from_this().lock();
     GameCommand& command = *MainCommand::getInstance().gameCommand;
     if (isFacebook == "0") {

@@ -13,7 +13,7 @@
 #include "view/TextFocusInput.h"
 
 class LoadingScreen : public BaseScreen {
-public:
+  public:
     static constexpr const char* ART_CLASS = "_LoadingScreen";
     static constexpr const char* SHOW_SPLASHING_COMPLETE = "showSplashingComplete";
     static constexpr const char* ON_CREATE_NEW_CHARACTER = "createNewCharacter";
@@ -45,10 +45,10 @@ public:
 
     const char* kindName() const override { return "LoadingScreen"; }
 
-protected:
+  protected:
     void onScreenRemovedFromStage() override;
 
-private:
+  private:
     void onAddedToStage();
     void onFormIn();
     void onSignInClick();

@@ -1,7 +1,6 @@
 #include "view/screen/RegistrationScreen.h"
 
 #include <cmath>
-
 #include <pugixml.hpp>
 
 #include "control/MainCommand.h"
@@ -24,8 +23,9 @@ constexpr const char* STEP2 = "registerForm";
 
 bool isFacebookBuild() {
     auto doc = MainData::getInstance().init();
-    const std::string v = doc ? QORLogic::removeWhiteSpace(qor::Xml::childText(doc->document_element(), "isFacebook", "0"))
-                              : std::string("0");
+    const std::string v =
+        doc ? QORLogic::removeWhiteSpace(qor::Xml::childText(doc->document_element(), "isFacebook", "0"))
+            : std::string("0");
     return v != "0";
 }
 
@@ -44,19 +44,24 @@ std::string RegistrationScreen::classLabel(const std::string& letter) {
     return {};
 }
 
-std::string RegistrationScreen::genderLabel(const std::string& letter) { return letter == "F" ? "female" : "male"; }
+std::string RegistrationScreen::genderLabel(const std::string& letter) {
+    return letter == "F" ? "female" : "male";
+}
 
 std::string RegistrationScreen::classDescription(const std::string& letter) {
     if (letter == "D") {
-        return "The Druid Class is a natural spell caster with incredible magical powers.  His staff takes on the "
+        return "The Druid Class is a natural spell caster with incredible magical powers.  His staff takes "
+               "on the "
                "responsibility of healing and magical attacks.";
     }
     if (letter == "W") {
-        return "The Warrior Class is attributed to his mighty strength and fearless physical assault.  The sword "
+        return "The Warrior Class is attributed to his mighty strength and fearless physical assault.  The "
+               "sword "
                "becomes his best companion in the Land of Vandrath.";
     }
     if (letter == "R") {
-        return "The Rogue is most stealthy and dexterous class in Vandrath.  Equipped with his witty dagger, he is a "
+        return "The Rogue is most stealthy and dexterous class in Vandrath.  Equipped with his witty dagger, "
+               "he is a "
                "dangerous class to deal with.";
     }
     return {};
@@ -89,7 +94,8 @@ RegistrationScreen::RegistrationScreen() {
     for (int i = 0; i < 4; ++i) {
         inputs_[i] = std::make_shared<TextFocusInput>();
         inputs_[i]->setEmptyText(placeholders[i]);
-        inputs_[i]->addInputTarget(ArtLibrary::part<qor::DisplayObjectContainer>(step2_, parts[i], ART_CLASS));
+        inputs_[i]->addInputTarget(
+            ArtLibrary::part<qor::DisplayObjectContainer>(step2_, parts[i], ART_CLASS));
     }
     // The password fields show their placeholders plainly and typed text masked.
     for (int i = 2; i < 4; ++i) {
@@ -123,10 +129,15 @@ RegistrationScreen::RegistrationScreen() {
     for (Option& o : options_) {
         if (!o.clip) continue;
         const std::string name = o.name;
-        subs_ += o.clip->addEventListener(qor::MouseEvent::CLICK, [this, name](qor::Event&) { chooseClass(name); });
+        subs_ += o.clip->addEventListener(qor::MouseEvent::CLICK,
+                                          [this, name](qor::Event&) { chooseClass(name); });
     }
-    if (femaleBtn_) subs_ += femaleBtn_->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) { chooseGender("F"); });
-    if (maleBtn_) subs_ += maleBtn_->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) { chooseGender("M"); });
+    if (femaleBtn_)
+        subs_ +=
+            femaleBtn_->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) { chooseGender("F"); });
+    if (maleBtn_)
+        subs_ +=
+            maleBtn_->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) { chooseGender("M"); });
     auto onClick = [this](const std::shared_ptr<qor::DisplayObjectContainer>& in, const char* part, auto fn) {
         if (auto button = ArtLibrary::part<qor::DisplayObject>(in, part, ART_CLASS)) {
             subs_ += button->addEventListener(qor::MouseEvent::CLICK, [fn](qor::Event&) { fn(); });
@@ -142,9 +153,10 @@ RegistrationScreen::RegistrationScreen() {
             mainData.raise(ON_LOGOUT);
         });
     }
-    subs_ += addEventListenerAs<qor::KeyboardEvent>(qor::KeyboardEvent::KEY_DOWN, [this](qor::KeyboardEvent& e) {
-        if (e.keyCode == qor::Keyboard::ENTER) send();
-    });
+    subs_ +=
+        addEventListenerAs<qor::KeyboardEvent>(qor::KeyboardEvent::KEY_DOWN, [this](qor::KeyboardEvent& e) {
+            if (e.keyCode == qor::Keyboard::ENTER) send();
+        });
 }
 
 RegistrationScreen::~RegistrationScreen() {
@@ -254,8 +266,8 @@ void RegistrationScreen::moveTo(Option& o, const qor::Point& target, int64_t ms,
     options.durationMs = ms;
     options.ease = qor::Ease::Linear;
     tweens_.push_back(qor::TweenManager::main().start(
-        std::weak_ptr<void>(o.clip), {qor::TweenTrack::fromTo([tParam] { return *tParam; }, setter, 0, 1, "path")},
-        options));
+        std::weak_ptr<void>(o.clip),
+        {qor::TweenTrack::fromTo([tParam] { return *tParam; }, setter, 0, 1, "path")}, options));
     if (tweens_.size() > 12) tweens_.erase(tweens_.begin(), tweens_.begin() + 6);
 }
 

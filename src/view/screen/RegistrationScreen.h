@@ -18,7 +18,7 @@
 #include "view/screen/HomeScreenEvents.h"
 
 class RegistrationScreen : public BaseScreen {
-public:
+  public:
     static constexpr const char* ART_CLASS = "_RegistrationScreen";
     static constexpr const char* ON_LOGOUT = HomeScreenEvents::ON_LOGOUT;
     static constexpr int NAME_WIDTH = 30;
@@ -62,10 +62,10 @@ public:
 
     const char* kindName() const override { return "RegistrationScreen"; }
 
-protected:
+  protected:
     void onScreenRemovedFromStage() override;
 
-private:
+  private:
     struct Option {
         std::string name;
         std::string letter;

@@ -3,13 +3,13 @@
 // path, type into the focused field), waits for a condition or an event with a time limit, and
 // screenshots into a folder named for the test.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/core/EventLoop.h"
 #include "platform/core/EventSource.h"
@@ -17,7 +17,7 @@
 #include "platform/window/Application.h"
 
 class E2EDriver {
-public:
+  public:
     explicit E2EDriver(const std::string& shotFolder) : folder_(shotFolder) {
         qor::ApplicationOptions options;
         options.headless = true;
@@ -47,7 +47,9 @@ public:
         return waitFor([&] { return seen; }, ms);
     }
     // Lets the loop run for ms (animations, frames).
-    void settle(int64_t ms) { waitFor([] { return false; }, ms); }
+    void settle(int64_t ms) {
+        waitFor([] { return false; }, ms);
+    }
 
     ::testing::AssertionResult tap(const std::string& path) {
         std::string error;
@@ -71,7 +73,7 @@ public:
         return path;
     }
 
-private:
+  private:
     std::filesystem::path folder_;
     std::unique_ptr<qor::Application> app_;
     std::unique_ptr<qor::StageDriver> driver_;

@@ -3,20 +3,20 @@
 // the login domains and links at that port (the login entries and the sign-in art are added
 // when the shipped document does not list them yet).
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
+#include <pugixml.hpp>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include "standin/AccountTable.h"
 #include "standin/LoginRole.h"
 #include "standin/StandinServer.h"
 
 class LoginWorld {
-public:
+  public:
     static constexpr const char* PASSWORD = "qorvandel";  // every ready account's
 
     LoginWorld() : role_(accounts) {
@@ -46,7 +46,7 @@ public:
     standin::AccountTable accounts;
     standin::StandinServer server;
 
-private:
+  private:
     void makeContent(const std::string& source) {
         namespace fs = std::filesystem;
         fs::copy(source + "/assets", root_ / "assets", fs::copy_options::recursive);
@@ -66,7 +66,8 @@ private:
         for (pugi::xml_node entry : config.children()) {
             pugi::xml_node link = entry.child("requestLink");
             std::string value = link.child_value();
-            for (size_t at; (at = value.find("http://127.0.0.1:47800")) != std::string::npos;) value.replace(at, 22, here);
+            for (size_t at; (at = value.find("http://127.0.0.1:47800")) != std::string::npos;)
+                value.replace(at, 22, here);
             link.text().set(value.c_str());
         }
         // The sign-in art: the loading-screen module and the registration and home art.
@@ -77,8 +78,10 @@ private:
         pugi::xml_node list = data.child("swfList");
         for (const char* module : {"lib/swfList/signin.xml", "lib/swfList/windows.xml"}) {
             bool listed = false;
-            for (pugi::xml_node f : list.children("swfFile")) listed = listed || std::string(f.attribute("src").value()) == module;
-            if (!listed && fs::exists(root_ / "assets" / module)) list.append_child("swfFile").append_attribute("src").set_value(module);
+            for (pugi::xml_node f : list.children("swfFile"))
+                listed = listed || std::string(f.attribute("src").value()) == module;
+            if (!listed && fs::exists(root_ / "assets" / module))
+                list.append_child("swfFile").append_attribute("src").set_value(module);
         }
         ASSERT_TRUE(doc.save_file((root_ / "assets/init.xml").c_str()));
     }

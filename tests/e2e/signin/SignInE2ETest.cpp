@@ -27,11 +27,13 @@ TEST(SignInE2E, SignInLogOutAndSignInAgainWithoutReload) {
     store.stage = ui.app().stagePtr();
 
     int splashes = 0;
-    auto splashSub = store.subscribe(LoadingScreen::SHOW_SPLASHING_COMPLETE, [&](qor::Event&) { ++splashes; });
+    auto splashSub =
+        store.subscribe(LoadingScreen::SHOW_SPLASHING_COMPLETE, [&](qor::Event&) { ++splashes; });
     auto shell = std::make_shared<Main>(LaunchParameters{{"gamepath", world.gamepath()}});
     ui.stage().addChild(shell);
 
-    ASSERT_TRUE(ui.waitShown("*.signinBtn", 30000)) << Main::stateName(shell->state()) << " " << shell->failure();
+    ASSERT_TRUE(ui.waitShown("*.signinBtn", 30000))
+        << Main::stateName(shell->state()) << " " << shell->failure();
     ui.settle(300);
     ui.screenshot("01-sign-in-form.png");
     EXPECT_EQ(splashes, 1);
@@ -73,11 +75,13 @@ TEST(SignInE2E, SignInLogOutAndSignInAgainWithoutReload) {
     EXPECT_TRUE(shell->loadingScreen->passwordInput()->inputTxt()->displayAsPassword());
 
     ASSERT_TRUE(ui.tap("*.signinBtn"));
-    ASSERT_TRUE(ui.waitFor([&] { return shell->homeScreen != firstHome && shell->state() == Main::State::Home; }));
+    ASSERT_TRUE(
+        ui.waitFor([&] { return shell->homeScreen != firstHome && shell->state() == Main::State::Home; }));
     ui.settle(300);
     ui.screenshot("06-home-again.png");
     EXPECT_EQ(splashes, 1) << "no splash after the logout";
-    EXPECT_EQ(MainCommand::getInstance().initCommand->countLoadSwfFinish(), modules) << "no module loaded again";
+    EXPECT_EQ(MainCommand::getInstance().initCommand->countLoadSwfFinish(), modules)
+        << "no module loaded again";
     std::printf("sign-in screenshots in %s\n", std::filesystem::absolute(ui.folder()).c_str());
 
     ui.stage().removeChildren();

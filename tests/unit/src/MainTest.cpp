@@ -1,10 +1,9 @@
-#include "Main.h"
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include <gtest/gtest.h>
-
+#include "Main.h"
 #include "control/MainCommand.h"
 #include "control/init/InitCommand.h"
 #include "model/MainData.h"
@@ -55,7 +54,7 @@ struct ContentFolder {
 }  // namespace
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         MainData::getInstance().resetForTests();
         WindowLayer::resetForTests();
@@ -85,12 +84,14 @@ protected:
         stage->addChild(shell);
         ASSERT_TRUE(runUntil([&] { return shell->state() != Main::State::Fetching; })) << "no loading module";
         ASSERT_EQ(shell->state(), Main::State::Splash) << shell->failure();
-        ASSERT_TRUE(runUntil([&] { return shell->state() != Main::State::Splash; })) << "the splash never ended";
+        ASSERT_TRUE(runUntil([&] { return shell->state() != Main::State::Splash; }))
+            << "the splash never ended";
         // The content modules load once per process; a later test hands the same domains over again.
         if (loadedDomains && MainCommand::getInstance().initCommand->countLoadSwfFinish() > 0) {
             store().setAplicationDomainData(loadedDomains);
         }
-        ASSERT_TRUE(runUntil([&] { return shell->state() != Main::State::LoadingContent; })) << "modules never ready";
+        ASSERT_TRUE(runUntil([&] { return shell->state() != Main::State::LoadingContent; }))
+            << "modules never ready";
         if (!loadedDomains) loadedDomains = store().aplicationDomainData();
     }
 
@@ -123,9 +124,9 @@ TEST_F(ShellTest, StartsThroughSplashAndContentToTheSignInFormInsideSevenClipped
     start();
     EXPECT_EQ(store().path(), content->root.string() + "/");
     EXPECT_EQ(shell->state(), Main::State::SignInForm);
-    EXPECT_EQ(childNames(*shell), (std::vector<std::string>{"loadingLayer", "backgroundLayer", "registerScreenLayer",
-                                                            "homeScreenLayer", "effectLayer", "windowLayer",
-                                                            "debugLayer"}));
+    EXPECT_EQ(childNames(*shell),
+              (std::vector<std::string>{"loadingLayer", "backgroundLayer", "registerScreenLayer",
+                                        "homeScreenLayer", "effectLayer", "windowLayer", "debugLayer"}));
     EXPECT_FALSE(shell->debugLayer->visible());
     ASSERT_TRUE(shell->scrollRect());
     EXPECT_EQ(shell->scrollRect()->width, 640);
@@ -138,7 +139,10 @@ TEST_F(ShellTest, StartsThroughSplashAndContentToTheSignInFormInsideSevenClipped
 }
 
 TEST_F(ShellTest, LaunchParametersGivenAndEmpty) {
-    start("0", {{"access_token", "tok"}, {"expire_time", ""}, {"udid", "42"}, {"email", "fb@qorvandel.test"},
+    start("0", {{"access_token", "tok"},
+                {"expire_time", ""},
+                {"udid", "42"},
+                {"email", "fb@qorvandel.test"},
                 {"code", ""}});
     EXPECT_EQ(store().accessToken(), "tok");
     EXPECT_EQ(store().expireDate(), std::nullopt) << "present but empty: left unset";
@@ -214,7 +218,8 @@ TEST_F(ShellTest, SignInLogoutAndSignInAgainWithoutSplashOrReload) {
     EXPECT_EQ(shell->state(), Main::State::Home);
     EXPECT_NE(shell->homeScreen, firstHome);
     EXPECT_NE(shell->background, firstBackground);
-    EXPECT_EQ(MainCommand::getInstance().initCommand->countLoadSwfFinish(), modulesLoaded) << "nothing loaded again";
+    EXPECT_EQ(MainCommand::getInstance().initCommand->countLoadSwfFinish(), modulesLoaded)
+        << "nothing loaded again";
 }
 
 TEST_F(ShellTest, RegistrationAndLogoutFromIt) {
@@ -249,7 +254,8 @@ TEST_F(ShellTest, AWindowLeftOpenStaysOverTheSignInFormAfterLogout) {
     ASSERT_EQ(WindowLayer::getInstance()->windows().size(), 1u);
     EXPECT_EQ(WindowLayer::getInstance()->windows()[0], alert);
     EXPECT_EQ(shell->windowLayer->getChildAt(0), shell->windowLayerChild);
-    EXPECT_GT(shell->getChildIndex(shell->windowLayer.get()), shell->getChildIndex(shell->loadingLayer.get()));
+    EXPECT_GT(shell->getChildIndex(shell->windowLayer.get()),
+              shell->getChildIndex(shell->loadingLayer.get()));
 }
 
 TEST_F(ShellTest, SocialSignInCodesOneAndThree) {

@@ -1,8 +1,7 @@
-#include "standin/LoginRole.h"
-
 #include <gtest/gtest.h>
 
 #include "standin/AccountTable.h"
+#include "standin/LoginRole.h"
 #include "standin/WireText.h"
 
 using standin::Account;
@@ -14,7 +13,9 @@ namespace {
 
 const std::string kDigest = standin::WireText::md5Hex("qorvandel");
 
-std::string pad(const std::string& s, size_t w) { return s + std::string(s.size() < w ? w - s.size() : 0, ' '); }
+std::string pad(const std::string& s, size_t w) {
+    return s + std::string(s.size() < w ? w - s.size() : 0, ' ');
+}
 
 StandinRequest request(const std::string& payload) {
     StandinRequest r;
@@ -64,7 +65,8 @@ TEST(AccountTable, MalformedLinesAreRefusedWithTheirLine) {
 TEST(LoginRole, SignInAndRegistrationCodes) {
     AccountTable table;
     std::string reason;
-    ASSERT_TRUE(table.loadText("warrior@qorvandel.test|" + kDigest + "|SG1|0000000005|Brannoc|W|M|555", reason));
+    ASSERT_TRUE(
+        table.loadText("warrior@qorvandel.test|" + kDigest + "|SG1|0000000005|Brannoc|W|M|555", reason));
     LoginRole role(table);
     role.setServerAddress("127.0.0.1:9");
     const std::string email = pad("Warrior@Qorvandel.test", 256);

@@ -1,11 +1,10 @@
-#include "platform/driver/ScriptRunner.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/driver/ScriptRunner.h"
 #include "tests_support/ManualLoop.h"
 
 namespace {
@@ -80,9 +79,10 @@ Outcome run(DriverStage& d, const std::string& script, int64_t ms = 30000) {
 TEST(ScriptRunner, ParsesEveryStepAndRefusesUnknownOnes) {
     std::vector<qor::ScriptStep> steps;
     std::string error;
-    ASSERT_TRUE(qor::ScriptRunner::parse("# a comment\n\nwait *.okBtn 2500\ntap panel.okBtn\ntype  two words\n"
-                                         "key Enter\nsleep 40\nshot out/a.png\nquit\n",
-                                         steps, error));
+    ASSERT_TRUE(
+        qor::ScriptRunner::parse("# a comment\n\nwait *.okBtn 2500\ntap panel.okBtn\ntype  two words\n"
+                                 "key Enter\nsleep 40\nshot out/a.png\nquit\n",
+                                 steps, error));
     ASSERT_EQ(steps.size(), 7u);
     EXPECT_EQ(steps[0].ms, 2500);
     EXPECT_EQ(steps[0].argument, "*.okBtn");

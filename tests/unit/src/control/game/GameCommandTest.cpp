@@ -1,8 +1,7 @@
-#include "control/game/GameCommand.h"
-
 #include <cstdio>
 
 #include "SignInFixture.h"
+#include "control/game/GameCommand.h"
 #include "logic/QORLogic.h"
 #include "platform/social/SocialNetwork.h"
 
@@ -26,11 +25,12 @@ std::string pad(const std::string& text, size_t width) {
 }  // namespace
 
 class GameCommandTest : public SignInFixture {
-protected:
+  protected:
     SignInInput input(const std::string& email = kEmail, const std::string& password = kPassword) {
         return {pad(email, 256), password};
     }
-    RegistrationInput registration(const std::string& name, const std::string& email, const std::string& cls = "W") {
+    RegistrationInput registration(const std::string& name, const std::string& email,
+                                   const std::string& cls = "W") {
         RegistrationInput r;
         r.charName = pad(name, 30);
         r.gender = "M";
@@ -74,8 +74,9 @@ TEST_F(GameCommandTest, SignInAndRegistrationFramesAreByteExact) {
         {"automatic social sign-in: 003 and the tags, AuthCode last", "SG",
          [&] { return command().facebookLoginFrame(kTs); },
          [] {
-             const std::string body = "003<AccessToken>tok</AccessToken><ExpirySec>99</ExpirySec><FUDID>555</FUDID>"
-                                      "<AuthCode>000</AuthCode>";
+             const std::string body =
+                 "003<AccessToken>tok</AccessToken><ExpirySec>99</ExpirySec><FUDID>555</FUDID>"
+                 "<AuthCode>000</AuthCode>";
              return std::string("014") + kTs + hex4(body.size()) + body;
          }()},
         {"US registration, 324 characters", "US",
@@ -90,11 +91,12 @@ TEST_F(GameCommandTest, SignInAndRegistrationFramesAreByteExact) {
              r.charName = longName;
              return command().webRegistrationFrame(r, kTs);
          },
-         std::string("022") + kTs + "000" + "014C" + "117" + longName + "MHW" + "001" + kPasswordDigest + email},
+         std::string("022") + kTs + "000" + "014C" + "117" + longName + "MHW" + "001" + kPasswordDigest +
+             email},
         {"social registration with the sign-in tags", "SG",
          [&] { return command().socialRegistrationFrame(registration("Brannoc", kEmail), kTs); },
-         std::string("023") + kTs + hex4(324 + kTags555.size()) + "001" + name + kPasswordDigest + email + "MHW" +
-             kTags555},
+         std::string("023") + kTs + hex4(324 + kTags555.size()) + "001" + name + kPasswordDigest + email +
+             "MHW" + kTags555},
     };
     for (const Case& c : cases) {
         useDocument(c.location);
@@ -107,13 +109,16 @@ TEST_F(GameCommandTest, PasswordAlwaysTravelsAsItsDigestAndMissingLaunchValuesAs
     const std::string auto_ = command().facebookLoginFrame(kTs);
     EXPECT_NE(auto_.find("<AccessToken>null</AccessToken><ExpirySec>null</ExpirySec><FUDID>null</FUDID>"),
               std::string::npos);
-    for (const std::string password : {std::string(), std::string("x"), std::string(80, 'p'), std::string("pässwörd")}) {
+    for (const std::string password :
+         {std::string(), std::string("x"), std::string(80, 'p'), std::string("pässwörd")}) {
         const std::string frame = command().webSignInFrame(input(kEmail, password), kTs);
         EXPECT_EQ(frame.size(), 3u + 8 + 3 + 4 + 294) << password;
         EXPECT_EQ(frame.substr(18, 32), QORLogic::convertStringToHash(password));
-        EXPECT_EQ(frame.find(password.empty() ? "\x01" : password), std::string::npos) << "clear password in frame";
+        EXPECT_EQ(frame.find(password.empty() ? "\x01" : password), std::string::npos)
+            << "clear password in frame";
     }
-    EXPECT_EQ(command().webSignInFrame(input(kEmail, ""), kTs).substr(18, 32), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(command().webSignInFrame(input(kEmail, ""), kTs).substr(18, 32),
+              "d41d8cd98f00b204e9800998ecf8427e");
 }
 
 TEST_F(GameCommandTest, SignInSavesTheCookieBeforeSendingAndFillsTheRecordOnSuccess) {
@@ -137,8 +142,8 @@ TEST_F(GameCommandTest, SignInSavesTheCookieBeforeSendingAndFillsTheRecordOnSucc
     EXPECT_EQ(login->realmId, "SG1");
     EXPECT_EQ(login->pCharId, "0000000005");
     EXPECT_FALSE(login->hashKey.value_or("").empty());
-    for (const Text* address : {&login->gameServerAddress, &login->downloadServerAddress, &login->chatServerAddress,
-                                &login->forumServerAddress}) {
+    for (const Text* address : {&login->gameServerAddress, &login->downloadServerAddress,
+                                &login->chatServerAddress, &login->forumServerAddress}) {
         EXPECT_EQ(*address, server);
     }
     EXPECT_TRUE(WindowLayer::getInstance()->windows().empty());
@@ -281,8 +286,10 @@ TEST_F(GameCommandTest, FailedRegistrationsShowTheirNotice) {
     const std::vector<Case> cases = {
         {"name taken", [&] { command().registCharacterWeb(registration("brannoc", "other@qorvandel.test")); },
          "SG: name taken"},
-        {"address taken", [&] { command().registCharacterWeb(registration("Other", kEmail)); }, "SG: address taken"},
-        {"social build, name taken", [&] { command().registCharacter(registration("Brannoc", "x@qorvandel.test")); },
+        {"address taken", [&] { command().registCharacterWeb(registration("Other", kEmail)); },
+         "SG: address taken"},
+        {"social build, name taken",
+         [&] { command().registCharacter(registration("Brannoc", "x@qorvandel.test")); },
          "Social: name taken"},
         {"transport failure",
          [&] {

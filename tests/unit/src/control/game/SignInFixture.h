@@ -1,15 +1,16 @@
-// SignInFixture: what the sign-in tests share: a throw-away data directory for the cookie, a stage holding the window layer (windows built from art made in code),
-// a start-up document with the login entries and notices pointing at two in-process stand-in
-// login servers (domainSG1 and domainSG2; the US domain and the social links on the first), and
-// helpers to run the loop until something happened and to read the notice shown.
+// SignInFixture: what the sign-in tests share: a throw-away data directory for the cookie, a stage holding
+// the window layer (windows built from art made in code), a start-up document with the login entries and
+// notices pointing at two in-process stand-in login servers (domainSG1 and domainSG2; the US domain and the
+// social links on the first), and helpers to run the loop until something happened and to read the notice
+// shown.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include "control/MainCommand.h"
 #include "control/game/GameCommand.h"
@@ -34,7 +35,7 @@ inline constexpr const char* kPassword = "qorvandel";
 inline constexpr const char* kPasswordDigest = "a74dc37dd682cdef785228b083d548ef";
 
 class SignInFixture : public ArtFixture {
-protected:
+  protected:
     struct Login {
         standin::StandinServer server;
         standin::LoginRole role;
@@ -51,7 +52,8 @@ protected:
         std::string reason;
         ASSERT_TRUE(accounts.loadText(std::string("warrior@qorvandel.test|") + kPasswordDigest +
                                           "|SG1|0000000005|Brannoc|W|M|555\n"
-                                          "druid@qorvandel.test|" + kPasswordDigest + "|SG1|0000000001|Elowen|D|F\n",
+                                          "druid@qorvandel.test|" +
+                                          kPasswordDigest + "|SG1|0000000001|Elowen|D|F\n",
                                       reason))
             << reason;
         for (auto& login : logins) {
@@ -101,7 +103,8 @@ protected:
                                  "</serverLocation><domainUS>" + a + "</domainUS><domainSG1>" + a +
                                  "</domainSG1><domainSG2>" + b + "</domainSG2>" + kNotices + "</data>";
         ASSERT_TRUE(doc->load_string(text.c_str()));
-        pugi::xml_node config = doc->document_element().append_copy(entries.child("data").child("dataConfig"));
+        pugi::xml_node config =
+            doc->document_element().append_copy(entries.child("data").child("dataConfig"));
         // The social links are whole addresses: point them at the first stand-in.
         for (pugi::xml_node entry : config.children()) {
             pugi::xml_node link = entry.child("requestLink");
@@ -159,7 +162,7 @@ protected:
     static inline std::unique_ptr<Login> logins[2];
     std::shared_ptr<qor::Stage> stage;
 
-private:
+  private:
     static constexpr const char* kNotices = R"(<gameDescription><window><alertWindow>
         <closeButton>Close</closeButton><connectionTimeout>Timed out</connectionTimeout>
         <signInSG><respond1>SG: unknown address</respond1><respond2>SG: wrong password</respond2></signInSG>

@@ -27,7 +27,7 @@ qor::ContentLibraryPtr module(const std::string& file) {
 }  // namespace
 
 class SignInScreensTest : public SignInFixture {
-protected:
+  protected:
     void SetUp() override {
         SignInFixture::SetUp();
         static auto set = [] {
@@ -36,10 +36,11 @@ protected:
             s->add(module("signin.xml"));
             return s;
         }();
-        previous = ArtLibrary::setProvider([this](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {
-            if (set->hasDefinition(name)) return set->create(name);
-            return previous(name);
-        });
+        previous =
+            ArtLibrary::setProvider([this](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {
+                if (set->hasDefinition(name)) return set->create(name);
+                return previous(name);
+            });
         driver = std::make_unique<qor::StageDriver>(*stage);
     }
     void TearDown() override {
@@ -98,7 +99,8 @@ TEST(LoadingScreenCheck, EmailAddressForm) {
         {"x@@host.com", false},
         {"x@host", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(LoadingScreen::checkEmailAddInput(c.text), c.ok) << '"' << c.text << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(LoadingScreen::checkEmailAddInput(c.text), c.ok) << '"' << c.text << '"';
 }
 
 TEST_F(SignInScreensTest, ProgressStartsFromTheHeadStartAndShowsAtMostOneHundred) {
@@ -186,9 +188,12 @@ TEST_F(SignInScreensTest, RegistrationChecksRunInOrderAndSendNothingOnFailure) {
         const char* notice;
     };
     const Case cases[] = {
-        {"untouched fields: the name is its placeholder, the address fails", [] {}, RegistrationScreen::EMAIL_INVALID},
-        {"an emptied name", [&] { screen->nameInput()->inputTxt()->setText(""); }, RegistrationScreen::NAME_INVALID},
-        {"untouched passwords differ", [&] { screen->emailInput()->inputTxt()->setText("new@qorvandel.test"); },
+        {"untouched fields: the name is its placeholder, the address fails", [] {},
+         RegistrationScreen::EMAIL_INVALID},
+        {"an emptied name", [&] { screen->nameInput()->inputTxt()->setText(""); },
+         RegistrationScreen::NAME_INVALID},
+        {"untouched passwords differ",
+         [&] { screen->emailInput()->inputTxt()->setText("new@qorvandel.test"); },
          RegistrationScreen::PASSWORD_MISMATCH},
         {"typed passwords differ",
          [&] {
@@ -199,7 +204,8 @@ TEST_F(SignInScreensTest, RegistrationChecksRunInOrderAndSendNothingOnFailure) {
          RegistrationScreen::PASSWORD_MISMATCH},
     };
     for (const Case& c : cases) {
-        for (auto in : {screen->nameInput(), screen->emailInput(), screen->passwordInput(), screen->confirmInput()}) {
+        for (auto in :
+             {screen->nameInput(), screen->emailInput(), screen->passwordInput(), screen->confirmInput()}) {
             in->reset();
         }
         c.arrange();
@@ -242,10 +248,12 @@ TEST_F(SignInScreensTest, ChoosingClassAndGenderMovesOptionsAndSetsTheTexts) {
     EXPECT_EQ(form->findAs<qor::MovieClip>("femalebtn")->currentFrame(), 2);
     EXPECT_EQ(form->findAs<qor::MovieClip>("maleBtn")->currentFrame(), 1);
     EXPECT_EQ(warrior->findAs<qor::MovieClip>("char2")->currentFrame(), 2);
-    EXPECT_NE(screen->content->findAs<qor::TextField>("registerForm.charDesc")->text().find("Rogue"), std::string::npos);
+    EXPECT_NE(screen->content->findAs<qor::TextField>("registerForm.charDesc")->text().find("Rogue"),
+              std::string::npos);
 
     tap("*.selectCharacterButton");
-    EXPECT_EQ(screen->content->findAs<qor::MovieClip>("registerForm.character")->currentFrame(), 2) << "Rogue female";
+    EXPECT_EQ(screen->content->findAs<qor::MovieClip>("registerForm.character")->currentFrame(), 2)
+        << "Rogue female";
     EXPECT_FALSE(form->visible());
     EXPECT_FALSE(screen->content->findByPath("backButton")->visible());
     tap("*.cancelBtn");
