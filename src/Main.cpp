@@ -300,6 +300,6 @@ void Main::showErrorScreen(const std::string& description) {
         "remedy",
         "Check that the content folder is complete and readable (start the game with --gamepath pointing at "
         "it), then start the game again.",
-        560, 18, 0xB8C0D8, false);
+        450, 18, 0xB8C0D8, false);
     addChild(screen);
 }
