@@ -285,7 +285,8 @@ void GameCommand::onRegistWebRespond(const ReplyValue& reply) {
     const FieldMap fields = entryNamed("registingData" + location).parse(reply.text);
     const std::string code = QORLogic::removeWhiteSpace(fields.textOr("respond", ""));
     if (code != "0") {
-        showNotice(noticeFor("register" + location, code));
+        // A reply without a code is no answer at all: say so rather than show an empty notice.
+        showNotice(code.empty() ? SERVER_NOT_RESPONDING : noticeFor("register" + location, code));
         return;
     }
     if (location == "US") {
@@ -309,5 +310,5 @@ void GameCommand::onRegistRespond(const ReplyValue& reply) {
         closeAllWindows();
         return;
     }
-    showNotice(noticeFor("register", code));
+    showNotice(code.empty() ? SERVER_NOT_RESPONDING : noticeFor("register", code));
 }

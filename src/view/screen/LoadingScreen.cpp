@@ -42,6 +42,12 @@ LoadingScreen::LoadingScreen() {
     auto bar = ArtLibrary::part<qor::DisplayObjectContainer>(content, "loadingBar", ART_CLASS);
     if (bar) fill_ = ArtLibrary::part<qor::DisplayObject>(bar, "child", ART_CLASS);
     if (fill_) fillWidth_ = fill_->width();
+    if (bar) {
+        // The bar shows its fill only inside itself: a fill moved left for a low percentage is cut off.
+        const qor::Rectangle bounds = bar->getBounds(bar.get());
+        bar->setScrollRect(bounds);
+        bar->setPosition(bar->x() + bounds.x, bar->y() + bounds.y);
+    }
     percent_ = ArtLibrary::part<qor::TextField>(content, "percent", ART_CLASS);
     splashing_ = ArtLibrary::part<qor::MovieClip>(content, "splashing", ART_CLASS);
     if (splashing_) {

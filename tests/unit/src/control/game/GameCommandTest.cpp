@@ -291,6 +291,12 @@ TEST_F(GameCommandTest, FailedRegistrationsShowTheirNotice) {
         {"social build, name taken",
          [&] { command().registCharacter(registration("Brannoc", "x@qorvandel.test")); },
          "Social: name taken"},
+        {"a server that closes without a reply",
+         [&] {
+             for (auto& l : logins) l->server.makeDead("registingDataSG");
+             command().registCharacterWeb(registration("Fresh", "fresh@qorvandel.test"));
+         },
+         GameCommand::SERVER_NOT_RESPONDING},
         {"transport failure",
          [&] {
              store().init()->document_element().child("domainSG1").text().set(closed.url().c_str());

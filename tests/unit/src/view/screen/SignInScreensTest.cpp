@@ -118,6 +118,10 @@ TEST_F(SignInScreensTest, ProgressStartsFromTheHeadStartAndShowsAtMostOneHundred
     EXPECT_DOUBLE_EQ(fill->x(), 0);
     store().loadingData()->setLoadingPercent(0);
     EXPECT_DOUBLE_EQ(fill->x(), -w);
+    // The fill shows only inside the bar.
+    auto bar = screen->content->findByPath("loadingBar");
+    ASSERT_TRUE(bar->scrollRect());
+    EXPECT_LE(bar->getBounds(stage.get()).width, bar->scrollRect()->width + 0.5);
 }
 
 TEST_F(SignInScreensTest, SplashPlaysToItsEndBeforeAnnouncingIt) {
