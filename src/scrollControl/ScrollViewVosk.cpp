@@ -128,7 +128,9 @@ void ScrollViewVosk::addRow(const std::shared_ptr<qor::DisplayObject>& row) {
     row->setY(y);
     rows_.push_back(row);
     containerChildHeight_ = y + row->height() + distance_;
-    // Rows that moved up out of the hidden zone are shown again at once.
+    // The window indices point at rows that have moved: decide every row again, so that rows
+    // that moved up out of the hidden zone show at once.
+    topIndex_ = -2;
     recheckTopAndBottom();
 }
 
