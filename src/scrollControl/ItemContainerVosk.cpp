@@ -112,6 +112,9 @@ void ItemContainerVosk::moveToPage(int page, bool immediate) {
         viewList_[t]->setX(startX_);
         if (has(neighbour)) viewList_[neighbour]->setX(neighbourX);
     } else {
+        // The new page comes in from its side while its neighbour leaves home for the other.
+        viewList_[t]->setX(forward ? startX_ + W : startX_ - W);
+        if (has(neighbour)) viewList_[neighbour]->setX(startX_);
         qor::TweenOptions options;
         options.durationMs = int64_t(std::llround(movingTime_ * 1000));
         qor::DisplayTween::to(viewList_[t], {{"x", startX_}}, options);

@@ -87,6 +87,19 @@ TEST_F(ItemContainerVoskTest, JumpingToAPagePlacesItAndItsNeighboursWithoutEvent
     EXPECT_EQ(bag->currentIndex, 1) << "a page that does not exist is refused";
 }
 
+TEST_F(ItemContainerVoskTest, AJumpThatIsNotImmediateGlidesOverTheMovingTime) {
+    bag->moveToPage(3);
+    EXPECT_EQ(bag->currentIndex, 2) << "the index moves at once";
+    EXPECT_DOUBLE_EQ(pages[2]->x(), kW);
+    loop.advance(100);
+    EXPECT_GT(pages[2]->x(), 0);
+    EXPECT_LT(pages[2]->x(), kW);
+    loop.advance(150);
+    EXPECT_DOUBLE_EQ(pages[2]->x(), 0);
+    EXPECT_DOUBLE_EQ(pages[1]->x(), -kW);
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(ItemContainerVoskTest, PastAQuarterWidthTheNextPageSlidesInFasterEachFrame) {
     swipe(-kW / 4 - 1);
     EXPECT_EQ(events, (std::vector<std::string>{"next@0"}))
