@@ -48,9 +48,9 @@ public:
     using TextInputAnswer = std::function<void(int answer, std::vector<std::string> texts)>;
 
     virtual ~NativeDialogProvider() = default;
-    virtual std::unique_ptr<NativeDialog> showAlert(const NativeAlertSpec& spec, AlertAnswer answer) = 0;
+    virtual std::unique_ptr<NativeDialog> showAlert(const NativeAlertSpec& desc, AlertAnswer answer) = 0;
     // The dialog supplies its own two buttons: 0 cancels, 1 submits.
-    virtual std::unique_ptr<NativeDialog> showTextInput(const NativeTextInputSpec& spec, TextInputAnswer answer) = 0;
+    virtual std::unique_ptr<NativeDialog> showTextInput(const NativeTextInputSpec& desc, TextInputAnswer answer) = 0;
 };
 
 }  // namespace qor

@@ -45,9 +45,9 @@ HttpClient& HttpClient::main() {
     return client;
 }
 
-HttpHandle HttpClient::start(const HttpRequestSpec& spec, HttpCallbacks callbacks) {
+HttpHandle HttpClient::start(const HttpRequestSpec& desc, HttpCallbacks callbacks) {
     const uint64_t id = nextId_++;
-    auto t = std::make_shared<HttpTransfer>(id, spec, std::move(callbacks));
+    auto t = std::make_shared<HttpTransfer>(id, desc, std::move(callbacks));
     bool started = multi_ && t->prepare();
     if (started && curl_multi_add_handle(multiOf(multi_), static_cast<CURL*>(t->easy())) != CURLM_OK) {
         t->result.error = "libcurl could not start the request";
@@ -55,7 +55,7 @@ HttpHandle HttpClient::start(const HttpRequestSpec& spec, HttpCallbacks callback
     }
     if (!started) {
         if (t->result.error.empty()) t->result.error = "the network layer is not available";
-        logWarn("HttpClient: request to ", spec.url, " could not start: ", t->result.error,
+        logWarn("HttpClient: request to ", desc.url, " could not start: ", t->result.error,
                 "; check the address");
         t->finished = true;
         finished_.push_back(id);

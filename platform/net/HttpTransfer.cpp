@@ -6,10 +6,10 @@
 
 namespace qor {
 
-HttpTransfer::HttpTransfer(uint64_t id, const HttpRequestSpec& spec, HttpCallbacks cbs)
-    : callbacks(std::move(cbs)), id_(id), url_(spec.url), post_(spec.method == HttpMethod::Post),
-      contentType_(spec.contentType) {
-    if (post_) postBody_ = spec.form.empty() ? spec.body : HttpClient::encodeForm(spec.form);
+HttpTransfer::HttpTransfer(uint64_t id, const HttpRequestSpec& desc, HttpCallbacks cbs)
+    : callbacks(std::move(cbs)), id_(id), url_(desc.url), post_(desc.method == HttpMethod::Post),
+      contentType_(desc.contentType) {
+    if (post_) postBody_ = desc.form.empty() ? desc.body : HttpClient::encodeForm(desc.form);
 }
 
 HttpTransfer::~HttpTransfer() {

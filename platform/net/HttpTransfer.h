@@ -11,7 +11,7 @@ namespace qor {
 
 class HttpTransfer {
 public:
-    HttpTransfer(uint64_t id, const HttpRequestSpec& spec, HttpCallbacks callbacks);
+    HttpTransfer(uint64_t id, const HttpRequestSpec& desc, HttpCallbacks callbacks);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;

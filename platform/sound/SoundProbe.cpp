@@ -32,14 +32,14 @@ std::optional<int64_t> SoundProbe::wavDurationMs(std::string_view bytes) {
     if (bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return std::nullopt;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec desc{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return std::nullopt;
+    if (!SDL_LoadWAV_RW(rw, 1, &desc, &buffer, &length)) return std::nullopt;
     SDL_FreeWAV(buffer);
-    const int64_t frameBytes = static_cast<int64_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) return std::nullopt;
-    return static_cast<int64_t>(length) / frameBytes * 1000 / spec.freq;
+    const int64_t frameBytes = static_cast<int64_t>(SDL_AUDIO_BITSIZE(desc.format) / 8) * desc.channels;
+    if (frameBytes <= 0 || desc.freq <= 0) return std::nullopt;
+    return static_cast<int64_t>(length) / frameBytes * 1000 / desc.freq;
 }
 
 std::optional<int64_t> SoundProbe::oggDurationMs(std::string_view bytes) {

@@ -30,14 +30,14 @@ FieldTable::FieldTable(const FieldTable& base, std::initializer_list<FieldSpec> 
     for (const auto& s : specs) add(s);
 }
 
-void FieldTable::add(FieldSpec spec) {
-    auto it = index_.find(spec.name);
+void FieldTable::add(FieldSpec desc) {
+    auto it = index_.find(desc.name);
     if (it != index_.end()) {
-        specs_[it->second] = std::move(spec);
+        specs_[it->second] = std::move(desc);
         return;
     }
-    index_.emplace(spec.name, specs_.size());
-    specs_.push_back(std::move(spec));
+    index_.emplace(desc.name, specs_.size());
+    specs_.push_back(std::move(desc));
 }
 
 const FieldSpec* FieldTable::find(std::string_view name) const {
@@ -48,32 +48,32 @@ const FieldSpec* FieldTable::find(std::string_view name) const {
 void Record::copyFrom(const FieldMap& map) {
     const FieldTable& table = fieldTable();
     for (const auto& [name, value] : map) {
-        const FieldSpec* spec = table.find(name);
-        if (!spec) {
+        const FieldSpec* desc = table.find(name);
+        if (!desc) {
             noteUnknown(table, name);
             continue;
         }
-        if (spec->kind == FieldKind::Text) {
+        if (desc->kind == FieldKind::Text) {
             const std::string* text = value.text();
             if (!text) continue;  // a group's list has no place in a text field
-            const bool holdsText = spec->get(*this).has_value();
+            const bool holdsText = desc->get(*this).has_value();
             const bool isXml = text->find("?xml") != std::string::npos;
-            spec->set(*this, holdsText && !isXml ? std::string(trimmed(*text)) : *text);
+            desc->set(*this, holdsText && !isXml ? std::string(trimmed(*text)) : *text);
         } else if (const FieldList* list = value.list()) {
-            spec->setList(*this, *list);
+            desc->setList(*this, *list);
         }
     }
 }
 
 const Text* Record::textField(std::string_view name) const {
-    const FieldSpec* spec = fieldTable().find(name);
-    if (!spec || spec->kind != FieldKind::Text) return nullptr;
-    return &spec->get(*this);
+    const FieldSpec* desc = fieldTable().find(name);
+    if (!desc || desc->kind != FieldKind::Text) return nullptr;
+    return &desc->get(*this);
 }
 
 bool Record::setTextField(std::string_view name, std::string value) {
-    const FieldSpec* spec = fieldTable().find(name);
-    if (!spec || spec->kind != FieldKind::Text) return false;
-    spec->set(*this, std::move(value));
+    const FieldSpec* desc = fieldTable().find(name);
+    if (!desc || desc->kind != FieldKind::Text) return false;
+    desc->set(*this, std::move(value));
     return true;
 }

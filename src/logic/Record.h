@@ -32,14 +32,14 @@ struct FieldSpec {
 class FieldTable {
 public:
     FieldTable(std::initializer_list<FieldSpec> specs);
-    // The base's fields followed by these; a spec with a base field's name replaces it.
+    // The base's fields followed by these; a field with a base field's name replaces it.
     FieldTable(const FieldTable& base, std::initializer_list<FieldSpec> specs);
 
     const FieldSpec* find(std::string_view name) const;
     const std::vector<FieldSpec>& specs() const { return specs_; }
 
 private:
-    void add(FieldSpec spec);
+    void add(FieldSpec desc);
     std::vector<FieldSpec> specs_;
     std::unordered_map<std::string, size_t> index_;
 };
@@ -62,29 +62,29 @@ public:
 // Helpers that declare fields of a record class R.
 template <typename R>
 FieldSpec textField(std::string name, Text R::*member) {
-    FieldSpec spec;
-    spec.name = std::move(name);
-    spec.kind = FieldKind::Text;
-    spec.get = [member](const Record& r) -> const Text& { return static_cast<const R&>(r).*member; };
-    spec.set = [member](Record& r, std::string v) { static_cast<R&>(r).*member = std::move(v); };
-    return spec;
+    FieldSpec desc;
+    desc.name = std::move(name);
+    desc.kind = FieldKind::Text;
+    desc.get = [member](const Record& r) -> const Text& { return static_cast<const R&>(r).*member; };
+    desc.set = [member](Record& r, std::string v) { static_cast<R&>(r).*member = std::move(v); };
+    return desc;
 }
 
 // A text field whose writes go through a member function of R (for fields with side effects).
 template <typename R>
 FieldSpec textField(std::string name, Text R::*member, void (R::*setter)(std::string)) {
-    FieldSpec spec = textField<R>(std::move(name), member);
-    spec.set = [setter](Record& r, std::string v) { (static_cast<R&>(r).*setter)(std::move(v)); };
-    return spec;
+    FieldSpec desc = textField<R>(std::move(name), member);
+    desc.set = [setter](Record& r, std::string v) { (static_cast<R&>(r).*setter)(std::move(v)); };
+    return desc;
 }
 
 // A repeated group copied into new Row records (Row is a Record made with no arguments).
 template <typename R, typename Row>
 FieldSpec rowsField(std::string name, std::vector<std::shared_ptr<Row>> R::*member) {
-    FieldSpec spec;
-    spec.name = std::move(name);
-    spec.kind = FieldKind::Rows;
-    spec.setList = [member](Record& r, const FieldList& list) {
+    FieldSpec desc;
+    desc.name = std::move(name);
+    desc.kind = FieldKind::Rows;
+    desc.setList = [member](Record& r, const FieldList& list) {
         std::vector<std::shared_ptr<Row>> rows;
         rows.reserve(list.size());
         for (const FieldMap& m : list) {
@@ -94,15 +94,15 @@ FieldSpec rowsField(std::string name, std::vector<std::shared_ptr<Row>> R::*memb
         }
         static_cast<R&>(r).*member = std::move(rows);
     };
-    return spec;
+    return desc;
 }
 
 // A repeated group kept as the field maps it arrived as.
 template <typename R>
 FieldSpec fieldsField(std::string name, FieldList R::*member) {
-    FieldSpec spec;
-    spec.name = std::move(name);
-    spec.kind = FieldKind::Fields;
-    spec.setList = [member](Record& r, const FieldList& list) { static_cast<R&>(r).*member = list; };
-    return spec;
+    FieldSpec desc;
+    desc.name = std::move(name);
+    desc.kind = FieldKind::Fields;
+    desc.setList = [member](Record& r, const FieldList& list) { static_cast<R&>(r).*member = list; };
+    return desc;
 }

@@ -29,19 +29,19 @@ void HTTPRequest::sendRequest(const std::string& method, const std::string& addr
     isDecode_ = isDecode;
     callback_ = std::move(callback);
 
-    qor::HttpRequestSpec spec;
-    spec.url = address;
-    spec.contentType = CONTENT_TYPE;
+    qor::HttpRequestSpec desc;
+    desc.url = address;
+    desc.contentType = CONTENT_TYPE;
     if (method == "POST") {
-        spec.method = qor::HttpMethod::Post;
-        if (body.kind == RequestBody::Kind::Text) spec.body = body.text;
+        desc.method = qor::HttpMethod::Post;
+        if (body.kind == RequestBody::Kind::Text) desc.body = body.text;
         if (body.kind == RequestBody::Kind::Form) {
             // An empty set of variables still posts an empty body, not the text field.
-            spec.body = qor::HttpClient::encodeForm(body.form);
+            desc.body = qor::HttpClient::encodeForm(body.form);
         }
     } else {
         if (method != "GET") qor::logWarn("HTTPRequest: unknown method '", method, "' for ", address, "; sending GET");
-        spec.method = qor::HttpMethod::Get;
+        desc.method = qor::HttpMethod::Get;
     }
 
     std::weak_ptr<HTTPRequest> weak = weak_from_this();
@@ -51,7 +51,7 @@ void HTTPRequest::sendRequest(const std::string& method, const std::string& addr
     };
     inFlight_ = true;
     holdWhileInFlight(true);
-    loader_ = qor::HttpClient::main().start(spec, std::move(callbacks));
+    loader_ = qor::HttpClient::main().start(desc, std::move(callbacks));
 }
 
 void HTTPRequest::onDone(qor::HttpResult result) {

@@ -20,10 +20,10 @@ size_t JsonProvider::pendingCount() const {
 
 void JsonProvider::startGetJSon(Callback callback, const std::string& address, const qor::FormFields& form) {
     startget(callback, address);
-    qor::HttpRequestSpec spec;
-    spec.method = qor::HttpMethod::Post;
-    spec.url = address;
-    spec.form = form.empty() ? qor::FormFields{{"bettingmoney", "1000"}} : form;
+    qor::HttpRequestSpec desc;
+    desc.method = qor::HttpMethod::Post;
+    desc.url = address;
+    desc.form = form.empty() ? qor::FormFields{{"bettingmoney", "1000"}} : form;
     // Each request carries its own callback, so a reply never reaches a later request's callback.
     const uint64_t id = nextId_++;
     std::weak_ptr<JsonProvider*> weak = alive_;
@@ -35,7 +35,7 @@ void JsonProvider::startGetJSon(Callback callback, const std::string& address, c
         if (auto self = weak.lock()) (*self)->onProgress(loaded, expected);
     };
     std::erase_if(pending_, [](const Pending& p) { return !p.handle.active(); });
-    pending_.push_back(Pending{id, qor::HttpClient::main().start(spec, std::move(callbacks))});
+    pending_.push_back(Pending{id, qor::HttpClient::main().start(desc, std::move(callbacks))});
 }
 
 void JsonProvider::onDone(uint64_t requestId, const Callback& callback, const qor::HttpResult& result) {

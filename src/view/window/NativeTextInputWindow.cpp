@@ -15,13 +15,13 @@ std::shared_ptr<NativeTextInputWindow> NativeTextInputWindow::create(const std::
         return nullptr;
     }
     auto window = std::make_shared<NativeTextInputWindow>(Key{});
-    qor::NativeTextInputSpec spec;
-    spec.title = title;
-    spec.titleColor = WindowLayer::NATIVE_TITLE_COLOR;
-    spec.titleBold = true;
-    for (const auto& f : fields) spec.fields.push_back({f.fieldName, f.textEditable, f.isPassword, f.prompText});
+    qor::NativeTextInputSpec desc;
+    desc.title = title;
+    desc.titleColor = WindowLayer::NATIVE_TITLE_COLOR;
+    desc.titleBold = true;
+    for (const auto& f : fields) desc.fields.push_back({f.fieldName, f.textEditable, f.isPassword, f.prompText});
     std::weak_ptr<qor::DisplayObject> weak = window;
-    window->dialog_ = provider->showTextInput(spec, [weak](int answer, std::vector<std::string> texts) {
+    window->dialog_ = provider->showTextInput(desc, [weak](int answer, std::vector<std::string> texts) {
         if (auto self = std::static_pointer_cast<NativeTextInputWindow>(weak.lock())) self->onAnswer(answer, std::move(texts));
     });
     return window;

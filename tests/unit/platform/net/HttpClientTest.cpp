@@ -21,15 +21,15 @@ struct Fixture {
     qor::EventLoop loop;
     HttpClient client{loop};
 
-    HttpHandle start(HttpRequestSpec spec, std::vector<HttpResult>& out) {
+    HttpHandle start(HttpRequestSpec desc, std::vector<HttpResult>& out) {
         HttpCallbacks cb;
         cb.onDone = [&out](HttpResult r) { out.push_back(std::move(r)); };
-        return client.start(spec, std::move(cb));
+        return client.start(desc, std::move(cb));
     }
     bool runUntil(const std::function<bool()>& pred) { return loop.runUntil(pred, 5000, 5); }
 };
 
-HttpRequestSpec spec(HttpMethod method, std::string url, std::string body = {}, std::string type = {}) {
+HttpRequestSpec desc(HttpMethod method, std::string url, std::string body = {}, std::string type = {}) {
     HttpRequestSpec s;
     s.method = method;
     s.url = std::move(url);
@@ -50,8 +50,8 @@ TEST(HttpClient, PostSendsBodyAndContentTypeGetSendsNoBody) {
     LoopbackServer server;
     Fixture f;
     std::vector<HttpResult> out;
-    auto a = f.start(spec(HttpMethod::Post, server.url("/echo/p"), "001W553F100", "text/xml; charset=utf-8"), out);
-    auto b = f.start(spec(HttpMethod::Get, server.url("/echo/g?q=1"), "ignored body"), out);
+    auto a = f.start(desc(HttpMethod::Post, server.url("/echo/p"), "001W553F100", "text/xml; charset=utf-8"), out);
+    auto b = f.start(desc(HttpMethod::Get, server.url("/echo/g?q=1"), "ignored body"), out);
     ASSERT_TRUE(f.runUntil([&] { return out.size() == 2; }));
     auto seen = server.received();
     ASSERT_EQ(seen.size(), 2u);
@@ -75,7 +75,7 @@ TEST(HttpClient, FormFieldsAreUrlEncodedEveryValue) {
     LoopbackServer server;
     Fixture f;
     std::vector<HttpResult> out;
-    HttpRequestSpec s = spec(HttpMethod::Post, server.url("/echo/form"), "not sent", "application/x-www-form-urlencoded");
+    HttpRequestSpec s = desc(HttpMethod::Post, server.url("/echo/form"), "not sent", "application/x-www-form-urlencoded");
     s.form = {{"a b", "1&2=3"}, {"name", "Tôm +/?%"}, {"empty", ""}};
     auto h = f.start(s, out);
     ASSERT_TRUE(f.runUntil([&] { return out.size() == 1; }));
@@ -88,11 +88,11 @@ TEST(HttpClient, EmptyReplyAndErrorStatusAreReplies) {
     LoopbackServer server;
     Fixture f;
     std::vector<HttpResult> out;
-    auto a = f.start(spec(HttpMethod::Post, server.url("/empty"), "x"), out);
+    auto a = f.start(desc(HttpMethod::Post, server.url("/empty"), "x"), out);
     ASSERT_TRUE(f.runUntil([&] { return out.size() == 1; }));
     EXPECT_TRUE(out[0].ok);
     EXPECT_EQ(out[0].body, "");
-    auto b = f.start(spec(HttpMethod::Get, server.url("/status500")), out);
+    auto b = f.start(desc(HttpMethod::Get, server.url("/status500")), out);
     ASSERT_TRUE(f.runUntil([&] { return out.size() == 2; }));
     EXPECT_TRUE(out[1].ok);
     EXPECT_EQ(out[1].httpStatus, 500);
@@ -103,9 +103,9 @@ TEST(HttpClient, IOErrorIsReportedExactlyOnce) {
     ClosedPort closed;
     Fixture f;
     std::vector<HttpResult> out;
-    auto a = f.start(spec(HttpMethod::Post, closed.url(), "x"), out);
-    auto c = f.start(spec(HttpMethod::Get, "notascheme://x"), out);
-    auto d = f.start(spec(HttpMethod::Get, "file:///nonexistent/qor"), out);
+    auto a = f.start(desc(HttpMethod::Post, closed.url(), "x"), out);
+    auto c = f.start(desc(HttpMethod::Get, "notascheme://x"), out);
+    auto d = f.start(desc(HttpMethod::Get, "file:///nonexistent/qor"), out);
     ASSERT_TRUE(f.runUntil([&] { return out.size() == 3; }));
     // More turns bring nothing more.
     f.loop.runUntil([] { return false; }, 100, 5);
@@ -120,7 +120,7 @@ TEST(HttpClient, IOErrorIsReportedExactlyOnce) {
 TEST(HttpClient, NoCallbackInsideStart) {
     Fixture f;
     std::vector<HttpResult> out;
-    auto h = f.start(spec(HttpMethod::Get, "notascheme://x"), out);
+    auto h = f.start(desc(HttpMethod::Get, "notascheme://x"), out);
     EXPECT_TRUE(out.empty());
     f.loop.runOnce(0);
     EXPECT_EQ(out.size(), 1u);
@@ -139,8 +139,8 @@ TEST(HttpClient, FileUrlsReadLocalContentWithProgress) {
         lastReceived = r;
         lastExpected = e;
     };
-    auto h = f.client.start(spec(HttpMethod::Get, "file://" + file.string()), std::move(cb));
-    auto missing = f.start(spec(HttpMethod::Get, "file:///nonexistent/qor/file.xml"), out);
+    auto h = f.client.start(desc(HttpMethod::Get, "file://" + file.string()), std::move(cb));
+    auto missing = f.start(desc(HttpMethod::Get, "file:///nonexistent/qor/file.xml"), out);
     ASSERT_TRUE(f.runUntil([&] { return out.size() == 2; }));
     std::filesystem::remove(file);
     int ok = 0;
@@ -165,8 +165,8 @@ TEST(HttpClient, AbortWhenTheReplyAlreadyArrivedInTheSameTurnGivesNoCallback) {
     HttpCallbacks ca, cb;
     ca.onDone = [&](HttpResult) { ++calls; b.abort(); };
     cb.onDone = [&](HttpResult) { ++calls; a.abort(); };
-    a = f.client.start(spec(HttpMethod::Get, "file://" + file.string()), std::move(ca));
-    b = f.client.start(spec(HttpMethod::Get, "file://" + file.string()), std::move(cb));
+    a = f.client.start(desc(HttpMethod::Get, "file://" + file.string()), std::move(ca));
+    b = f.client.start(desc(HttpMethod::Get, "file://" + file.string()), std::move(cb));
     f.loop.runUntil([] { return false; }, 100, 5);
     std::filesystem::remove(file);
     EXPECT_EQ(calls, 1);
@@ -178,10 +178,10 @@ TEST(HttpClient, DestroyingTheHandleAbortsAndACallbackMayDropItsOwnHandle) {
     Fixture f;
     int calls = 0;
     {
-        HttpHandle dropped = f.client.start(spec(HttpMethod::Get, server.url("/echo/1")), {[&](HttpResult) { ++calls; }, {}});
+        HttpHandle dropped = f.client.start(desc(HttpMethod::Get, server.url("/echo/1")), {[&](HttpResult) { ++calls; }, {}});
     }
     auto own = std::make_unique<HttpHandle>();
-    *own = f.client.start(spec(HttpMethod::Get, server.url("/echo/2")), {[&](HttpResult r) {
+    *own = f.client.start(desc(HttpMethod::Get, server.url("/echo/2")), {[&](HttpResult r) {
                               ++calls;
                               own.reset();
                               EXPECT_TRUE(r.ok);
@@ -199,7 +199,7 @@ TEST(HttpClient, ManyRequestsInFlightEachGetTheirOwnReply) {
     std::vector<HttpHandle> handles;
     int done = 0;
     for (int i = 0; i < N; ++i) {
-        handles.push_back(f.client.start(spec(HttpMethod::Post, server.url("/echo/" + std::to_string(i)), "b" + std::to_string(i)),
+        handles.push_back(f.client.start(desc(HttpMethod::Post, server.url("/echo/" + std::to_string(i)), "b" + std::to_string(i)),
                                          {[&, i](HttpResult r) {
                                               replies[i] = r.body;
                                               ++done;
@@ -213,7 +213,7 @@ TEST(HttpClient, HandleOutlivingTheClientIsInert) {
     HttpHandle h;
     {
         Fixture f;
-        h = f.client.start(spec(HttpMethod::Get, "http://127.0.0.1:9/"), {[](HttpResult) { FAIL(); }, {}});
+        h = f.client.start(desc(HttpMethod::Get, "http://127.0.0.1:9/"), {[](HttpResult) { FAIL(); }, {}});
         EXPECT_TRUE(h.active());
     }
     EXPECT_FALSE(h.active());

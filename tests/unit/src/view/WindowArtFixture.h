@@ -37,16 +37,16 @@ public:
         std::shared_ptr<bool> open_;
     };
 
-    std::unique_ptr<qor::NativeDialog> showAlert(const qor::NativeAlertSpec& spec, AlertAnswer answer) override {
+    std::unique_ptr<qor::NativeDialog> showAlert(const qor::NativeAlertSpec& desc, AlertAnswer answer) override {
         Shown s;
-        s.alert = spec;
+        s.alert = desc;
         s.answerAlert = std::move(answer);
         shown.push_back(s);
         return std::make_unique<Dialog>(s.open);
     }
-    std::unique_ptr<qor::NativeDialog> showTextInput(const qor::NativeTextInputSpec& spec, TextInputAnswer answer) override {
+    std::unique_ptr<qor::NativeDialog> showTextInput(const qor::NativeTextInputSpec& desc, TextInputAnswer answer) override {
         Shown s;
-        s.textInput = spec;
+        s.textInput = desc;
         s.answerText = std::move(answer);
         shown.push_back(s);
         return std::make_unique<Dialog>(s.open);
