@@ -174,15 +174,18 @@ void Stage::pointerDown(double x, double y) {
     DisplayObject* target = hitTarget(x, y);
     updateHover(target, x, y);
     target = hitTarget(x, y);
+    // Focus handlers may take the target off the display and drop its last owner: hold it.
+    auto pinned = target->weak_from_this().lock();
     pressTarget_ = target->weak_from_this();
     auto* field = dynamic_cast<TextField*>(target);
     if (field && (field->isInput() || field->selectable())) {
         setFocus(field);
-        field->placeCaretAt(field->globalToLocal({x, y}));
+        if (field->stage() == this) field->placeCaretAt(field->globalToLocal({x, y}));
     } else if (dynamic_cast<TextField*>(focus())) {
         setFocus(nullptr);
     }
-    if (auto alive = pressTarget_.lock()) sendMouse(alive.get(), MouseEvent::MOUSE_DOWN, true, x, y);
+    if (auto alive = pressTarget_.lock(); alive && alive->stage() == this)
+        sendMouse(alive.get(), MouseEvent::MOUSE_DOWN, true, x, y);
 }
 
 void Stage::pointerUp(double x, double y) {

@@ -213,4 +213,26 @@ TEST_F(TextFieldTest, CaretPlacedByTap) {
     EXPECT_EQ(field->caretIndex(), 0);
 }
 
+TEST_F(TextFieldTest, FocusHandlerThatDropsTheTappedFieldEndsThePressSafely) {
+    // The only owner of the field is the stage; its focus handler takes it off the display.
+    auto doomed = std::make_shared<TextField>();
+    doomed->setType(TextFieldType::Input);
+    doomed->setWidth(300);
+    doomed->setHeight(40);
+    doomed->setText("abc");
+    stage->addChild(doomed);
+    std::weak_ptr<TextField> watch = doomed;
+    int downs = 0;
+    auto s1 = doomed->addEventListener("focusIn", [watch](Event&) {
+        if (auto f = watch.lock()) f->removeFromParent();
+    });
+    auto s2 = stage->addEventListener("mouseDown", [&](Event&) { ++downs; });
+    doomed.reset();
+    stage->pointerDown(10, 10);
+    stage->pointerUp(10, 10);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(stage->focus(), nullptr);
+    EXPECT_EQ(downs, 0);  // the pressed object left the stage before it heard the press
+}
+
 }  // namespace
