@@ -44,9 +44,10 @@ bool StageDriver::tap(const std::string& path, std::string& error) {
     for (DisplayObject* o = target; o; o = o->parent()) {
         if (o == object.get()) inside = true;
     }
-    // A target above the object (a non-interactive part's interactive ancestor) also counts.
-    if (!inside && object->isContainer())
-        inside = static_cast<DisplayObjectContainer&>(*object).contains(target);
+    // A target above the object (a non-interactive part's interactive ancestor, or a button that
+    // keeps its children from the pointer) also counts; the stage itself does not.
+    if (!inside && target && target != &stage_ && target->isContainer())
+        inside = static_cast<DisplayObjectContainer*>(target)->contains(object.get());
     if (!inside) {
         error = "'" + path + "' is covered by " + (target ? target->describe() : std::string("nothing"));
         return false;

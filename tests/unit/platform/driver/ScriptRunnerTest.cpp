@@ -132,3 +132,30 @@ TEST(ScriptRunner, AFailedStepNamesItsLineAndStopsTheRun) {
     EXPECT_NE(out.message.find("covered by"), std::string::npos) << out.message;
     EXPECT_EQ(covered.clicks, 0);
 }
+
+TEST(ScriptRunner, TapOnAPartReachesTheButtonThatHoldsIt) {
+    // The label of a button that keeps its children from the pointer: the press lands on the button.
+    DriverStage d;
+    auto label = std::make_shared<qor::TextField>();
+    label->setName("label");
+    label->setText("OK");
+    label->setPosition(10, 10);
+    d.button->addChild(label);
+    d.button->setMouseChildren(false);
+    const Outcome out = run(d, "tap *.okBtn.label");
+    EXPECT_EQ(out.code, 0) << out.message;
+    EXPECT_EQ(d.clicks, 1);
+
+    // A part with nothing interactive above it but the stage is not tappable.
+    DriverStage bare;
+    auto note = std::make_shared<qor::TextField>();
+    note->setName("note");
+    note->setText("hello");
+    note->setSelectable(false);
+    note->setMouseEnabled(false);
+    note->setPosition(300, 600);
+    bare.stage->addChild(note);
+    const Outcome refused = run(bare, "tap note");
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.message.find("covered by"), std::string::npos) << refused.message;
+}
