@@ -1,9 +1,12 @@
 // SQLiteManager: the picture database (item pictures and details). Opens the file in the data
 // directory asynchronously and creates tbl_items and tbl_bigItems when absent; stores rows with
-// their values bound as parameters; each query runs in its own SQLiteCommands. Callbacks run on a
-// later loop turn, never inside the call; they must capture their owner weakly. Singleton for the
-// whole run; main thread only.
+// their values bound as parameters; each query runs in its own SQLiteCommands. A file that is not
+// a database reads as nothing stored, and the next write replaces it with a fresh database (the
+// write and those queued behind it are then stored there). Callbacks run on a later loop turn,
+// never inside the call; they must capture their owner weakly. Singleton for the whole run; main
+// thread only.
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +40,15 @@ public:
 
 private:
     SQLiteManager() = default;
+    void createTables();
+    // Runs a write; one that fails because the file is not a database runs again on its replacement.
+    void write(std::string sql, std::vector<std::string> params);
+    // True when the write that just failed should run again: the broken file has been replaced now,
+    // or its replacement is still opening.
+    bool replaceBrokenFile();
+
+    std::filesystem::path file_;
+    bool replacing_ = false;
     std::shared_ptr<SQLiteCommands> command(const std::string& itemId, const std::string& itemTempId,
                                             SQLiteCommands::Callback callback);
 };

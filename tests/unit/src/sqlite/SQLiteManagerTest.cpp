@@ -131,3 +131,45 @@ TEST_F(PictureDb, ReopeningKeepsRowsAndABrokenFileGivesNoResult) {
     EXPECT_EQ(all, 0);
     EXPECT_GE(log.count("broken.db"), 1u);
 }
+
+TEST_F(PictureDb, ABrokenFileIsReplacedByTheNextWrite) {
+    TempDataDir::write(tmp.root / "garbage.db", "this is not a database file, not at all, no");
+    LogCapture log;
+    db.openDatabase("garbage.db");
+    Captured before;
+    db.getItemFromDB("1", "T", capture(before));
+    db.insertToDB({"1", "T", std::nullopt, "small"});
+    db.insertToDB({"2", "T", std::nullopt, "second"});
+    db.insertBigItems({"1", "T", std::nullopt, "big"});
+    loop.advance(0);
+    loop.advance(0);
+    EXPECT_EQ(before.calls, 1);
+    EXPECT_FALSE(before.result);  // nothing stored can be read from the broken file
+    EXPECT_EQ(TempDataDir::read(tmp.root / "garbage.db").rfind("SQLite format 3", 0), 0u);
+    EXPECT_GE(log.count("garbage.db"), 2u);
+
+    Captured small, big;
+    db.getItemFromDB("1", "T", capture(small));
+    db.getBigItemFromDB("1", "T", capture(big));
+    loop.advance(0);
+    ASSERT_TRUE(small.result && small.result->data);
+    ASSERT_EQ(small.result->data->size(), 2u);  // every write given while the file was broken
+    EXPECT_EQ(small.result->data->at(0).at("sItemImage"), "small");
+    EXPECT_EQ(small.result->data->at(1).at("sItemImage"), "second");
+    ASSERT_TRUE(big.result && big.result->data);
+    EXPECT_EQ(big.result->data->at(0).at("sItemImage"), "big");
+}
+
+TEST_F(PictureDb, AWorkingDatabaseIsNeverReplacedWhenAWriteFails) {
+    db.insertToDB({"1", "T", std::nullopt, "kept"});
+    loop.advance(0);
+    db.connection->execute("DROP TABLE tbl_bigItems");
+    db.insertBigItems({"1", "T", std::nullopt, "fails"});
+    loop.advance(0);
+    loop.advance(0);
+    Captured kept;
+    db.getItemFromDB("1", "T", capture(kept));
+    loop.advance(0);
+    ASSERT_TRUE(kept.result && kept.result->data);
+    EXPECT_EQ(kept.result->data->at(0).at("sItemImage"), "kept");
+}
