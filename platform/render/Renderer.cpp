@@ -73,7 +73,11 @@ void drawChild(cairo_t* cr, const DisplayObject& o, const Matrix& parentM, const
     own.alphaMultiplier *= o.alpha();
     ColorTransform ct = parentCT.concat(own);
     if (invisible(ct)) return;
-    drawNode(cr, o, parentM * o.localMatrix(), ct);
+    // Scaled to nothing it covers no pixel, and a singular matrix would put the cairo context
+    // into an error state that blanks everything drawn after it in this frame.
+    const Matrix m = parentM * o.localMatrix();
+    if (!m.invertible()) return;
+    drawNode(cr, o, m, ct);
 }
 
 // Draws a leaf's content through a colour transform that alpha alone cannot express.
@@ -229,6 +233,7 @@ void Renderer::drawSubtree(cairo_t* cr, const DisplayObject& root, const Matrix&
     detail::TreeWalkGuard guard;
     Matrix m = matrix;
     if (const auto& sr = root.scrollRect()) m = m * Matrix::translation(-sr->x, -sr->y);
+    if (!m.invertible()) return;
     cairo_save(cr);
     drawNode(cr, root, m, ct);
     cairo_restore(cr);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,43 @@ TEST_F(RendererTest, GoldenPicture) {
         }
     EXPECT_LE(worst, 24);
     EXPECT_LE(total / (100 * 100 * 4), 1.0);
+}
+
+TEST_F(RendererTest, ObjectScaledToNothingLeavesTheRestOfTheFrameDrawn) {
+    // A bar filled to 0 %, a window that zooms in from nothing, a text squashed flat: each draws
+    // nothing itself, and everything after it still draws.
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<DisplayObject>()> make;
+    };
+    const std::vector<Case> cases = {
+        {"shape", [] { return rect(0, 0, 50, 50, 0x0000FF); }},
+        {"text", [] {
+             auto t = std::make_shared<TextField>();
+             t->setText("hidden");
+             return t;
+         }},
+        {"sprite with a filtered child", [] {
+             auto s = std::make_shared<Sprite>();
+             auto inner = rect(0, 0, 40, 40, 0x00FF00);
+             inner->setFilters({BlurFilter{4, 4}});
+             s->addChild(inner);
+             return s;
+         }},
+    };
+    for (const auto& c : cases) {
+        for (bool flatX : {true, false}) {
+            stage->removeChildren();
+            auto flat = c.make();
+            if (flatX) flat->setScaleX(0);
+            else flat->setScaleY(0);
+            stage->addChild(flat);
+            stage->addChild(rect(60, 60, 30, 30, 0xFF0000));
+            renderer.render(*stage, true);
+            EXPECT_EQ(rgb(renderer.pixelAt(75, 75)), 0xFF0000u) << c.what << (flatX ? " flat in x" : " flat in y");
+            EXPECT_EQ(rgb(renderer.pixelAt(10, 10)), 0xFFFFFFu) << c.what;
+        }
+    }
 }
 
 }  // namespace
