@@ -86,7 +86,9 @@ public:
     static std::string getFullQuality(const std::string& qualityLetter);
     // "http://" followed by the host (and port) of the address.
     static std::string getRootURL(const std::string& address);
-    // Every "&apos;" turned into "'", then every match of pattern replaced.
+    // Every "&apos;" turned into "'", then every match of pattern replaced. The text is matched in
+    // pieces of up to 1000 bytes that end after a ";", so a match must not run past the first ";"
+    // after its start (as "&#.*?;" does not) nor be longer than a piece.
     static std::string stringReplace(const std::string& text, const std::regex& pattern,
                                      const std::string& replacement);
 

@@ -1,5 +1,6 @@
 // Formatting half of QORLogic: amounts, elapsed times, count-downs, class and quality names, root
 // addresses and the chat text clean-up.
+#include <algorithm>
 #include <array>
 
 #include "logic/QORLogic.h"
@@ -96,11 +97,29 @@ std::string QORLogic::stringReplace(const std::string& text, const std::regex& p
         out.push_back('\'');
     }
     out.append(text, from, std::string::npos);
-    try {
-        return std::regex_replace(out, pattern, replacement);
-    } catch (const std::regex_error& e) {
-        qor::logWarn("QORLogic::stringReplace: the pattern failed on a text of ", out.size(),
-                     " bytes (", e.what(), "); the text is kept without that replacement");
-        return out;
+    // The regex engine recurses once per character a match spans, so a long message (a hostile
+    // "&#" with no ";" for thousands of characters) would overflow the stack. The text is cleaned in
+    // pieces of at most kPiece bytes, each ending just after a ";" where one lies within reach: a
+    // match that ends at the first ";" after its start (the chat pattern) never spans two pieces,
+    // and one longer than a piece is left in the text.
+    constexpr size_t kPiece = 1000;
+    std::string result;
+    result.reserve(out.size());
+    for (size_t pos = 0; pos < out.size();) {
+        size_t end = std::min(out.size(), pos + kPiece);
+        if (end < out.size()) {
+            const size_t semicolon = out.rfind(';', end - 1);
+            if (semicolon != std::string::npos && semicolon >= pos) end = semicolon + 1;
+        }
+        const std::string piece = out.substr(pos, end - pos);
+        try {
+            result += std::regex_replace(piece, pattern, replacement);
+        } catch (const std::regex_error& e) {
+            qor::logWarn("QORLogic::stringReplace: the pattern failed on a text of ", out.size(),
+                         " bytes (", e.what(), "); the text is kept without that replacement");
+            return out;
+        }
+        pos = end;
     }
+    return result;
 }

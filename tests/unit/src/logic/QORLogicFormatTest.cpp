@@ -74,3 +74,19 @@ TEST(QORLogicFormat, ChatCleanUp) {
     EXPECT_EQ(QORLogic::stringReplace("&apos;&apos;&#1;&#2;x", entity, ""), "''x");
     EXPECT_EQ(QORLogic::stringReplace("plain", entity, ""), "plain");
 }
+
+TEST(QORLogicFormat, ChatCleanUpOfLongMessages) {
+    const std::regex entity("&#.*?;");
+    // Entities all along a long text are removed wherever they fall.
+    std::string text, expected;
+    for (int i = 0; i < 3000; ++i) {
+        text += "Tom&apos;s &#38; sword ";
+        expected += "Tom's  sword ";
+    }
+    EXPECT_EQ(QORLogic::stringReplace(text, entity, ""), expected);
+    // One endless reference (a hostile message) neither crashes nor loses the rest of the text.
+    const std::string hostile = "&#" + std::string(300000, '9') + ";tail";
+    const std::string cleaned = QORLogic::stringReplace(hostile, entity, "");
+    EXPECT_LE(cleaned.size(), hostile.size());
+    EXPECT_EQ(cleaned.substr(cleaned.size() - 4), "tail");
+}
