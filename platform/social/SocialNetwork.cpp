@@ -1,5 +1,7 @@
 #include "platform/social/SocialNetwork.h"
 
+#include "platform/net/HttpClient.h"
+
 namespace qor {
 
 namespace {
@@ -19,7 +21,8 @@ void SocialNetwork::install(std::shared_ptr<SocialNetwork> network) { installed(
 std::string StandinSocialNetwork::profilePictureAddress(const std::string& userId) const {
     std::string base = pictureService_;
     while (!base.empty() && base.back() == '/') base.pop_back();
-    return base + "/" + userId + "/picture";
+    // The id comes from outside (the launch options): encoded, it stays one path segment.
+    return base + "/" + HttpClient::percentEncode(userId) + "/picture";
 }
 
 }  // namespace qor
