@@ -24,7 +24,8 @@ ReplyFields code(const char* c) { return ReplyFields().set("respond", c); }
 }  // namespace
 
 void LoginRole::install(StandinServer& server, const std::string& versionCode) {
-    versionCode_ = versionCode;
+    // The client reads the code trimmed; a document that writes it on lines of its own still matches.
+    versionCode_ = trimmed(versionCode);
     FrameRules us;  // no hash slot, no identity
     us.hashSlot = false;
     us.checkHash = false;

@@ -2,6 +2,7 @@
 
 #include "standin/AccountTable.h"
 #include "standin/LoginRole.h"
+#include "standin/StandinServer.h"
 #include "standin/WireText.h"
 
 using standin::Account;
@@ -103,4 +104,17 @@ TEST(LoginRole, SignInAndRegistrationCodes) {
     };
     EXPECT_EQ(social("555"), LoginRole::OK);
     EXPECT_EQ(social("777"), LoginRole::SOCIAL_UNKNOWN);
+}
+
+TEST(LoginRole, VersionCodeIsComparedTrimmedAsTheClientSendsIt) {
+    AccountTable table;
+    std::string reason;
+    ASSERT_TRUE(table.loadText("warrior@qorvandel.test|" + kDigest + "|SG1|0000000005|Brannoc|W|M", reason));
+    LoginRole role(table);
+    standin::StandinServer server;
+    role.install(server, "\n    117\n  ");
+    const std::string email = pad("warrior@qorvandel.test", 256);
+    EXPECT_EQ(role.webSignIn(request(kDigest + "117001" + email), false).text.at("respond"), LoginRole::OK);
+    EXPECT_EQ(role.webSignIn(request(kDigest + "118001" + email), false).text.at("respond"),
+              LoginRole::UNKNOWN_EMAIL);
 }
