@@ -226,12 +226,15 @@ void Window::pump() {
         else
             SDL_StopTextInput();
     }
-    if (renderer_.render(stage_)) needPresent_ = true;
+    renderer_.render(stage_);
+    if (renderer_.framesDrawn() != shownFrame_) needPresent_ = true;
     if (needPresent_) present();
 }
 
 void Window::present() {
     needPresent_ = false;
+    shownFrame_ = renderer_.framesDrawn();
+    ++presents_;
     SDL_UpdateTexture(texture_, nullptr, renderer_.pixels(), renderer_.stride());
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH);

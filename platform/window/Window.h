@@ -46,6 +46,8 @@ class Window {
     // Called when the player closes the window; by default the loop quits.
     void setOnClose(std::function<void()> fn) { onClose_ = std::move(fn); }
     SDL_Window* sdlWindow() const { return window_; }
+    // Frames shown so far.
+    uint64_t presentCount() const { return presents_; }
 
   private:
     Window(Stage& stage, Renderer& renderer, EventLoop* loop);
@@ -63,6 +65,10 @@ class Window {
     SDL_Texture* texture_ = nullptr;
     bool textInputOn_ = false;
     bool needPresent_ = true;
+    // The renderer's frame count when it was last shown: a frame drawn by someone else (a
+    // screenshot, the settle recorder) still reaches the window.
+    uint64_t shownFrame_ = 0;
+    uint64_t presents_ = 0;
     bool handCursor_ = false;
     SDL_Cursor* cursors_[2] = {nullptr, nullptr};
     std::function<void()> onClose_;

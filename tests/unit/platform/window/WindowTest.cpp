@@ -99,6 +99,21 @@ TEST_F(WindowDummyTest, PointerAndTextReachTheStageInStageUnits) {
     EXPECT_GE(renderer->framesDrawn(), 1u);
 }
 
+TEST_F(WindowDummyTest, AFrameDrawnForAScreenshotIsAlsoShown) {
+    window->pump();
+    const uint64_t shown = window->presentCount();
+    window->pump();
+    EXPECT_EQ(window->presentCount(), shown) << "nothing changed: nothing to show";
+    auto box = std::make_shared<Sprite>();
+    box->graphics().beginFill(0x336699);
+    box->graphics().drawRect(0, 0, 50, 50);
+    stage->addChild(box);
+    // Someone else draws the change first (a screenshot step, the settle recorder).
+    ASSERT_TRUE(renderer->render(*stage));
+    window->pump();
+    EXPECT_EQ(window->presentCount(), shown + 1);
+}
+
 TEST(WindowClipboardTest, RoundTripsText) {
     Clipboard::setText("copied");
     EXPECT_EQ(Clipboard::getText(), "copied");
