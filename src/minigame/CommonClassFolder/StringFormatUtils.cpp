@@ -47,7 +47,8 @@ std::string StringFormatUtils::numberFormat(double value, int decimals, bool for
 
 std::string StringFormatUtils::convertMoney(double amount) {
     static const char* suffixes[] = {"K", "M", "B"};
-    if (amount < 1000) return shortestDecimal(amount);
+    // Not a number would pass no step of the division below and leave no suffix to pick.
+    if (!std::isfinite(amount) || amount < 1000) return shortestDecimal(amount);
     // Whole tenths are counted from the amount itself so that 1200 gives 1.2K, not 1.1K.
     double divisor = 1;
     int level = -1;

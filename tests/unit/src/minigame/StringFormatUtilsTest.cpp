@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "minigame/CommonClassFolder/StringFormatUtils.h"
 
 using slot::StringFormatUtils;
@@ -43,6 +46,9 @@ TEST(StringFormatUtils, ConvertMoneyTable) {
                         {1200, "1.2K"},  {1500, "1.5K"},      {999999, "999.9K"}, {2567890, "2.5M"},
                         {1000000, "1M"}, {3456789012, "3.4B"}};
     for (const auto& r : rows) EXPECT_EQ(StringFormatUtils::convertMoney(r.amount), r.expected) << r.amount;
+    // Amounts that are no number read as 0 instead of reaching past the suffix table.
+    EXPECT_EQ(StringFormatUtils::convertMoney(std::nan("")), "0");
+    EXPECT_EQ(StringFormatUtils::convertMoney(std::numeric_limits<double>::infinity()), "0");
 }
 
 TEST(StringFormatUtils, ShortenedStringTable) {
