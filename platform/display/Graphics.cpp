@@ -18,18 +18,29 @@ struct Rgba {
 
 Rgba colour(uint32_t rgb, double alpha, const ColorTransform& ct) {
     return {ct.red(((rgb >> 16) & 0xff) / 255.0), ct.green(((rgb >> 8) & 0xff) / 255.0),
-            ct.blue((rgb & 0xff) / 255.0), ct.alpha(std::clamp(alpha, 0.0, 1.0))};
+            ct.blue((rgb & 0xff) / 255.0), ct.alpha(std::isnan(alpha) ? 1.0 : std::clamp(alpha, 0.0, 1.0))};
 }
 
 // A context on a 1x1 surface, used only for path queries.
 cairo_t* scratchContext() {
     static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     static cairo_t* cr = cairo_create(surface);
+    // A cairo context that met an unusable value stays in error and answers every later query
+    // with "no hit": start afresh rather than leave every shape untouchable.
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+        cairo_destroy(cr);
+        cr = cairo_create(surface);
+    }
     cairo_identity_matrix(cr);
     cairo_new_path(cr);
     return cr;
 }
 
+// Bezier handle length of a quarter ellipse, as a share of its radius.
+constexpr double kQuarter = 0.5522847498307936;
+
+// Quarter arcs as Bezier curves, so no scale enters the context's matrix: a scale too small
+// to invert would put the context into a lasting error state.
 void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double rx, double ry) {
     rx = std::min(std::abs(rx), std::abs(w) / 2);
     ry = std::min(std::abs(ry), std::abs(h) / 2);
@@ -37,22 +48,41 @@ void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double r
         cairo_rectangle(cr, x, y, w, h);
         return;
     }
+    const double x0 = std::min(x, x + w), x1 = std::max(x, x + w);
+    const double y0 = std::min(y, y + h), y1 = std::max(y, y + h);
+    const double kx = rx * kQuarter, ky = ry * kQuarter;
     cairo_new_sub_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    const double W = w / rx, H = h / ry, pi = std::numbers::pi;
-    cairo_arc(cr, W - 1, 1, 1, -pi / 2, 0);
-    cairo_arc(cr, W - 1, H - 1, 1, 0, pi / 2);
-    cairo_arc(cr, 1, H - 1, 1, pi / 2, pi);
-    cairo_arc(cr, 1, 1, 1, pi, 3 * pi / 2);
-    cairo_restore(cr);
+    cairo_move_to(cr, x0 + rx, y0);
+    cairo_line_to(cr, x1 - rx, y0);
+    cairo_curve_to(cr, x1 - rx + kx, y0, x1, y0 + ry - ky, x1, y0 + ry);
+    cairo_line_to(cr, x1, y1 - ry);
+    cairo_curve_to(cr, x1, y1 - ry + ky, x1 - rx + kx, y1, x1 - rx, y1);
+    cairo_line_to(cr, x0 + rx, y1);
+    cairo_curve_to(cr, x0 + rx - kx, y1, x0, y1 - ry + ky, x0, y1 - ry);
+    cairo_line_to(cr, x0, y0 + ry);
+    cairo_curve_to(cr, x0, y0 + ry - ky, x0 + rx - kx, y0, x0 + rx, y0);
+    cairo_close_path(cr);
+}
+
+void ellipsePath(cairo_t* cr, double cx, double cy, double a, double b) {
+    const double ka = a * kQuarter, kb = b * kQuarter;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, cx + a, cy);
+    cairo_curve_to(cr, cx + a, cy + kb, cx + ka, cy + b, cx, cy + b);
+    cairo_curve_to(cr, cx - ka, cy + b, cx - a, cy + kb, cx - a, cy);
+    cairo_curve_to(cr, cx - a, cy - kb, cx - ka, cy - b, cx, cy - b);
+    cairo_curve_to(cr, cx + ka, cy - b, cx + a, cy - kb, cx + a, cy);
     cairo_close_path(cr);
 }
 
 }  // namespace
 
 void Graphics::push(Cmd c) {
+    // A shape with a coordinate that is not a number (a size computed from 0 / 0, say) has no
+    // place to be drawn; left in, it would stop the drawing of everything after it.
+    const bool styleOnly = c.op == Op::LineStyle || c.op == Op::Fill || c.op == Op::GradientFill || c.op == Op::EndFill;
+    if (!styleOnly && !std::all_of(std::begin(c.v), std::end(c.v), [](double v) { return std::isfinite(v); }))
+        return;
     cmds_.push_back(c);
     boundsValid_ = false;
     if (owner_) owner_->invalidate();
@@ -255,15 +285,9 @@ bool Graphics::replay(cairo_t* cr, const ColorTransform& ct, int mode, double hx
                 }
                 break;
             case Op::Ellipse:
-                if (append && c.v[2] != 0 && c.v[3] != 0) {
-                    cairo_new_sub_path(cr);
-                    cairo_save(cr);
-                    cairo_translate(cr, c.v[0] + c.v[2] / 2, c.v[1] + c.v[3] / 2);
-                    cairo_scale(cr, c.v[2] / 2, c.v[3] / 2);
-                    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-                    cairo_restore(cr);
-                    cairo_close_path(cr);
-                }
+                if (append && c.v[2] != 0 && c.v[3] != 0)
+                    ellipsePath(cr, c.v[0] + c.v[2] / 2, c.v[1] + c.v[3] / 2, std::abs(c.v[2]) / 2,
+                                std::abs(c.v[3]) / 2);
                 break;
         }
     }

@@ -5,12 +5,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -254,6 +257,61 @@ TEST_F(RendererTest, ObjectScaledToNothingLeavesTheRestOfTheFrameDrawn) {
             EXPECT_EQ(rgb(renderer.pixelAt(10, 10)), 0xFFFFFFu) << c.what;
         }
     }
+}
+
+TEST_F(RendererTest, ShapeWithAnUnusableSizeBreaksNeitherDrawingNorHitTesting) {
+    // Sizes computed from 0 / 0, or too small to scale by: the shape itself shows nothing, and
+    // every other shape still draws and still takes the pointer afterwards.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(Graphics&)> draw;
+    };
+    const std::vector<Case> cases = {
+        {"ellipse NaN wide", [&](Graphics& g) { g.drawEllipse(0, 0, nan, 10); }},
+        {"ellipse endless", [&](Graphics& g) { g.drawEllipse(0, 0, inf, 10); }},
+        {"rect NaN wide", [&](Graphics& g) { g.drawRect(0, 0, nan, 10); }},
+        {"circle NaN radius", [&](Graphics& g) { g.drawCircle(5, 5, nan); }},
+        {"round corners NaN", [&](Graphics& g) { g.drawRoundRect(0, 0, 10, 10, nan, nan); }},
+        {"ellipse vanishing", [&](Graphics& g) { g.drawEllipse(0, 0, 1e-200, 1e-200); }},
+        {"round rect vanishing", [&](Graphics& g) { g.drawRoundRect(0, 0, 1e-200, 1e-200, 1e-200, 1e-200); }},
+        {"fill alpha NaN", [&](Graphics& g) {
+             g.beginFill(0x00FF00, nan);
+             g.drawRect(1, 1, 5, 5);
+         }},
+    };
+    for (const auto& c : cases) {
+        stage->removeChildren();
+        auto bad = std::make_shared<Sprite>();
+        bad->graphics().beginFill(0x00FF00);
+        c.draw(bad->graphics());
+        bad->graphics().endFill();
+        stage->addChild(bad);
+        auto good = std::make_shared<Sprite>();
+        good->graphics().beginFill(0xFF0000);
+        good->graphics().drawRect(60, 60, 30, 30);
+        good->graphics().endFill();
+        stage->addChild(good);
+        (void)bad->hitTestPoint(5, 5, true);
+        EXPECT_TRUE(good->hitTestPoint(75, 75, true)) << c.what;
+        EXPECT_EQ(stage->hitTarget(75, 75), good.get()) << c.what;
+        renderer.render(*stage, true);
+        EXPECT_EQ(rgb(renderer.pixelAt(75, 75)), 0xFF0000u) << c.what;
+    }
+    // Rounded shapes drawn without a scale look as before.
+    stage->removeChildren();
+    auto round = std::make_shared<Sprite>();
+    round->graphics().beginFill(0x0000FF);
+    round->graphics().drawRoundRect(10, 10, 40, 20, 20, 20);
+    round->graphics().drawEllipse(60, 10, 30, 20);
+    round->graphics().endFill();
+    stage->addChild(round);
+    renderer.render(*stage, true);
+    for (auto [x, y] : {std::pair{30, 20}, std::pair{12, 20}, std::pair{75, 20}, std::pair{75, 12}})
+        EXPECT_EQ(rgb(renderer.pixelAt(x, y)), 0x0000FFu) << x << "," << y;
+    for (auto [x, y] : {std::pair{11, 11}, std::pair{49, 29}, std::pair{61, 11}, std::pair{89, 29}})
+        EXPECT_EQ(rgb(renderer.pixelAt(x, y)), 0xFFFFFFu) << x << "," << y;
 }
 
 }  // namespace
