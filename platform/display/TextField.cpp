@@ -199,12 +199,21 @@ void TextField::setDisplayAsPassword(bool v) {
     contentChanged();
 }
 
+namespace {
+// A box size the layout library can take: no negative, no endless, not-a-number reads as 0.
+double boxSize(double v) {
+    constexpr double kLargest = 100000;
+    if (std::isnan(v)) return 0;
+    return std::clamp(v, 0.0, kLargest);
+}
+}  // namespace
+
 void TextField::setWidth(double w) {
-    boxW_ = std::max(0.0, w);
+    boxW_ = boxSize(w);
     contentChanged();
 }
 void TextField::setHeight(double h) {
-    boxH_ = std::max(0.0, h);
+    boxH_ = boxSize(h);
     contentChanged();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -233,6 +235,23 @@ TEST_F(TextFieldTest, FocusHandlerThatDropsTheTappedFieldEndsThePressSafely) {
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(stage->focus(), nullptr);
     EXPECT_EQ(downs, 0);  // the pressed object left the stage before it heard the press
+}
+
+TEST_F(TextFieldTest, BoxSizesOutOfRangeStayUsable) {
+    // Sizes computed from bad data: endless or not a number. The field keeps a box it can lay out.
+    const double inf = std::numeric_limits<double>::infinity();
+    field->setText("hello world, wrapped");
+    field->setWordWrap(true);
+    field->setWidth(inf);
+    field->setHeight(inf);
+    EXPECT_TRUE(std::isfinite(field->width()));
+    EXPECT_TRUE(std::isfinite(field->height()));
+    EXPECT_EQ(field->numLines(), 1);
+    field->setWidth(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(field->width(), 0);
+    field->setWidth(-5);
+    EXPECT_EQ(field->width(), 0);
+    EXPECT_GE(field->numLines(), 1);
 }
 
 }  // namespace
