@@ -66,17 +66,16 @@ std::string GameCommand::noticeFor(const std::string& group, const std::string& 
     return text.child_value();
 }
 
+int GameCommand::pickIndex(int count) const {
+    if (pick_) return pick_(count);
+    static std::mt19937 engine{std::random_device{}()};
+    return std::uniform_int_distribution<int>(0, count - 1)(engine);
+}
+
 std::string GameCommand::chooseLoginDomain() const {
     const std::string location = serverLocation();
     if (location == "US") return initText("domainUS");
-    int which = 0;
-    if (pick_) {
-        which = pick_(2);
-    } else {
-        static std::mt19937 engine{std::random_device{}()};
-        which = std::uniform_int_distribution<int>(0, 1)(engine);
-    }
-    const std::string key = "domain" + location + (which == 0 ? "1" : "2");
+    const std::string key = "domain" + location + (pickIndex(2) == 0 ? "1" : "2");
     return initText(key.c_str());
 }
 
@@ -190,15 +189,7 @@ void GameCommand::loginToServerByFacebook() {
         DataConfigEntry::splitList(entryNamed("loginFacebookData").requestLink());
     std::string address;
     if (!links.empty()) {
-        int which = 0;
-        if (links.size() > 1) {
-            if (pick_) {
-                which = pick_(static_cast<int>(links.size()));
-            } else {
-                static std::mt19937 engine{std::random_device{}()};
-                which = std::uniform_int_distribution<int>(0, static_cast<int>(links.size()) - 1)(engine);
-            }
-        }
+        const int which = links.size() > 1 ? pickIndex(static_cast<int>(links.size())) : 0;
         address = links[static_cast<size_t>(which) % links.size()];
     }
     post(address, facebookLoginFrame(QORLogic::getTimeStampByHex()), &GameCommand::onLoginRespond,

@@ -76,6 +76,8 @@ class GameCommand {
 
     // The login domain of the location: domainUS, or domain<L>1 / domain<L>2 picked at random.
     std::string chooseLoginDomain() const;
+    // A whole number from 0 up to count - 1, each equally likely (the test hook when set).
+    int pickIndex(int count) const;
     // The notice for a reply code under gameDescription.window.alertWindow.<group>.respond<code>;
     // empty when the document has none.
     static std::string noticeFor(const std::string& group, const std::string& code);
