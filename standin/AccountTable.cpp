@@ -1,4 +1,5 @@
 #include "standin/AccountTable.h"
+#include "standin/WireText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,13 +9,6 @@
 namespace standin {
 
 namespace {
-
-std::string trimmed(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    return s.substr(b, e - b);
-}
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -54,12 +48,12 @@ bool AccountTable::loadText(const std::string& text, std::string& reason) {
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
-        line = trimmed(line);
+        line = WireText::trimmed(line);
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> parts;
         std::stringstream fields(line);
         std::string part;
-        while (std::getline(fields, part, '|')) parts.push_back(trimmed(part));
+        while (std::getline(fields, part, '|')) parts.push_back(WireText::trimmed(part));
         if (parts.size() < 7 || parts.size() > 8) {
             reason = "line " + std::to_string(number) + " has " + std::to_string(parts.size()) +
                      " fields; expected email|digest|realm|charId|name|class|gender[|socialId]";
@@ -92,7 +86,7 @@ bool AccountTable::loadText(const std::string& text, std::string& reason) {
 }
 
 std::optional<Account> AccountTable::findByEmail(const std::string& email) const {
-    const std::string key = lower(trimmed(email));
+    const std::string key = lower(WireText::trimmed(email));
     std::lock_guard<std::mutex> lock(mutex_);
     for (const Account& a : accounts_) {
         if (a.email == key) return a;
@@ -124,8 +118,8 @@ std::string AccountTable::keyFor(const std::string& realmId, const std::string& 
 }
 
 AccountTable::Added AccountTable::add(Account account) {
-    account.email = lower(trimmed(account.email));
-    account.charName = trimmed(account.charName);
+    account.email = lower(WireText::trimmed(account.email));
+    account.charName = WireText::trimmed(account.charName);
     if (account.email.empty() || account.charName.empty() || !isDigest(account.passwordDigest))
         return Added::Invalid;
     std::lock_guard<std::mutex> lock(mutex_);

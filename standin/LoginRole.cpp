@@ -12,20 +12,13 @@ constexpr size_t DIGEST = 32;
 constexpr size_t EMAIL = 256;
 constexpr size_t FIXED = 3;
 
-std::string trimmed(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    return std::string(s.substr(b, e - b));
-}
-
 ReplyFields code(const char* c) { return ReplyFields().set("respond", c); }
 
 }  // namespace
 
 void LoginRole::install(StandinServer& server, const std::string& versionCode) {
     // The client reads the code trimmed; a document that writes it on lines of its own still matches.
-    versionCode_ = trimmed(versionCode);
+    versionCode_ = WireText::trimmed(versionCode);
     FrameRules us;  // no hash slot, no identity
     us.hashSlot = false;
     us.checkHash = false;
@@ -163,7 +156,7 @@ ReplyFields LoginRole::webRegistration(const StandinRequest& r, bool us) {
     if (us) {
         if (body.size() < tail || body.compare(0, FIXED, "001") != 0) return code(INVALID_REGISTRATION);
         const size_t nameLen = body.size() - tail;
-        a.charName = trimmed(std::string_view(body).substr(FIXED, nameLen));
+        a.charName = WireText::trimmed(std::string_view(body).substr(FIXED, nameLen));
         a.passwordDigest = body.substr(FIXED + nameLen, DIGEST);
         a.email = body.substr(FIXED + nameLen + DIGEST, EMAIL);
         a.gender = body.substr(body.size() - 3, 1);
@@ -175,7 +168,7 @@ ReplyFields LoginRole::webRegistration(const StandinRequest& r, bool us) {
         }
         const size_t nameLen = body.size() - tail - versionCode_.size();
         size_t at = versionCode_.size();
-        a.charName = trimmed(std::string_view(body).substr(at, nameLen));
+        a.charName = WireText::trimmed(std::string_view(body).substr(at, nameLen));
         at += nameLen;
         a.gender = body.substr(at, 1);
         a.classType = body.substr(at + 2, 1);
@@ -197,7 +190,7 @@ ReplyFields LoginRole::socialRegistration(const StandinRequest& r) {
     const size_t nameLen = tags - FIXED - fixedTail;
     Account a;
     a.realmId = "SG1";
-    a.charName = trimmed(std::string_view(body).substr(FIXED, nameLen));
+    a.charName = WireText::trimmed(std::string_view(body).substr(FIXED, nameLen));
     a.passwordDigest = body.substr(FIXED + nameLen, DIGEST);
     a.email = body.substr(FIXED + nameLen + DIGEST, EMAIL);
     a.gender = body.substr(tags - 3, 1);

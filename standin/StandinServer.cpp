@@ -1,4 +1,5 @@
 #include "standin/StandinServer.h"
+#include "standin/WireText.h"
 
 #include <httplib.h>
 #include <pugixml.hpp>
@@ -21,12 +22,6 @@ std::string pathOf(std::string link) {
     return link;
 }
 
-std::string trimmed(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    return s.substr(b, e - b);
-}
 }  // namespace
 
 StandinServer::StandinServer() {
@@ -67,7 +62,7 @@ bool StandinServer::loadDocument(const void* docPtr) {
         if (node.type() != pugi::node_element) continue;
         Entry& e = entries_[node.name()];
         e.name = node.name();
-        e.commandId = trimmed(node.child_value("commandId"));
+        e.commandId = WireText::trimmed(node.child_value("commandId"));
         e.rules.commandIdWidth = e.commandId.empty() ? 3 : static_cast<int>(e.commandId.size());
         e.layout = WireLayout::fromEntry(node);
         if (!e.layout.valid()) {
@@ -75,11 +70,11 @@ bool StandinServer::loadDocument(const void* docPtr) {
                 "misaligned (fix lengthArray/varNameArray in the start-up document)");
         }
         e.paths.clear();
-        std::string links = trimmed(node.child_value("requestLink"));
+        std::string links = WireText::trimmed(node.child_value("requestLink"));
         size_t start = 0;
         while (start <= links.size()) {
             const size_t comma = links.find(',', start);
-            const std::string link = trimmed(links.substr(start, comma == std::string::npos ? std::string::npos
+            const std::string link = WireText::trimmed(links.substr(start, comma == std::string::npos ? std::string::npos
                                                                                              : comma - start));
             if (!link.empty()) e.paths.push_back(pathOf(link));
             if (comma == std::string::npos) break;

@@ -1,5 +1,7 @@
 #include "standin/WireText.h"
 
+#include <cctype>
+
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -105,6 +107,13 @@ std::string WireText::timeStamp(int64_t unixSeconds) {
 int64_t WireText::nowUnixSeconds() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string WireText::trimmed(std::string_view text) {
+    size_t b = 0, e = text.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+    return std::string(text.substr(b, e - b));
 }
 
 }  // namespace standin

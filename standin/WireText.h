@@ -28,6 +28,8 @@ public:
     // "W" followed by the low 28 bits of unixSeconds as 7 upper-case hex digits.
     static std::string timeStamp(int64_t unixSeconds);
     static int64_t nowUnixSeconds();
+    // text without leading and trailing white space.
+    static std::string trimmed(std::string_view text);
 };
 
 }  // namespace standin
