@@ -2,17 +2,10 @@
 
 #include <set>
 
+#include "logic/QORLogic.h"
 #include "platform/core/Log.h"
 
 namespace {
-std::string_view trimmed(std::string_view s) {
-    const char* ws = " \t\r\n\f\v";
-    size_t b = s.find_first_not_of(ws);
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(ws);
-    return s.substr(b, e - b + 1);
-}
-
 void noteUnknown(const FieldTable& table, std::string_view name) {
     static std::set<std::pair<const FieldTable*, std::string>> seen;
     if (seen.emplace(&table, std::string(name)).second) {
@@ -57,8 +50,7 @@ void Record::copyFrom(const FieldMap& map) {
             const std::string* text = value.text();
             if (!text) continue;  // a group's list has no place in a text field
             const bool holdsText = desc->get(*this).has_value();
-            const bool isXml = text->find("?xml") != std::string::npos;
-            desc->set(*this, holdsText && !isXml ? std::string(trimmed(*text)) : *text);
+            desc->set(*this, holdsText && !QORLogic::isXML(*text) ? QORLogic::removeWhiteSpace(*text) : *text);
         } else if (const FieldList* list = value.list()) {
             desc->setList(*this, *list);
         }
