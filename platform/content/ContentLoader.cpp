@@ -67,7 +67,7 @@ void ContentLoader::load(std::string url, std::string rootUrl, Done done, Progre
     moduleReceived_ = moduleExpected_ = 0;
     loading_ = true;
     HttpClient& http = http_ ? *http_ : HttpClient::main();
-    HttpRequestSpec request;
+    HttpRequestOptions request;
     request.url = url_;
     HttpCallbacks callbacks;
     callbacks.onDone = [this](HttpResult r) { onModuleDone(std::move(r)); };
@@ -142,7 +142,7 @@ void ContentLoader::onModuleDone(HttpResult result) {
         Fetch& f = *fetches_[i];
         if (f.done) continue;
         ++pending_;
-        HttpRequestSpec request;
+        HttpRequestOptions request;
         request.url = f.url;
         HttpCallbacks callbacks;
         callbacks.onDone = [this, i](HttpResult r) { onResourceDone(i, std::move(r)); };

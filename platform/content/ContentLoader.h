@@ -13,7 +13,7 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/net/HttpHandle.h"
-#include "platform/net/HttpRequestSpec.h"
+#include "platform/net/HttpRequestOptions.h"
 
 namespace pugi {
 class xml_document;

@@ -13,25 +13,25 @@
 
 namespace qor {
 
-struct NativeAlertSpec {
+struct NativeAlertOptions {
     std::string title;
     uint32_t titleColor = 0xFFCC00;  // 0xRRGGBB
     std::string message;
     std::vector<std::string> buttons;  // in order; the answer is the index of the one pressed
 };
 
-struct NativeTextFieldSpec {
+struct NativeTextFieldOptions {
     std::string name;
     bool editable = true;
     bool password = false;  // shows dots
     std::string prompt;     // the grey prompt of an empty field
 };
 
-struct NativeTextInputSpec {
+struct NativeTextInputOptions {
     std::string title;
     uint32_t titleColor = 0xFFCC00;
     bool titleBold = true;
-    std::vector<NativeTextFieldSpec> fields;  // in order
+    std::vector<NativeTextFieldOptions> fields;  // in order
 };
 
 // A shown dialog. Destroying it dismisses the dialog when it is still open.
@@ -48,9 +48,9 @@ public:
     using TextInputAnswer = std::function<void(int answer, std::vector<std::string> texts)>;
 
     virtual ~NativeDialogProvider() = default;
-    virtual std::unique_ptr<NativeDialog> showAlert(const NativeAlertSpec& desc, AlertAnswer answer) = 0;
+    virtual std::unique_ptr<NativeDialog> showAlert(const NativeAlertOptions& desc, AlertAnswer answer) = 0;
     // The dialog supplies its own two buttons: 0 cancels, 1 submits.
-    virtual std::unique_ptr<NativeDialog> showTextInput(const NativeTextInputSpec& desc, TextInputAnswer answer) = 0;
+    virtual std::unique_ptr<NativeDialog> showTextInput(const NativeTextInputOptions& desc, TextInputAnswer answer) = 0;
 };
 
 }  // namespace qor

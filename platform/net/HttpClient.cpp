@@ -45,7 +45,7 @@ HttpClient& HttpClient::main() {
     return client;
 }
 
-HttpHandle HttpClient::start(const HttpRequestSpec& desc, HttpCallbacks callbacks) {
+HttpHandle HttpClient::start(const HttpRequestOptions& desc, HttpCallbacks callbacks) {
     const uint64_t id = nextId_++;
     auto t = std::make_shared<HttpTransfer>(id, desc, std::move(callbacks));
     bool started = multi_ && t->prepare();

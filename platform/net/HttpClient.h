@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/net/HttpHandle.h"
-#include "platform/net/HttpRequestSpec.h"
+#include "platform/net/HttpRequestOptions.h"
 
 namespace qor {
 
@@ -33,7 +33,7 @@ public:
 
     // Starts a transfer. Its callbacks run on later turns of the loop, never inside this call
     // (a transfer that cannot even be set up reports its error on the next turn).
-    HttpHandle start(const HttpRequestSpec& desc, HttpCallbacks callbacks);
+    HttpHandle start(const HttpRequestOptions& desc, HttpCallbacks callbacks);
     void abort(uint64_t id);
     bool isActive(uint64_t id) const;
     size_t activeCount() const { return transfers_.size(); }

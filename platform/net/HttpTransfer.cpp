@@ -6,7 +6,7 @@
 
 namespace qor {
 
-HttpTransfer::HttpTransfer(uint64_t id, const HttpRequestSpec& desc, HttpCallbacks cbs)
+HttpTransfer::HttpTransfer(uint64_t id, const HttpRequestOptions& desc, HttpCallbacks cbs)
     : callbacks(std::move(cbs)), id_(id), url_(desc.url), post_(desc.method == HttpMethod::Post),
       contentType_(desc.contentType) {
     if (post_) postBody_ = desc.form.empty() ? desc.body : HttpClient::encodeForm(desc.form);

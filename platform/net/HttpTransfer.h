@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/net/HttpRequestSpec.h"
+#include "platform/net/HttpRequestOptions.h"
 
 namespace qor {
 
 class HttpTransfer {
 public:
-    HttpTransfer(uint64_t id, const HttpRequestSpec& desc, HttpCallbacks callbacks);
+    HttpTransfer(uint64_t id, const HttpRequestOptions& desc, HttpCallbacks callbacks);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;

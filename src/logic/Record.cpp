@@ -14,34 +14,34 @@ void noteUnknown(const FieldTable& table, std::string_view name) {
 }
 }  // namespace
 
-FieldTable::FieldTable(std::initializer_list<FieldSpec> specs) {
-    for (const auto& s : specs) add(s);
+FieldTable::FieldTable(std::initializer_list<FieldDescriptor> descriptors) {
+    for (const auto& s : descriptors) add(s);
 }
 
-FieldTable::FieldTable(const FieldTable& base, std::initializer_list<FieldSpec> specs) {
-    for (const auto& s : base.specs_) add(s);
-    for (const auto& s : specs) add(s);
+FieldTable::FieldTable(const FieldTable& base, std::initializer_list<FieldDescriptor> descriptors) {
+    for (const auto& s : base.descriptors_) add(s);
+    for (const auto& s : descriptors) add(s);
 }
 
-void FieldTable::add(FieldSpec desc) {
+void FieldTable::add(FieldDescriptor desc) {
     auto it = index_.find(desc.name);
     if (it != index_.end()) {
-        specs_[it->second] = std::move(desc);
+        descriptors_[it->second] = std::move(desc);
         return;
     }
-    index_.emplace(desc.name, specs_.size());
-    specs_.push_back(std::move(desc));
+    index_.emplace(desc.name, descriptors_.size());
+    descriptors_.push_back(std::move(desc));
 }
 
-const FieldSpec* FieldTable::find(std::string_view name) const {
+const FieldDescriptor* FieldTable::find(std::string_view name) const {
     auto it = index_.find(std::string(name));
-    return it == index_.end() ? nullptr : &specs_[it->second];
+    return it == index_.end() ? nullptr : &descriptors_[it->second];
 }
 
 void Record::copyFrom(const FieldMap& map) {
     const FieldTable& table = fieldTable();
     for (const auto& [name, value] : map) {
-        const FieldSpec* desc = table.find(name);
+        const FieldDescriptor* desc = table.find(name);
         if (!desc) {
             noteUnknown(table, name);
             continue;
@@ -58,13 +58,13 @@ void Record::copyFrom(const FieldMap& map) {
 }
 
 const Text* Record::textField(std::string_view name) const {
-    const FieldSpec* desc = fieldTable().find(name);
+    const FieldDescriptor* desc = fieldTable().find(name);
     if (!desc || desc->kind != FieldKind::Text) return nullptr;
     return &desc->get(*this);
 }
 
 bool Record::setTextField(std::string_view name, std::string value) {
-    const FieldSpec* desc = fieldTable().find(name);
+    const FieldDescriptor* desc = fieldTable().find(name);
     if (!desc || desc->kind != FieldKind::Text) return false;
     desc->set(*this, std::move(value));
     return true;

@@ -19,7 +19,7 @@ using Text = std::optional<std::string>;
 
 enum class FieldKind { Text, Rows, Fields };
 
-struct FieldSpec {
+struct FieldDescriptor {
     std::string name;
     FieldKind kind = FieldKind::Text;
     // Text: current value, and the setter the copy goes through.
@@ -31,16 +31,16 @@ struct FieldSpec {
 
 class FieldTable {
 public:
-    FieldTable(std::initializer_list<FieldSpec> specs);
+    FieldTable(std::initializer_list<FieldDescriptor> descriptors);
     // The base's fields followed by these; a field with a base field's name replaces it.
-    FieldTable(const FieldTable& base, std::initializer_list<FieldSpec> specs);
+    FieldTable(const FieldTable& base, std::initializer_list<FieldDescriptor> descriptors);
 
-    const FieldSpec* find(std::string_view name) const;
-    const std::vector<FieldSpec>& specs() const { return specs_; }
+    const FieldDescriptor* find(std::string_view name) const;
+    const std::vector<FieldDescriptor>& descriptors() const { return descriptors_; }
 
 private:
-    void add(FieldSpec desc);
-    std::vector<FieldSpec> specs_;
+    void add(FieldDescriptor desc);
+    std::vector<FieldDescriptor> descriptors_;
     std::unordered_map<std::string, size_t> index_;
 };
 
@@ -61,8 +61,8 @@ public:
 
 // Helpers that declare fields of a record class R.
 template <typename R>
-FieldSpec textField(std::string name, Text R::*member) {
-    FieldSpec desc;
+FieldDescriptor textField(std::string name, Text R::*member) {
+    FieldDescriptor desc;
     desc.name = std::move(name);
     desc.kind = FieldKind::Text;
     desc.get = [member](const Record& r) -> const Text& { return static_cast<const R&>(r).*member; };
@@ -72,16 +72,16 @@ FieldSpec textField(std::string name, Text R::*member) {
 
 // A text field whose writes go through a member function of R (for fields with side effects).
 template <typename R>
-FieldSpec textField(std::string name, Text R::*member, void (R::*setter)(std::string)) {
-    FieldSpec desc = textField<R>(std::move(name), member);
+FieldDescriptor textField(std::string name, Text R::*member, void (R::*setter)(std::string)) {
+    FieldDescriptor desc = textField<R>(std::move(name), member);
     desc.set = [setter](Record& r, std::string v) { (static_cast<R&>(r).*setter)(std::move(v)); };
     return desc;
 }
 
 // A repeated group copied into new Row records (Row is a Record made with no arguments).
 template <typename R, typename Row>
-FieldSpec rowsField(std::string name, std::vector<std::shared_ptr<Row>> R::*member) {
-    FieldSpec desc;
+FieldDescriptor rowsField(std::string name, std::vector<std::shared_ptr<Row>> R::*member) {
+    FieldDescriptor desc;
     desc.name = std::move(name);
     desc.kind = FieldKind::Rows;
     desc.setList = [member](Record& r, const FieldList& list) {
@@ -99,8 +99,8 @@ FieldSpec rowsField(std::string name, std::vector<std::shared_ptr<Row>> R::*memb
 
 // A repeated group kept as the field maps it arrived as.
 template <typename R>
-FieldSpec fieldsField(std::string name, FieldList R::*member) {
-    FieldSpec desc;
+FieldDescriptor fieldsField(std::string name, FieldList R::*member) {
+    FieldDescriptor desc;
     desc.name = std::move(name);
     desc.kind = FieldKind::Fields;
     desc.setList = [member](Record& r, const FieldList& list) { static_cast<R&>(r).*member = list; };

@@ -12,8 +12,8 @@ using OptionalFieldList = std::optional<FieldList>;
 // A repeated group kept as the field maps it arrived as; the member stays empty (no list at all)
 // until a reply carries the group.
 template <typename R>
-FieldSpec optionalFieldsField(std::string name, OptionalFieldList R::*member) {
-    FieldSpec field;
+FieldDescriptor optionalFieldsField(std::string name, OptionalFieldList R::*member) {
+    FieldDescriptor field;
     field.name = std::move(name);
     field.kind = FieldKind::Fields;
     field.setList = [member](Record& r, const FieldList& list) { static_cast<R&>(r).*member = list; };

@@ -29,7 +29,7 @@ void HTTPRequest::sendRequest(const std::string& method, const std::string& addr
     isDecode_ = isDecode;
     callback_ = std::move(callback);
 
-    qor::HttpRequestSpec desc;
+    qor::HttpRequestOptions desc;
     desc.url = address;
     desc.contentType = CONTENT_TYPE;
     if (method == "POST") {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "logic/FieldMap.h"
-#include "platform/net/HttpRequestSpec.h"
+#include "platform/net/HttpRequestOptions.h"
 
 struct RequestBody {
     enum class Kind { None, Text, Form };

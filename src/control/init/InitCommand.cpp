@@ -76,7 +76,7 @@ std::string InitCommand::documentFileUrl() {
 void InitCommand::loadInit() {
     documentUrl_ = documentFileUrl() + "?no=" + randomQueryValue();
     qor::HttpClient& http = http_ ? *http_ : qor::HttpClient::main();
-    qor::HttpRequestSpec request;
+    qor::HttpRequestOptions request;
     request.url = documentUrl_;
     qor::HttpCallbacks callbacks;
     // The handle is a member: its callback never runs once this command is gone.

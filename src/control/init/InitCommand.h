@@ -12,7 +12,7 @@
 
 #include "platform/content/ContentLoader.h"
 #include "platform/net/HttpHandle.h"
-#include "platform/net/HttpRequestSpec.h"
+#include "platform/net/HttpRequestOptions.h"
 
 namespace qor {
 class HttpClient;

@@ -9,7 +9,7 @@ void DataLoader::load(const std::string& url) {
     url_ = url;
     content_.reset();
     qor::HttpClient& http = http_ ? *http_ : qor::HttpClient::main();
-    qor::HttpRequestSpec request;
+    qor::HttpRequestOptions request;
     request.url = url;
     qor::HttpCallbacks callbacks;
     bool opened = false;

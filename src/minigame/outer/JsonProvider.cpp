@@ -20,7 +20,7 @@ size_t JsonProvider::pendingCount() const {
 
 void JsonProvider::startGetJSon(Callback callback, const std::string& address, const qor::FormFields& form) {
     startget(callback, address);
-    qor::HttpRequestSpec desc;
+    qor::HttpRequestOptions desc;
     desc.method = qor::HttpMethod::Post;
     desc.url = address;
     desc.form = form.empty() ? qor::FormFields{{"bettingmoney", "1000"}} : form;

@@ -15,7 +15,7 @@ std::shared_ptr<NativeTextInputWindow> NativeTextInputWindow::create(const std::
         return nullptr;
     }
     auto window = std::make_shared<NativeTextInputWindow>(Key{});
-    qor::NativeTextInputSpec desc;
+    qor::NativeTextInputOptions desc;
     desc.title = title;
     desc.titleColor = WindowLayer::NATIVE_TITLE_COLOR;
     desc.titleBold = true;

@@ -12,7 +12,7 @@ using qor::HttpCallbacks;
 using qor::HttpClient;
 using qor::HttpHandle;
 using qor::HttpMethod;
-using qor::HttpRequestSpec;
+using qor::HttpRequestOptions;
 using qor::HttpResult;
 
 namespace {
@@ -21,7 +21,7 @@ struct Fixture {
     qor::EventLoop loop;
     HttpClient client{loop};
 
-    HttpHandle start(HttpRequestSpec desc, std::vector<HttpResult>& out) {
+    HttpHandle start(HttpRequestOptions desc, std::vector<HttpResult>& out) {
         HttpCallbacks cb;
         cb.onDone = [&out](HttpResult r) { out.push_back(std::move(r)); };
         return client.start(desc, std::move(cb));
@@ -29,8 +29,8 @@ struct Fixture {
     bool runUntil(const std::function<bool()>& pred) { return loop.runUntil(pred, 5000, 5); }
 };
 
-HttpRequestSpec desc(HttpMethod method, std::string url, std::string body = {}, std::string type = {}) {
-    HttpRequestSpec s;
+HttpRequestOptions desc(HttpMethod method, std::string url, std::string body = {}, std::string type = {}) {
+    HttpRequestOptions s;
     s.method = method;
     s.url = std::move(url);
     s.body = std::move(body);
@@ -75,7 +75,7 @@ TEST(HttpClient, FormFieldsAreUrlEncodedEveryValue) {
     LoopbackServer server;
     Fixture f;
     std::vector<HttpResult> out;
-    HttpRequestSpec s = desc(HttpMethod::Post, server.url("/echo/form"), "not sent", "application/x-www-form-urlencoded");
+    HttpRequestOptions s = desc(HttpMethod::Post, server.url("/echo/form"), "not sent", "application/x-www-form-urlencoded");
     s.form = {{"a b", "1&2=3"}, {"name", "Tôm +/?%"}, {"empty", ""}};
     auto h = f.start(s, out);
     ASSERT_TRUE(f.runUntil([&] { return out.size() == 1; }));

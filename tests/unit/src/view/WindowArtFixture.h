@@ -22,8 +22,8 @@
 class FakeDialogProvider : public qor::NativeDialogProvider {
 public:
     struct Shown {
-        qor::NativeAlertSpec alert;
-        qor::NativeTextInputSpec textInput;
+        qor::NativeAlertOptions alert;
+        qor::NativeTextInputOptions textInput;
         AlertAnswer answerAlert;
         TextInputAnswer answerText;
         std::shared_ptr<bool> open = std::make_shared<bool>(true);
@@ -37,14 +37,14 @@ public:
         std::shared_ptr<bool> open_;
     };
 
-    std::unique_ptr<qor::NativeDialog> showAlert(const qor::NativeAlertSpec& desc, AlertAnswer answer) override {
+    std::unique_ptr<qor::NativeDialog> showAlert(const qor::NativeAlertOptions& desc, AlertAnswer answer) override {
         Shown s;
         s.alert = desc;
         s.answerAlert = std::move(answer);
         shown.push_back(s);
         return std::make_unique<Dialog>(s.open);
     }
-    std::unique_ptr<qor::NativeDialog> showTextInput(const qor::NativeTextInputSpec& desc, TextInputAnswer answer) override {
+    std::unique_ptr<qor::NativeDialog> showTextInput(const qor::NativeTextInputOptions& desc, TextInputAnswer answer) override {
         Shown s;
         s.textInput = desc;
         s.answerText = std::move(answer);

@@ -1,4 +1,4 @@
-// HttpRequestSpec and HttpResult: what one HTTP transfer is asked to do, and how it ended.
+// HttpRequestOptions and HttpResult: what one HTTP transfer is asked to do, and how it ended.
 // Plain values; main thread only like the client that uses them.
 #pragma once
 #include <cstdint>
@@ -13,7 +13,7 @@ enum class HttpMethod { Get, Post };
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
-struct HttpRequestSpec {
+struct HttpRequestOptions {
     HttpMethod method = HttpMethod::Get;
     // http://, https:// or file:// address.
     std::string url;
