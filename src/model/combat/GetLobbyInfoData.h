@@ -1,19 +1,11 @@
-// GetLobbyInfoData: the reply of the party lobby poll; serverIp is the combat server of a lobby
-// that starts. Further fields of the reply are added with the feature that reads them. Main thread
-// only.
+// GetLobbyInfoData: the reply of the party lobby poll: the lobby's status, monster, count-down,
+// combat server (serverIp, the fight's server once a member's lobby starts) and player rows
+// (PartyLobbyRecord). One instance lives in the model store and is refilled by every poll.
+// Main thread only.
 #pragma once
-#include "model/BaseQORData.h"
+#include "model/combat/PartyLobbyRecord.h"
 
-class GetLobbyInfoData : public BaseQORData {
-public:
-    Text serverIp = std::string();
-
-    const FieldTable& fieldTable() const override {
-        static const FieldTable table(
-            BaseQORData::headFieldTable(),
-            {
-                ::textField<GetLobbyInfoData>("serverIp", &GetLobbyInfoData::serverIp),
-            });
-        return table;
-    }
+class GetLobbyInfoData : public PartyLobbyRecord {
+protected:
+    const char* replyName() const override { return "getLobbyInfoData"; }
 };

@@ -1,23 +1,11 @@
 // GetPartyInformationData: the reply of the party-information request: the player's running party
-// or fight. Further fields of the reply are added with the feature that reads them. Main thread
-// only.
+// or fight, with the same fields as the lobby poll (PartyLobbyRecord); on resume partyLeaderId,
+// combatId and serverIp become the fight's context, and the fight screen reads the pictures of the
+// player rows. One instance lives in the model store. Main thread only.
 #pragma once
-#include "model/BaseQORData.h"
+#include "model/combat/PartyLobbyRecord.h"
 
-class GetPartyInformationData : public BaseQORData {
-public:
-    Text partyLeaderId = std::string();
-    Text combatId = std::string();
-    Text serverIp = std::string();
-
-    const FieldTable& fieldTable() const override {
-        static const FieldTable table(
-            BaseQORData::headFieldTable(),
-            {
-                ::textField<GetPartyInformationData>("partyLeaderId", &GetPartyInformationData::partyLeaderId),
-                ::textField<GetPartyInformationData>("combatId", &GetPartyInformationData::combatId),
-                ::textField<GetPartyInformationData>("serverIp", &GetPartyInformationData::serverIp),
-            });
-        return table;
-    }
+class GetPartyInformationData : public PartyLobbyRecord {
+protected:
+    const char* replyName() const override { return "getPartyInformationData"; }
 };
