@@ -158,7 +158,8 @@ void FightMonsterCommand::getCombatStatusRespond(const ReplyValue& reply) {
     } else {
         statusHeld_ = false;
     }
-    fillRecord("getCombatStatusData", reply, &MainData::getCombatStatusData, &MainData::setGetCombatStatusData);
+    fillRecord("getCombatStatusData", reply, &MainData::getCombatStatusData,
+               &MainData::setGetCombatStatusData);
 }
 
 void FightMonsterCommand::runAway() {
@@ -187,7 +188,8 @@ void FightMonsterCommand::magicAttack(const std::string& commandId, const std::s
 }
 
 void FightMonsterCommand::magicAttackRespond(const ReplyValue& reply) {
-    fillRecord("magicAttackData", reply, &MainData::magicAttackMonsterData, &MainData::setMagicAttackMonsterData);
+    fillRecord("magicAttackData", reply, &MainData::magicAttackMonsterData,
+               &MainData::setMagicAttackMonsterData);
 }
 
 void FightMonsterCommand::specialAttack(const std::string& target, const std::string& power) {
@@ -201,11 +203,13 @@ void FightMonsterCommand::specialAttackRespond(const ReplyValue& reply) {
 }
 
 void FightMonsterCommand::useItem(const std::string& itemTempId) {
-    sendToQORGameServer("useItemOnCombatData", true, fightIds() + itemTempId, &FightMonsterCommand::useItemRespond);
+    sendToQORGameServer("useItemOnCombatData", true, fightIds() + itemTempId,
+                        &FightMonsterCommand::useItemRespond);
 }
 
 void FightMonsterCommand::useItemRespond(const ReplyValue& reply) {
-    fillRecord("useItemOnCombatData", reply, &MainData::useItemOnCombatData, &MainData::setUseItemOnCombatData);
+    fillRecord("useItemOnCombatData", reply, &MainData::useItemOnCombatData,
+               &MainData::setUseItemOnCombatData);
 }
 
 // ---- game server ----
@@ -229,7 +233,8 @@ void FightMonsterCommand::abadonPartyRespond(const ReplyValue& reply) {
 }
 
 void FightMonsterCommand::getLobbyInfo() {
-    const std::string payload = lobbyValue("partyLeaderID", "getLobbyInfo") + lobbyValue("combatID", "getLobbyInfo");
+    const std::string payload =
+        lobbyValue("partyLeaderID", "getLobbyInfo") + lobbyValue("combatID", "getLobbyInfo");
     sendToQORGameServer("getLobbyInfoData", false, payload, &FightMonsterCommand::getLobbyInfoRespond);
 }
 
@@ -238,7 +243,8 @@ void FightMonsterCommand::getLobbyInfoRespond(const ReplyValue& reply) {
 }
 
 void FightMonsterCommand::getPartyInformationData() {
-    sendToQORGameServer("getPartyInformationData", false, "", &FightMonsterCommand::getPartyInformationDataRespond);
+    sendToQORGameServer("getPartyInformationData", false, "",
+                        &FightMonsterCommand::getPartyInformationDataRespond);
 }
 
 void FightMonsterCommand::getPartyInformationDataRespond(const ReplyValue& reply) {
@@ -246,8 +252,8 @@ void FightMonsterCommand::getPartyInformationDataRespond(const ReplyValue& reply
 }
 
 void FightMonsterCommand::createParty(const std::string& typed) {
-    const std::string payload =
-        lobbyValue("combatID", "createParty") + QORLogic::createWhiteSpace(CREATE_PARTY_GAP) + password(typed);
+    const std::string payload = lobbyValue("combatID", "createParty") +
+                                QORLogic::createWhiteSpace(CREATE_PARTY_GAP) + password(typed);
     sendToQORGameServer("createPartyData", false, payload, &FightMonsterCommand::createPartyRespond);
 }
 
@@ -270,12 +276,13 @@ void FightMonsterCommand::sendToQORGameServer(const std::string& entryName, bool
                                               const std::string& payload, Handler handler,
                                               const std::string& commandIdOverride) {
     std::weak_ptr<FightMonsterCommand*> weak = self_;
-    send(entryName, toCombatServer, payload,
-         [weak, handler](const ReplyValue& reply) {
-             auto self = weak.lock();
-             if (self && *self) ((*self)->*handler)(reply);
-         },
-         commandIdOverride);
+    send(
+        entryName, toCombatServer, payload,
+        [weak, handler](const ReplyValue& reply) {
+            auto self = weak.lock();
+            if (self && *self) ((*self)->*handler)(reply);
+        },
+        commandIdOverride);
 }
 
 std::function<void()> FightMonsterCommand::send(const std::string& entryName, bool toCombatServer,

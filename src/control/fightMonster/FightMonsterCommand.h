@@ -28,7 +28,7 @@
 class DataConfigEntry;
 
 class FightMonsterCommand {
-public:
+  public:
     // How long a status request may stay unanswered before it is stopped and handed on as failed.
     static constexpr int64_t STATUS_TIMEOUT_MS = 30000;
     // The wait before the status request that follows a failed one.
@@ -84,7 +84,7 @@ public:
     // Replaces how frames are posted (tests); an empty function restores the default.
     void setPost(Post post);
 
-private:
+  private:
     void getCombatStatusRespond(const ReplyValue& reply);
     void joinPartyRespond(const ReplyValue& reply);
     void abadonPartyRespond(const ReplyValue& reply);

@@ -29,7 +29,8 @@ std::vector<std::string_view> splitAtDots(std::string_view text) {
     size_t start = 0;
     while (true) {
         const size_t dot = text.find('.', start);
-        parts.push_back(text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        parts.push_back(
+            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (dot == std::string_view::npos) return parts;
         start = dot + 1;
     }
@@ -120,7 +121,8 @@ bool CombatHost::isHostAndPort(std::string_view value) {
         }
     } else {
         colon = value.find(':');
-        if (colon != std::string_view::npos && value.find(':', colon + 1) != std::string_view::npos) return false;
+        if (colon != std::string_view::npos && value.find(':', colon + 1) != std::string_view::npos)
+            return false;
     }
     const std::string_view host = value.substr(0, colon);
     if (!isHost(host)) return false;

@@ -9,7 +9,7 @@
 #include <string_view>
 
 class CombatHost {
-public:
+  public:
     CombatHost() = delete;
 
     // The value without surrounding blanks when it is a bare host[:port]; otherwise none, after a

@@ -79,8 +79,8 @@ double CombatStatusPayload::number(std::string_view text) {
     std::string_view digits = trimmed;
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
     if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return 0;
     return value;
 }
@@ -89,14 +89,14 @@ CombatStatusPayload CombatStatusPayload::read(std::string_view payload, std::str
     CombatStatusPayload out;
     if (QORLogic::removeWhiteSpace(payload).empty()) return out;
     if (payload.size() > MAX_PAYLOAD_BYTES) {
-        logRefused(source, qor::concat("is ", payload.size(), " bytes, above the limit of ", MAX_PAYLOAD_BYTES));
+        logRefused(source,
+                   qor::concat("is ", payload.size(), " bytes, above the limit of ", MAX_PAYLOAD_BYTES));
         return out;
     }
     pugi::xml_document doc;
     // parse_doctype keeps a declaration in the tree, so that it can be seen and refused.
-    const pugi::xml_parse_result parsed = doc.load_buffer(payload.data(), payload.size(),
-                                                          pugi::parse_default | pugi::parse_doctype,
-                                                          pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = doc.load_buffer(
+        payload.data(), payload.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
     if (!parsed) {
         logRefused(source, qor::concat("is not well-formed XML (", parsed.description(), " at offset ",
                                        parsed.offset, ")"));
@@ -131,7 +131,8 @@ CombatStatusPayload CombatStatusPayload::read(std::string_view payload, std::str
 
     if (const pugi::xml_node summary = element(root, "summary")) {
         out.hasSummary_ = true;
-        for (const pugi::xml_node& entry : summary.children("char")) out.summary_.push_back(readSummaryEntry(entry));
+        for (const pugi::xml_node& entry : summary.children("char"))
+            out.summary_.push_back(readSummaryEntry(entry));
     }
     return out;
 }

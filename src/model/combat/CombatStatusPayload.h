@@ -37,7 +37,7 @@ struct CombatMessage {
 };
 
 class CombatStatusPayload {
-public:
+  public:
     // Documents above this size are refused unread.
     static constexpr size_t MAX_PAYLOAD_BYTES = 1 << 20;
 
@@ -68,7 +68,7 @@ public:
     // fraction; "" and anything that is not a finite number give 0.
     static double number(std::string_view text);
 
-private:
+  private:
     bool ok_ = false;
     std::string status_;
     std::string timeLeft_;

@@ -8,7 +8,7 @@
 #include "model/combat/CombatHost.h"
 
 class EngageMonsterData : public BaseQORData {
-public:
+  public:
     static constexpr const char* GET_DATA_COMPLETE = "getDataComplete";
 
     Text serverIP = std::string();

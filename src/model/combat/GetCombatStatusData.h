@@ -6,7 +6,7 @@
 #include "model/BaseQORData.h"
 
 class GetCombatStatusData : public BaseQORData {
-public:
+  public:
     Text payLoad = std::string();
 
     const FieldTable& fieldTable() const override {

@@ -6,6 +6,6 @@
 #include "model/combat/PartyLobbyRecord.h"
 
 class GetLobbyInfoData : public PartyLobbyRecord {
-protected:
+  protected:
     const char* replyName() const override { return "getLobbyInfoData"; }
 };

@@ -8,19 +8,18 @@ std::optional<std::string> PartyLobbyRecord::combatHost() const {
 
 const FieldTable& PartyLobbyRecord::fieldTable() const {
     using R = PartyLobbyRecord;
-    static const FieldTable table(
-        BaseQORData::headFieldTable(),
-        {
-            ::textField<R>("partyLeaderId", &R::partyLeaderId),
-            ::textField<R>("combatId", &R::combatId),
-            ::textField<R>("status", &R::status),
-            ::textField<R>("announcement", &R::announcement),
-            ::textField<R>("monsterTemplateId", &R::monsterTemplateId),
-            ::textField<R>("monsterName", &R::monsterName),
-            ::textField<R>("secondsToCountDown", &R::secondsToCountDown),
-            ::textField<R>("monsterLevel", &R::monsterLevel),
-            ::textField<R>("serverIp", &R::serverIp),
-            ::optionalFieldsField<R>("numPlayers", &R::numPlayers),
-        });
+    static const FieldTable table(BaseQORData::headFieldTable(),
+                                  {
+                                      ::textField<R>("partyLeaderId", &R::partyLeaderId),
+                                      ::textField<R>("combatId", &R::combatId),
+                                      ::textField<R>("status", &R::status),
+                                      ::textField<R>("announcement", &R::announcement),
+                                      ::textField<R>("monsterTemplateId", &R::monsterTemplateId),
+                                      ::textField<R>("monsterName", &R::monsterName),
+                                      ::textField<R>("secondsToCountDown", &R::secondsToCountDown),
+                                      ::textField<R>("monsterLevel", &R::monsterLevel),
+                                      ::textField<R>("serverIp", &R::serverIp),
+                                      ::optionalFieldsField<R>("numPlayers", &R::numPlayers),
+                                  });
     return table;
 }

@@ -12,7 +12,7 @@
 #include "model/RecordFields.h"
 
 class PartyLobbyRecord : public BaseQORData {
-public:
+  public:
     Text partyLeaderId = std::string();
     Text combatId = std::string();
     Text status = std::string();
@@ -31,7 +31,7 @@ public:
 
     const FieldTable& fieldTable() const override;
 
-protected:
+  protected:
     // Names the reply in log lines.
     virtual const char* replyName() const = 0;
 };

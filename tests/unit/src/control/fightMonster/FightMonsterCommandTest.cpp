@@ -1,8 +1,7 @@
-#include "control/fightMonster/FightMonsterCommand.h"
-
 #include <gtest/gtest.h>
 
 #include "FightMonsterFixture.h"
+#include "control/fightMonster/FightMonsterCommand.h"
 #include "logic/QORLogic.h"
 #include "model/BaseQORData.h"
 #include "platform/core/EventLoop.h"
@@ -55,14 +54,14 @@ std::vector<Operation> operations() {
          recordCode(&MainData::useItemOnCombatData)},
         {"getLobbyInfo", [](C& c) { c.getLobbyInfo(); }, MainData::UPDATE_GET_LOBBY_INFO_DATA, true,
          recordCode(&MainData::getLobbyInfoData)},
-        {"getPartyInformationData", [](C& c) { c.getPartyInformationData(); }, MainData::UPDATE_GET_PARTY_INFO_DATA,
-         true, recordCode(&MainData::getPartyInfoData)},
+        {"getPartyInformationData", [](C& c) { c.getPartyInformationData(); },
+         MainData::UPDATE_GET_PARTY_INFO_DATA, true, recordCode(&MainData::getPartyInfoData)},
         {"joinParty", [](C& c) { c.joinParty(); }, MainData::UPDATE_JOIN_PARTY_DATA, false,
          mapCode(&MainData::joinPartyData)},
         {"createParty", [](C& c) { c.createParty("    "); }, MainData::UPDATE_CREATE_PARTY_DATA, false,
          mapCode(&MainData::createPartyData)},
-        {"kickPlayerFromLobby", [](C& c) { c.kickPlayerFromLobby("SG10000000008"); }, MainData::UPDATE_KICK_PLAYER_DATA,
-         false, mapCode(&MainData::kickPlayerData)},
+        {"kickPlayerFromLobby", [](C& c) { c.kickPlayerFromLobby("SG10000000008"); },
+         MainData::UPDATE_KICK_PLAYER_DATA, false, mapCode(&MainData::kickPlayerData)},
         {"abadonParty", [](C& c) { c.abadonParty(); }, MainData::UPDATE_ABADON_PARTY_DATA, false,
          mapCode(&MainData::abadonPartyData)},
     };
@@ -71,7 +70,7 @@ std::vector<Operation> operations() {
 }  // namespace
 
 class FightMonsterCommandTest : public FightMonsterFixture {
-protected:
+  protected:
     // The one frame the call sent.
     Sent sendOne(const std::function<void()>& call) {
         sent.clear();
@@ -83,7 +82,7 @@ protected:
 
 TEST_F(FightMonsterCommandTest, TwelveFramesAreByteExactAndGoToTheirServer) {
     const std::string combat = std::string("http://") + kCombatHost;
-    const std::string fight = std::string(kLeader) + kCombatId;      // 23 characters
+    const std::string fight = std::string(kLeader) + kCombatId;            // 23 characters
     const std::string lobby = std::string(kLobbyLeader) + kLobbyCombatId;  // 23 characters
     struct Case {
         const char* what;
@@ -98,19 +97,20 @@ TEST_F(FightMonsterCommandTest, TwelveFramesAreByteExactAndGoToTheirServer) {
         {"monster-fight attack: the entry's id and the two ids only", [](auto& c) { c.physicAttack(); },
          combat + "/combat/physic_attack.php", head("303", "0024") + fight},
         {"arena attack: 308 replaces the id, target and power follow",
-         [](auto& c) { c.physicAttack("308", "SG20000000009", "12345"); }, combat + "/combat/physic_attack.php",
-         head("308", "0036") + fight + "SG20000000009" + "12345"},
+         [](auto& c) { c.physicAttack("308", "SG20000000009", "12345"); },
+         combat + "/combat/physic_attack.php", head("308", "0036") + fight + "SG20000000009" + "12345"},
         {"monster-fight cast", [](auto& c) { c.magicAttack(); }, combat + "/combat/magic_attack.php",
          head("304", "0024") + fight},
-        {"arena cast: 309 and the whole power text", [](auto& c) { c.magicAttack("309", "SG20000000009", "98"); },
-         combat + "/combat/magic_attack.php", head("309", "0033") + fight + "SG20000000009" + "98"},
+        {"arena cast: 309 and the whole power text",
+         [](auto& c) { c.magicAttack("309", "SG20000000009", "98"); }, combat + "/combat/magic_attack.php",
+         head("309", "0033") + fight + "SG20000000009" + "98"},
         {"an empty override keeps the entry's id", [](auto& c) { c.magicAttack("", "T", "1"); },
          combat + "/combat/magic_attack.php", head("304", "0026") + fight + "T1"},
         {"special attack: power unchanged whatever its length",
-         [](auto& c) { c.specialAttack("SG20000000009", "123456789"); }, combat + "/combat/special_attack.php",
-         head("305", "003A") + fight + "SG20000000009" + "123456789"},
-        {"druid special: no arguments", [](auto& c) { c.specialAttack(); }, combat + "/combat/special_attack.php",
-         head("305", "0024") + fight},
+         [](auto& c) { c.specialAttack("SG20000000009", "123456789"); },
+         combat + "/combat/special_attack.php", head("305", "003A") + fight + "SG20000000009" + "123456789"},
+        {"druid special: no arguments", [](auto& c) { c.specialAttack(); },
+         combat + "/combat/special_attack.php", head("305", "0024") + fight},
         {"item use", [](auto& c) { c.useItem("FF301"); }, combat + "/combat/use_item.php",
          head("306", "0029") + fight + "FF301"},
         {"lobby poll: the lobby's ids on the game server", [](auto& c) { c.getLobbyInfo(); },
@@ -126,13 +126,14 @@ TEST_F(FightMonsterCommandTest, TwelveFramesAreByteExactAndGoToTheirServer) {
         {"a longer password goes whole", [](auto& c) { c.joinParty("abcdef"); },
          std::string(kGame) + "/qor/party_join.php", head("141", "002A") + lobby + "abcdef"},
         {"create: combat id, 100 blanks, password unchanged", [](auto& c) { c.createParty("pw12"); },
-         std::string(kGame) + "/qor/party_create.php", head("142", "007F") + kLobbyCombatId + kBlanks100 + "pw12"},
+         std::string(kGame) + "/qor/party_create.php",
+         head("142", "007F") + kLobbyCombatId + kBlanks100 + "pw12"},
         {"public create", [](auto& c) { c.createParty(""); }, std::string(kGame) + "/qor/party_create.php",
          head("142", "007F") + kLobbyCombatId + kBlanks100 + "    "},
         {"remove a member", [](auto& c) { c.kickPlayerFromLobby("SG10000000008"); },
          std::string(kGame) + "/qor/party_kick.php", head("143", "0024") + kLobbyCombatId + "SG10000000008"},
-        {"abandon: no payload", [](auto& c) { c.abadonParty(); }, std::string(kGame) + "/qor/party_abandon.php",
-         head("144", "000D")},
+        {"abandon: no payload", [](auto& c) { c.abadonParty(); },
+         std::string(kGame) + "/qor/party_abandon.php", head("144", "000D")},
         {"party information: no payload", [](auto& c) { c.getPartyInformationData(); },
          std::string(kGame) + "/qor/party_info.php", head("145", "000D")},
     };
@@ -177,7 +178,8 @@ TEST_F(FightMonsterCommandTest, CombatAddressGetsTheSchemeOnlyWhenBareAndBadHost
             continue;
         }
         EXPECT_TRUE(sent.empty());
-        EXPECT_EQ(count(MainData::UPDATE_GET_COMBAT_STATUS_DATA), 0) << "the failure never arrives inside the call";
+        EXPECT_EQ(count(MainData::UPDATE_GET_COMBAT_STATUS_DATA), 0)
+            << "the failure never arrives inside the call";
         loop.advance(0);
         EXPECT_EQ(count(MainData::UPDATE_GET_COMBAT_STATUS_DATA), 1);
         EXPECT_EQ(store().getCombatStatusData()->respond(), "");
@@ -222,7 +224,9 @@ TEST_F(FightMonsterCommandTest, LAndHLogOutThroughRecordsButNotThroughPlainMaps)
         for (const Operation& op : operations()) {
             SCOPED_TRACE(std::string(op.name) + " " + code);
             raised.clear();
-            sendOne([&] { op.call(*command); }).reply(ReplyValue::reply(std::string("777W553F1000000") + code));
+            sendOne([&] {
+                op.call(*command);
+            }).reply(ReplyValue::reply(std::string("777W553F1000000") + code));
             EXPECT_EQ(op.respond(), code);
             EXPECT_EQ(count(BaseQORData::STOP_TIMER_GET_RECOVERY), op.isRecord ? 1 : 0);
         }
@@ -388,7 +392,8 @@ TEST(FightMonsterCommandHttp, FramesTravelOverHttpToBothServersAndRepliesComeBac
         // Command id, a time stamp that begins with W, the hash, the length, identity, payload.
         EXPECT_EQ(r.body.substr(0, 4), isStatus ? "301W" : "144W");
         EXPECT_EQ(r.body.substr(11, 3), QORLogic::createHash(r.body.substr(3, 8), "KEY9"));
-        EXPECT_EQ(r.body.substr(14), isStatus ? "0024SG10000000005SG10000000005C000000042" : "000DSG10000000005");
+        EXPECT_EQ(r.body.substr(14),
+                  isStatus ? "0024SG10000000005SG10000000005C000000042" : "000DSG10000000005");
     }
     // The echo is cut by the entry's layout: "POS" is its command id.
     EXPECT_EQ(store.getCombatStatusData()->commandId, "POS");

@@ -20,7 +20,7 @@
 #include "tests_support/ManualLoop.h"
 
 class FightMonsterFixture : public ::testing::Test {
-protected:
+  protected:
     // One frame handed to the transport.
     struct Sent {
         std::string address;
@@ -54,15 +54,17 @@ protected:
         lobby->set("combatID", std::string(kLobbyCombatId));
         store().setLobbyData(lobby);
         command = std::make_unique<FightMonsterCommand>();
-        command->setPost([this](const std::string& address, const std::string& frame, HTTPRequest::Callback cb) {
-            sent.push_back({address, frame, cb});
-            std::shared_ptr<bool> stopped = sent.back().stopped;
-            // Copies only: the reply may post again and grow the list.
-            if (answerAtOnce) cb(*answerAtOnce);
-            return [stopped] { *stopped = true; };
-        });
+        command->setPost(
+            [this](const std::string& address, const std::string& frame, HTTPRequest::Callback cb) {
+                sent.push_back({address, frame, cb});
+                std::shared_ptr<bool> stopped = sent.back().stopped;
+                // Copies only: the reply may post again and grow the list.
+                if (answerAtOnce) cb(*answerAtOnce);
+                return [stopped] { *stopped = true; };
+            });
         ForcedLogoutNotice::setHandlers({[] {}, [](const std::string&) {}});
-        previousSink = qor::Log::setSink([this](qor::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+        previousSink =
+            qor::Log::setSink([this](qor::LogLevel, std::string_view line) { logLines.emplace_back(line); });
     }
 
     void TearDown() override {

@@ -1,10 +1,9 @@
-#include "model/combat/CombatHost.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "model/combat/CombatHost.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -14,7 +13,8 @@ struct LogCapture {
     std::vector<std::string> lines;
     qor::Log::Sink previous;
     LogCapture() {
-        previous = qor::Log::setSink([this](qor::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        previous =
+            qor::Log::setSink([this](qor::LogLevel, std::string_view line) { lines.emplace_back(line); });
     }
     ~LogCapture() { qor::Log::setSink(previous); }
 };
@@ -49,10 +49,10 @@ TEST(CombatHost, OnlyABareHostAndPortFromAReplyIsAccepted) {
         {"10.0.0.7:8a", false},
         {"10.0.0.7:80:81", false},
         {"256.0.0.1", false},
-        {"010.0.0.1", false},      // read as octal by some resolvers
-        {"127.1", false},          // shortened dotted form
+        {"010.0.0.1", false},  // read as octal by some resolvers
+        {"127.1", false},      // shortened dotted form
         {"1.2.3.4.5", false},
-        {"2130706433", false},     // a whole address as one number
+        {"2130706433", false},  // a whole address as one number
         {"0x7f000001", false},
         {"combat..test", false},
         {"-combat.test", false},
@@ -105,7 +105,8 @@ TEST(CombatHost, AddressPutsTheSchemeBeforeABareHostOnly) {
         {"file:///etc/passwd", std::nullopt},
     };
     LogCapture log;
-    for (const Case& c : cases) EXPECT_EQ(CombatHost::address(c.stored, "combatServerIp"), c.address) << c.stored;
+    for (const Case& c : cases)
+        EXPECT_EQ(CombatHost::address(c.stored, "combatServerIp"), c.address) << c.stored;
 }
 
 TEST(CombatHost, LogLineOfAHugeValueIsCutShort) {

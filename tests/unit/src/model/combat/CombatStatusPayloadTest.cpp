@@ -1,10 +1,9 @@
-#include "model/combat/CombatStatusPayload.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "model/combat/CombatStatusPayload.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -13,7 +12,8 @@ struct LogCapture {
     std::vector<std::string> lines;
     qor::Log::Sink previous;
     LogCapture() {
-        previous = qor::Log::setSink([this](qor::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        previous =
+            qor::Log::setSink([this](qor::LogLevel, std::string_view line) { lines.emplace_back(line); });
     }
     ~LogCapture() { qor::Log::setSink(previous); }
 };
@@ -76,7 +76,8 @@ TEST(CombatStatusPayload, ReadsTheFightInDocumentOrder) {
 }
 
 TEST(CombatStatusPayload, MessageCountDecidesHowManyAreApplied) {
-    const std::string three = R"(<msg type="3" value="a"/><msg type="3" value="b"/><msg type="3" value="c"/>)";
+    const std::string three =
+        R"(<msg type="3" value="a"/><msg type="3" value="b"/><msg type="3" value="c"/>)";
     struct Case {
         std::string msgList;
         size_t applied;
@@ -95,7 +96,8 @@ TEST(CombatStatusPayload, MessageCountDecidesHowManyAreApplied) {
         {"", 0},
     };
     for (const Case& c : cases) {
-        const CombatStatusPayload p = CombatStatusPayload::read("<s status=\"1\">" + c.msgList + "</s>", "test");
+        const CombatStatusPayload p =
+            CombatStatusPayload::read("<s status=\"1\">" + c.msgList + "</s>", "test");
         ASSERT_TRUE(p.ok()) << c.msgList;
         EXPECT_EQ(p.messages().size(), c.applied) << c.msgList;
         if (c.applied) EXPECT_EQ(p.messages()[0].value, "a");
@@ -109,11 +111,13 @@ TEST(CombatStatusPayload, BadDocumentsAreRefusedWithOneLogLineAndReadAsEmpty) {
         bool logs;
     };
     const std::string bomb =
-        "<?xml version=\"1.0\"?><!DOCTYPE s [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
+        "<?xml version=\"1.0\"?><!DOCTYPE s [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+        "\"&a;&a;&a;&a;&a;&a;&a;&a;\">"
         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\">]><s status=\"1\"><msgList count=\"1\"><msg value=\"&c;\"/>"
         "</msgList></s>";
     std::string huge = "<s status=\"1\"><msgList count=\"1\">";
-    while (huge.size() <= CombatStatusPayload::MAX_PAYLOAD_BYTES) huge += "<msg type=\"3\" value=\"padding\"/>";
+    while (huge.size() <= CombatStatusPayload::MAX_PAYLOAD_BYTES)
+        huge += "<msg type=\"3\" value=\"padding\"/>";
     huge += "</msgList></s>";
     const std::vector<Case> cases = {
         {"empty: a failed reply carries none", "", false},
@@ -146,9 +150,8 @@ TEST(CombatStatusPayload, NumbersReadAsTheScreensTakeThem) {
         double value;
     };
     const Case cases[] = {
-        {"", 0},     {"12", 12},     {" 12 ", 12}, {"-3", -3},  {"+4", 4},      {"2.5", 2.5},
-        {"1e3", 0},  {"12abc", 0},   {"abc", 0},   {"inf", 0},  {"nan", 0},     {"0x10", 0},
-        {"-", 0},    {"00042", 42},
+        {"", 0},      {"12", 12}, {" 12 ", 12}, {"-3", -3}, {"+4", 4},   {"2.5", 2.5}, {"1e3", 0},
+        {"12abc", 0}, {"abc", 0}, {"inf", 0},   {"nan", 0}, {"0x10", 0}, {"-", 0},     {"00042", 42},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(CombatStatusPayload::number(c.text), c.value) << c.text;
 }

@@ -1,8 +1,6 @@
-#include "model/combat/PartyLobbyRecord.h"
-
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
+#include <pugixml.hpp>
 #include <string>
 
 #include "logic/DataConfigEntry.h"
@@ -10,25 +8,28 @@
 #include "model/combat/EngageMonsterData.h"
 #include "model/combat/GetLobbyInfoData.h"
 #include "model/combat/GetPartyInformationData.h"
+#include "model/combat/PartyLobbyRecord.h"
 #include "platform/core/Log.h"
 
 namespace {
 
-std::string pad(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
+std::string pad(const std::string& text, size_t width) {
+    return text + std::string(width - text.size(), ' ');
+}
 
 // One player row as the shipped layout cuts it (82 characters).
 std::string row(int i) {
     const std::string n = std::to_string(i);
     const std::string id = "SG1" + std::string(10 - n.size(), '0') + n;
-    return id + "W" + "M" + pad("H" + n, 5) + pad("B" + n, 5) + pad("Fighter " + n, 30) +
-           pad(n, 3) + pad("900", 6) + pad("850", 6) + pad("300", 6) + pad("120", 6);
+    return id + "W" + "M" + pad("H" + n, 5) + pad("B" + n, 5) + pad("Fighter " + n, 30) + pad(n, 3) +
+           pad("900", 6) + pad("850", 6) + pad("300", 6) + pad("120", 6);
 }
 
 // A lobby reply in the shipped layout: the head, the lobby fields, then the count and its rows.
 std::string lobbyReply(const std::string& count, int rows, const std::string& serverIp = "10.0.0.7:9000") {
-    std::string text = "140W553F1000000" + std::string("0") + pad("SG10000000007", 13) + pad("C000000099", 10) + "W" +
-                       pad("Welcome", 100) + "M0042" + pad("Cave Troll", 30) + pad("0120", 4) + pad("012", 3) +
-                       pad(serverIp, 60) + count;
+    std::string text = "140W553F1000000" + std::string("0") + pad("SG10000000007", 13) +
+                       pad("C000000099", 10) + "W" + pad("Welcome", 100) + "M0042" + pad("Cave Troll", 30) +
+                       pad("0120", 4) + pad("012", 3) + pad(serverIp, 60) + count;
     for (int i = 0; i < rows; ++i) text += row(i);
     return text;
 }
