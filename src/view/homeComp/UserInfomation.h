@@ -54,6 +54,8 @@ public:
     bool avatarArrived() const { return avatarArrived_; }
     bool avatarLoading() const { return loading_; }
     std::shared_ptr<qor::Bitmap> avatar() const { return avatar_; }
+    // The card's art, whose parts are reached by instance name.
+    const std::shared_ptr<qor::DisplayObjectContainer>& art() const { return content; }
 
     const char* kindName() const override { return "UserInfomation"; }
 
