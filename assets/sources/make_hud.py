@@ -264,7 +264,7 @@ def user_infomation():
                    name="avatarPosition", x=22, y=34, mouseEnabled=False)
     body = (rect(x=6, y=6, w=628, h=156, radius=16, fill="#000000", fillAlpha=0.35)
             + rect(x=4, y=2, w=632, h=156, radius=16, gradient=PANEL_TOP + "," + PANEL_BOTTOM, stroke=GOLD,
-                   strokeWidth=2, fillAlpha=0.94)
+                   strokeWidth=2)
             + rect(x=12, y=8, w=616, h=144, radius=11, stroke=GOLD, strokeWidth=1, strokeAlpha=0.35)
             + rect(x=356, y=12, w=1.5, h=134, fill=GOLD, fillAlpha=0.35)
             + avatar
