@@ -97,7 +97,11 @@ void MainData::setFightMonsterSummaryData(FieldMapPtr value) {
 
 std::string MainData::combatServerIp() const { return values_.combatServerIp.value_or(std::string()); }
 
-void MainData::setCombatServerIp(const std::string& value) { values_.combatServerIp = "http://" + value; }
+// The scheme is put before a bare address only, so an address that already carries one is kept.
+void MainData::setCombatServerIp(const std::string& value) {
+    const bool hasScheme = value.rfind("http://", 0) == 0 || value.rfind("https://", 0) == 0;
+    values_.combatServerIp = hasScheme ? value : "http://" + value;
+}
 
 std::shared_ptr<MinesController> MainData::minesController() {
     if (!values_.minesController) values_.minesController = std::make_shared<MinesController>();

@@ -237,6 +237,11 @@ TEST_F(MainDataTest, CombatServerAddressGetsTheSchemeOnWrite) {
     EXPECT_EQ(store().combatServerIp(), "http://10.0.0.7:8080");
     store().setCombatServerIp("");
     EXPECT_EQ(store().combatServerIp(), "http://");
+    // An address that already carries a scheme is not prefixed a second time.
+    store().setCombatServerIp("http://10.0.0.7:8080");
+    EXPECT_EQ(store().combatServerIp(), "http://10.0.0.7:8080");
+    store().setCombatServerIp("https://fight.example:443");
+    EXPECT_EQ(store().combatServerIp(), "https://fight.example:443");
     EXPECT_EQ(total(), 0);
 }
 
