@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "apps/CommandLine.h"
 
@@ -29,7 +30,10 @@ std::string readAll(const fs::path& path) {
 
 Outcome run(const std::string& program, const std::string& arguments) {
     const fs::path dir = fs::path(::testing::TempDir());
-    const fs::path out = dir / ("cli_" + program + ".out"), err = dir / ("cli_" + program + ".err");
+    // Tests run side by side in several processes: each run writes files of its own.
+    static int runs = 0;
+    const std::string stem = "cli_" + program + "_" + std::to_string(getpid()) + "_" + std::to_string(++runs);
+    const fs::path out = dir / (stem + ".out"), err = dir / (stem + ".err");
     const std::string env =
         std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QOR_DATA_DIR=") + dir.string() + " " +
         (std::getenv("LSAN_OPTIONS") ? std::string()
@@ -41,6 +45,8 @@ Outcome run(const std::string& program, const std::string& arguments) {
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.out = readAll(out);
     r.err = readAll(err);
+    fs::remove(out);
+    fs::remove(err);
     return r;
 }
 
