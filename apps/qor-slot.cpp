@@ -1,16 +1,11 @@
-// qor-slot: the slot machine by itself, on a stage of its own size at its own frame rate.
-//   --headless          render offscreen (also chosen when no display opens)
-//   --screenshot FILE   write a PNG of the stage after --after MS (then quit)
-//   --after MS          when to take the screenshot (default 3000)
-//   --spin L,C,R[,MONEY[,GOLDPOT]]
-//                       press the spin button 300 ms after start with these reel targets
-//                       (SEVEN, BAR, APPLE, GOLDPOT, BELL, GRASS) and money figures (0..999)
-//   --module FILE       the art module (default assets/lib/swfList/777Mini.xml)
+// qor-slot: the slot machine by itself, on a stage of its own size at its own frame rate
+// (options in USAGE below; --help, --version and errors follow apps/CommandLine.h).
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "apps/CommandLine.h"
 #include "minigame/Main.h"
 #include "minigame/SlotArt.h"
 #include "minigame/SlotSpinScript.h"
@@ -19,13 +14,17 @@
 #include "platform/window/Application.h"
 
 namespace {
-int usage(const std::string& why) {
-    std::fprintf(stderr,
-                 "qor-slot: %s\nusage: qor-slot [--headless] [--screenshot FILE] [--after MS] "
-                 "[--spin L,C,R[,MONEY[,GOLDPOT]]] [--module FILE]\n",
-                 why.c_str());
-    return 2;
-}
+constexpr const char* USAGE =
+    "[options]\n"
+    "  --headless          render offscreen (also chosen when no display opens)\n"
+    "  --screenshot FILE   write a PNG of the stage after --after MS (then quit)\n"
+    "  --after MS          when to take the screenshot (default 3000)\n"
+    "  --spin L,C,R[,MONEY[,GOLDPOT]]\n"
+    "                      press the spin button 300 ms after start with these reel targets\n"
+    "                      (SEVEN, BAR, APPLE, GOLDPOT, BELL, GRASS) and money figures (0..999)\n"
+    "  --module FILE       the art module (default assets/lib/swfList/777Mini.xml)\n"
+    "  --help, --version   this text; the version";
+const qorcli::CommandLine cli("qor-slot", USAGE);
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,23 +35,25 @@ int main(int argc, char** argv) {
     std::string module;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+        if (auto code = cli.standardOption(arg)) return *code;
+        const bool takesValue = arg == "--screenshot" || arg == "--after" || arg == "--spin" || arg == "--module";
+        if (takesValue && i + 1 >= argc) return cli.missingValue(arg);
         if (arg == "--headless") {
             headless = true;
-        } else if (arg == "--screenshot" && hasValue) {
+        } else if (arg == "--screenshot") {
             screenshot = argv[++i];
-        } else if (arg == "--after" && hasValue) {
+        } else if (arg == "--after") {
             char* end = nullptr;
             afterMs = std::strtol(argv[++i], &end, 10);
-            if (!end || *end != '\0' || afterMs < 0) return usage("--after takes a number of milliseconds");
-        } else if (arg == "--spin" && hasValue) {
+            if (!end || *end != '\0' || afterMs < 0) return cli.error("--after takes a number of milliseconds");
+        } else if (arg == "--spin") {
             std::string error;
             spin = slot::SlotSpinScript::parse(argv[++i], &error);
-            if (!spin) return usage("--spin: " + error);
-        } else if (arg == "--module" && hasValue) {
+            if (!spin) return cli.error("--spin: " + error);
+        } else if (arg == "--module") {
             module = argv[++i];
         } else {
-            return usage("unknown option " + arg);
+            return cli.unknownOption(arg);
         }
     }
     if (!module.empty()) slot::SlotArt::setLibrary(slot::SlotArt::fromModuleFile(module));

@@ -1,10 +1,5 @@
-// The client executable: everything lives in the libraries; this only hands over the command line.
-//   --gamepath DIR --code C --access_token T --expire_time E --udid U --email A   launch parameters
-//   --headless                       no window (also chosen when no display opens)
-//   --screenshot FILE --after MS     write a picture after MS milliseconds and quit
-//   --screenshot-dir DIR             a numbered picture whenever the screen settles after a change
-//   --script FILE                    run test-driver steps; a failed step exits with 1
-//   --picture-service URL            the social network's profile-picture service
+// The client executable: everything lives in the libraries; this only hands over the command line
+// (options in USAGE below; --help, --version and errors follow apps/CommandLine.h).
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +8,7 @@
 #include <string>
 
 #include "Main.h"
+#include "apps/CommandLine.h"
 #include "model/MainData.h"
 #include "platform/core/EventLoop.h"
 #include "platform/driver/ScriptRunner.h"
@@ -22,15 +18,20 @@
 
 namespace {
 
-int usage(const std::string& why) {
-    std::fprintf(
-        stderr,
-        "qorvandel: %s\nusage: qorvandel [--gamepath DIR] [--code C] [--access_token T] [--expire_time E] "
-        "[--udid U] [--email A] [--headless] [--screenshot FILE --after MS] [--screenshot-dir DIR] "
-        "[--script FILE] [--picture-service URL]\n",
-        why.c_str());
-    return 2;
-}
+constexpr const char* USAGE =
+    "[options]\n"
+    "  --gamepath DIR          content folder (assets/ by default)\n"
+    "  --code C, --access_token T, --expire_time E, --udid U, --email A\n"
+    "                          launch parameters of the social sign-in\n"
+    "  --headless              no window (also chosen when no display opens)\n"
+    "  --screenshot FILE       write a picture after --after MS milliseconds and quit\n"
+    "  --after MS              when to take the --screenshot\n"
+    "  --screenshot-dir DIR    a numbered picture whenever the screen settles after a change\n"
+    "  --script FILE           run test-driver steps; a failed step exits with 1\n"
+    "  --picture-service URL   the social network's profile-picture service\n"
+    "  --help, --version       this text; the version";
+
+const qorcli::CommandLine cli("qorvandel", USAGE);
 
 bool readWhole(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -51,44 +52,45 @@ int main(int argc, char** argv) {
     long after = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+        if (auto code = cli.standardOption(arg)) return *code;
         static const char* launchNames[] = {"gamepath",    "code", "access_token",
                                             "expire_time", "udid", "email"};
-        bool matched = false;
-        for (const char* name : launchNames) {
-            if (arg == std::string("--") + name) {
-                if (!hasValue) return usage(arg + " needs a value");
-                launch[name] = argv[++i];
-                matched = true;
-            }
+        static const char* valueOptions[] = {"--screenshot", "--after", "--screenshot-dir", "--script",
+                                             "--picture-service"};
+        bool isLaunch = false, takesValue = false;
+        for (const char* name : launchNames) isLaunch = isLaunch || arg == std::string("--") + name;
+        for (const char* name : valueOptions) takesValue = takesValue || arg == name;
+        if (isLaunch || takesValue) {
+            if (i + 1 >= argc) return cli.missingValue(arg);
+        } else if (arg != "--headless") {
+            return cli.unknownOption(arg);
         }
-        if (matched) continue;
-        if (arg == "--headless") {
+        if (isLaunch) {
+            launch[arg.substr(2)] = argv[++i];
+        } else if (arg == "--headless") {
             headless = true;
-        } else if (arg == "--screenshot" && hasValue) {
+        } else if (arg == "--screenshot") {
             screenshot = argv[++i];
-        } else if (arg == "--after" && hasValue) {
+        } else if (arg == "--after") {
             char* end = nullptr;
             after = std::strtol(argv[++i], &end, 10);
-            if (!end || *end != '\0' || after < 0) return usage("--after takes whole milliseconds");
-        } else if (arg == "--screenshot-dir" && hasValue) {
+            if (!end || *end != '\0' || after < 0) return cli.error("--after takes whole milliseconds");
+        } else if (arg == "--screenshot-dir") {
             screenshotDir = argv[++i];
-        } else if (arg == "--script" && hasValue) {
+        } else if (arg == "--script") {
             scriptFile = argv[++i];
-        } else if (arg == "--picture-service" && hasValue) {
+        } else if (arg == "--picture-service") {
             pictureService = argv[++i];
-        } else {
-            return usage("unknown or incomplete option '" + arg + "'");
         }
     }
-    if (!screenshot.empty() && after < 0) return usage("--screenshot needs --after MS");
+    if (!screenshot.empty() && after < 0) return cli.error("--screenshot needs --after MS");
 
     std::vector<qor::ScriptStep> steps;
     if (!scriptFile.empty()) {
         std::string text, error;
-        if (!readWhole(scriptFile, text)) return usage("cannot read the script " + scriptFile);
+        if (!readWhole(scriptFile, text)) return cli.error("cannot read the script " + scriptFile);
         if (!qor::ScriptRunner::parse(text, steps, error))
-            return usage("script " + scriptFile + ": " + error);
+            return cli.error("script " + scriptFile + ": " + error);
     }
 
     qor::SocialSignInParameters social;

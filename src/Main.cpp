@@ -210,6 +210,8 @@ void Main::onLogout() {
     removeSlot(registerScreen, registerScreenLayer);
     removeSlot(background, backgroundLayer);
     removeLoadingScreen();
+    // A window left open by the screens just removed would stand over the sign-in form.
+    windowLayerChild->closeAllWindow();
     mainCommand.soundCommand->stopAllSound();
     placeLoadingScreen(true);
     state_ = State::SignInForm;

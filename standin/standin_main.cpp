@@ -1,11 +1,5 @@
-// qor-standin: the stand-in servers on loopback.
-//   --port N          port to listen on (0 picks a free one; the chosen port is printed)
-//   --init FILE       start-up document whose dataConfig entries are served (assets/init.xml by default)
-//   --force ENTRY=CODE  answer every request of ENTRY with that reply code
-//   --dead ENTRY      close every request of ENTRY without a reply
-//   --accounts FILE   the login servers' ready accounts (standin/world/accounts.txt by default)
-//   --host-address A  host[:port] written into sign-in replies as the other servers' address
-//                     (127.0.0.1 and the bound port by default)
+// qor-standin: the stand-in servers on loopback (options in USAGE below; --help, --version and
+// errors follow apps/CommandLine.h).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -13,18 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "apps/CommandLine.h"
 #include "standin/AccountTable.h"
 #include "standin/LoginRole.h"
 #include "standin/StandinServer.h"
 
 namespace {
-int usage(const char* why) {
-    std::fprintf(stderr,
-                 "qor-standin: %s\nusage: qor-standin [--port N] [--init FILE] [--force ENTRY=CODE]... "
-                 "[--dead ENTRY]... [--accounts FILE] [--host-address HOST:PORT]\n",
-                 why);
-    return 2;
-}
+constexpr const char* USAGE =
+    "[options]\n"
+    "  --port N            port to listen on (0 picks a free one; the chosen port is printed)\n"
+    "  --init FILE         start-up document whose dataConfig entries are served\n"
+    "                      (assets/init.xml by default)\n"
+    "  --force ENTRY=CODE  answer every request of ENTRY with that reply code (repeatable)\n"
+    "  --dead ENTRY        close every request of ENTRY without a reply (repeatable)\n"
+    "  --accounts FILE     the login servers' ready accounts (standin/world/accounts.txt by default)\n"
+    "  --host-address A    host[:port] written into sign-in replies as the other servers' address\n"
+    "                      (127.0.0.1 and the bound port by default)\n"
+    "  --help, --version   this text; the version";
+const qorcli::CommandLine cli("qor-standin", USAGE);
+int usage(const char* why) { return cli.error(why); }
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,25 +36,27 @@ int main(int argc, char** argv) {
     std::vector<std::string> forced, dead;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--port" && hasValue) {
+        if (auto code = cli.standardOption(arg)) return *code;
+        const bool known = arg == "--port" || arg == "--init" || arg == "--force" || arg == "--accounts" ||
+                           arg == "--host-address" || arg == "--dead";
+        if (!known) return cli.unknownOption(arg);
+        if (i + 1 >= argc) return cli.missingValue(arg);
+        if (arg == "--port") {
             char* end = nullptr;
             const long p = std::strtol(argv[++i], &end, 10);
             if (!end || *end != '\0' || p < 0 || p > 65535)
                 return usage("--port takes a number from 0 to 65535");
             port = static_cast<int>(p);
-        } else if (arg == "--init" && hasValue) {
+        } else if (arg == "--init") {
             init = argv[++i];
-        } else if (arg == "--force" && hasValue) {
+        } else if (arg == "--force") {
             forced.emplace_back(argv[++i]);
-        } else if (arg == "--accounts" && hasValue) {
+        } else if (arg == "--accounts") {
             accountsFile = argv[++i];
-        } else if (arg == "--host-address" && hasValue) {
+        } else if (arg == "--host-address") {
             hostAddress = argv[++i];
-        } else if (arg == "--dead" && hasValue) {
+        } else if (arg == "--dead") {
             dead.emplace_back(argv[++i]);
-        } else {
-            return usage(("unknown or incomplete option '" + arg + "'").c_str());
         }
     }
 

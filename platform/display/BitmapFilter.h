@@ -15,6 +15,8 @@ struct GlowFilter {
     double strength = 2;
     bool inner = false;
     bool knockout = false;
+    // Blur passes: 1 low, 2 medium (what a glow has drawn by default), 3 high.
+    int quality = 2;
 };
 
 // A blurred, offset copy of the object's silhouette drawn beneath it.
@@ -28,10 +30,13 @@ struct DropShadowFilter {
     bool inner = false;
     bool knockout = false;
     bool hideObject = false;
+    // Blur passes: 1 low, 2 medium (what a shadow has drawn by default), 3 high.
+    int quality = 2;
 };
 
 struct BlurFilter {
     double blurX = 4, blurY = 4;
+    // Blur passes: 1 low, 2 medium, 3 high.
     int quality = 1;
 };
 

@@ -122,6 +122,32 @@ void Stage::setFocus(DisplayObject* obj) {
         FocusEvent in(FocusEvent::FOCUS_IN);
         now->dispatchEvent(in);
     }
+    restartCaretBlink();
+}
+
+std::shared_ptr<TextField> Stage::focusedInput() const {
+    auto field = std::dynamic_pointer_cast<TextField>(focus_.lock());
+    if (!field || !field->isInput() || field->stage() != this) return nullptr;
+    return field;
+}
+
+void Stage::restartCaretBlink() {
+    caretBlink_.cancel();
+    auto field = focusedInput();
+    if (!field) return;
+    field->setCaretVisible(true);
+    scheduleCaretBlink();
+}
+
+void Stage::scheduleCaretBlink() {
+    std::weak_ptr<int> alive = alive_;
+    caretBlink_ = loop_->callLater(CARET_BLINK_MS, [this, alive] {
+        if (alive.expired()) return;
+        auto field = focusedInput();
+        if (!field) return;  // focus went away: the blink ends here
+        field->setCaretVisible(!field->caretVisible());
+        scheduleCaretBlink();
+    });
 }
 
 HitResult Stage::hitSearch(const Point& parentPoint, const Point& stagePoint) {
@@ -178,9 +204,14 @@ void Stage::pointerDown(double x, double y) {
     auto pinned = target->weak_from_this().lock();
     pressTarget_ = target->weak_from_this();
     auto* field = dynamic_cast<TextField*>(target);
+    selectingText_ = false;
     if (field && (field->isInput() || field->selectable())) {
         setFocus(field);
-        if (field->stage() == this) field->placeCaretAt(field->globalToLocal({x, y}));
+        if (field->stage() == this) {
+            field->placeCaretAt(field->globalToLocal({x, y}));
+            selectingText_ = focus() == field;
+            restartCaretBlink();
+        }
     } else if (dynamic_cast<TextField*>(focus())) {
         setFocus(nullptr);
     }
@@ -191,6 +222,7 @@ void Stage::pointerDown(double x, double y) {
 void Stage::pointerUp(double x, double y) {
     pointer_ = {x, y};
     pointerDown_ = false;
+    selectingText_ = false;
     DisplayObject* target = hitTarget(x, y);
     auto pinned = target->weak_from_this().lock();
     auto pressed = pressTarget_.lock();
@@ -204,6 +236,14 @@ void Stage::pointerUp(double x, double y) {
 void Stage::pointerMove(double x, double y) {
     pointer_ = {x, y};
     updateDrag();
+    if (selectingText_ && pointerDown_) {
+        // The drag goes on outside the field too: the caret follows to the nearest boundary.
+        auto pressed = std::dynamic_pointer_cast<TextField>(pressTarget_.lock());
+        if (pressed && pressed.get() == focus() && pressed->stage() == this)
+            pressed->extendSelectionTo(pressed->globalToLocal({x, y}));
+        else
+            selectingText_ = false;
+    }
     DisplayObject* target = hitTarget(x, y);
     updateHover(target, x, y);
     target = hitTarget(x, y);
@@ -225,8 +265,10 @@ void Stage::sendKey(const char* type, uint32_t keyCode, uint32_t charCode, bool 
 
 void Stage::keyDown(uint32_t keyCode, uint32_t charCode, bool ctrl, bool shift) {
     sendKey(KeyboardEvent::KEY_DOWN, keyCode, charCode, ctrl, shift);
-    if (auto field = std::dynamic_pointer_cast<TextField>(focus_.lock()); field && field->stage() == this)
+    if (auto field = std::dynamic_pointer_cast<TextField>(focus_.lock()); field && field->stage() == this) {
         field->handleKey(keyCode, ctrl, shift);
+        restartCaretBlink();
+    }
 }
 
 void Stage::keyUp(uint32_t keyCode, uint32_t charCode, bool ctrl, bool shift) {
@@ -239,6 +281,7 @@ void Stage::textInput(const std::string& utf8) {
     TextEvent e(TextEvent::TEXT_INPUT, utf8);
     field->dispatchEvent(e);
     if (field->stage() == this && !e.propagationStopped()) field->insertTyped(utf8);
+    restartCaretBlink();
 }
 
 void Stage::setActive(bool active) {
@@ -287,8 +330,10 @@ void Stage::updateDrag() {
 void Stage::releaseSubtree(DisplayObject& subtree) {
     if (auto f = focus_.lock(); f && insideSubtree(f.get(), subtree)) {
         focus_.reset();
+        caretBlink_.cancel();
         FocusEvent out(FocusEvent::FOCUS_OUT);
         f->dispatchEvent(out);
+        restartCaretBlink();
     }
     if (auto p = pressTarget_.lock(); p && insideSubtree(p.get(), subtree)) pressTarget_.reset();
     if (auto d = drag_.target.lock(); d && insideSubtree(d.get(), subtree)) drag_ = Drag{};

@@ -2,7 +2,9 @@
 // stage, frameRate times a second on the event loop), keyboard focus, pointer dispatch (down/up/
 // click, over/out, roll over/out, move, wheel), bounded drags, and the dirty flag the renderer
 // reads. The window and the test driver feed input through pointerDown/Up/Move, wheel, keyDown/Up
-// and textInput, in stage units. Main thread only.
+// and textInput, in stage units. A press on a text field places its caret and a drag from there
+// selects; while an input field has focus a loop timer blinks its caret, and nothing runs for the
+// caret otherwise. Main thread only.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -16,6 +18,7 @@
 namespace qor {
 
 class Sprite;
+class TextField;
 
 class Stage : public DisplayObjectContainer {
   public:
@@ -40,6 +43,9 @@ class Stage : public DisplayObjectContainer {
     DisplayObject* focus() const { return focus_.lock().get(); }
     // Moves focus, raising "focusOut" on the old object and "focusIn" on the new one.
     void setFocus(DisplayObject* obj);
+    // Half a period of the caret's blink.
+    static constexpr int64_t CARET_BLINK_MS = 530;
+    bool caretBlinking() const { return caretBlink_.pending(); }
 
     // Pointer and keyboard input in stage units.
     void pointerDown(double x, double y);
@@ -90,6 +96,10 @@ class Stage : public DisplayObjectContainer {
     void updateHover(DisplayObject* target, double x, double y);
     void sendMouse(DisplayObject* target, const char* type, bool bubbles, double x, double y, int delta = 0);
     void sendKey(const char* type, uint32_t keyCode, uint32_t charCode, bool ctrl, bool shift);
+    std::shared_ptr<TextField> focusedInput() const;
+    // Shows the caret of the focused input field and restarts its blink; stops it when none has focus.
+    void restartCaretBlink();
+    void scheduleCaretBlink();
 
     int width_;
     int height_;
@@ -103,6 +113,8 @@ class Stage : public DisplayObjectContainer {
     double nextTickAt_ = 0;
     Point pointer_;
     ScheduledCall tick_;
+    ScheduledCall caretBlink_;
+    bool selectingText_ = false;  // the press landed on a text field: a drag selects
     std::weak_ptr<DisplayObject> focus_;
     std::weak_ptr<DisplayObject> pressTarget_;
     std::vector<std::weak_ptr<DisplayObject>> hoverChain_;  // target first, then its ancestors

@@ -8,6 +8,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Utf8.h"
+#include "platform/window/Clipboard.h"
 
 namespace qor {
 
@@ -422,17 +423,30 @@ void TextField::replaceSelectedText(std::string_view text) {
     editReplace(selectionBeginIndex(), selectionEndIndex(), normaliseNewlines(text), false);
 }
 
-void TextField::insertTyped(std::string_view typed) {
-    if (!isInput()) return;
-    std::string clean = utf8::sanitize(typed);
+void TextField::insertTyped(std::string_view typed) { insertFiltered(typed, false); }
+
+void TextField::insertPasted(std::string_view pasted) { insertFiltered(pasted, true); }
+
+bool TextField::insertFiltered(std::string_view input, bool pasted) {
+    if (!isInput()) return false;
+    std::string clean = utf8::sanitize(input);
     const int begin = selectionBeginIndex(), end = selectionEndIndex();
     int room = maxChars_ > 0 ? maxChars_ - (length() - (end - begin)) : 1 << 30;
     std::string accepted;
     for (size_t i = 0; i < clean.size() && room > 0;) {
         char32_t cp = utf8::next(clean, i);
         if (cp == '\r' || cp == '\n') {
-            if (!multiline_) continue;
-            cp = '\n';
+            // A pasted CR LF is one line break.
+            if (cp == '\r' && i < clean.size() && clean[i] == '\n') ++i;
+            if (multiline_) {
+                cp = '\n';
+            } else if (pasted) {
+                cp = ' ';
+            } else {
+                continue;
+            }
+        } else if (cp == '\t' && pasted && !multiline_) {
+            cp = ' ';
         } else if (cp < 0x20 || cp == 0x7F) {
             continue;
         }
@@ -440,11 +454,69 @@ void TextField::insertTyped(std::string_view typed) {
         utf8::append(accepted, cp);
         --room;
     }
-    if (accepted.empty()) return;
+    if (accepted.empty()) return false;
     editReplace(begin, end, accepted, true);
+    return true;
+}
+
+std::string TextField::selectedText() const {
+    const size_t b = utf8::byteOffset(content_.text, selectionBeginIndex()),
+                 e = utf8::byteOffset(content_.text, selectionEndIndex());
+    return content_.text.substr(b, e - b);
+}
+
+bool TextField::copySelection() const {
+    if (password_ || selectionBeginIndex() == selectionEndIndex()) return false;
+    Clipboard::setText(selectedText());
+    return true;
+}
+
+bool TextField::cutSelection() {
+    if (!isInput() || !copySelection()) return false;
+    editReplace(selectionBeginIndex(), selectionEndIndex(), "", true);
+    return true;
+}
+
+bool TextField::pasteClipboard() {
+    return insertFiltered(Clipboard::getText(), true);
+}
+
+void TextField::setCaretVisible(bool v) {
+    if (caretVisible_ == v) return;
+    caretVisible_ = v;
+    invalidate();
+}
+
+void TextField::moveCaret(int to, bool extend) {
+    to = std::clamp(to, 0, length());
+    if (extend)
+        setSelection(selBegin_, to);
+    else
+        setSelection(to, to);
 }
 
 void TextField::handleKey(uint32_t keyCode, bool ctrl, bool shift) {
+    if (ctrl) {
+        // Selection and copy work in any selectable field; cut and paste need an input field.
+        if (!isInput() && !selectable_) return;
+        switch (keyCode) {
+            case Keyboard::A:
+                setSelection(0, length());
+                break;
+            case Keyboard::C:
+                copySelection();
+                break;
+            case Keyboard::X:
+                cutSelection();
+                break;
+            case Keyboard::V:
+                pasteClipboard();
+                break;
+            default:
+                break;
+        }
+        return;
+    }
     if (!isInput()) return;
     const int len = length();
     const int begin = selectionBeginIndex(), end = selectionEndIndex();
@@ -461,35 +533,28 @@ void TextField::handleKey(uint32_t keyCode, bool ctrl, bool shift) {
             else if (caret_ < len)
                 editReplace(caret_, caret_ + 1, "", true);
             break;
-        case Keyboard::LEFT: {
-            const int to = begin != end ? begin : std::max(0, caret_ - 1);
-            setSelection(to, to);
+        case Keyboard::LEFT:
+            // Without Shift, a selection collapses to its start.
+            moveCaret(!shift && begin != end ? begin : caret_ - 1, shift);
             break;
-        }
-        case Keyboard::RIGHT: {
-            const int to = begin != end ? end : std::min(len, caret_ + 1);
-            setSelection(to, to);
+        case Keyboard::RIGHT:
+            moveCaret(!shift && begin != end ? end : caret_ + 1, shift);
             break;
-        }
         case Keyboard::HOME:
-            setSelection(0, 0);
+            moveCaret(0, shift);
             break;
         case Keyboard::END:
-            setSelection(len, len);
+            moveCaret(len, shift);
             break;
         case Keyboard::ENTER:
             if (multiline_) insertTyped("\n");
             break;
-        case Keyboard::A:
-            if (ctrl) setSelection(0, len);
-            break;
         default:
             break;
     }
-    (void)shift;
 }
 
-void TextField::placeCaretAt(const Point& local) {
+int TextField::indexAt(const Point& local) const {
     ensureLayout();
     int index = length();
     for (auto& p : layout_->paras) {
@@ -501,9 +566,15 @@ void TextField::placeCaretAt(const Point& local) {
         index = int(p.charBegin + utf8::charIndex(para, size_t(byteIndex)) + trailing);
         break;
     }
-    index = std::clamp(index, 0, length());
+    return std::clamp(index, 0, length());
+}
+
+void TextField::placeCaretAt(const Point& local) {
+    const int index = indexAt(local);
     setSelection(index, index);
 }
+
+void TextField::extendSelectionTo(const Point& local) { setSelection(selBegin_, indexAt(local)); }
 
 void TextField::drawSelection(cairo_t* cr) const {
     const size_t selA = size_t(selectionBeginIndex()), selB = size_t(selectionEndIndex());
@@ -555,7 +626,7 @@ void TextField::render(cairo_t* cr) const {
         cairo_move_to(cr, p.x, p.y);
         pango_cairo_show_layout(cr, p.layout);
     }
-    if (isInput() && focused && selectionBeginIndex() == selectionEndIndex()) {
+    if (isInput() && focused && caretVisible_ && selectionBeginIndex() == selectionEndIndex()) {
         // The caret: a thin line in the text colour.
         size_t remaining = size_t(caret_);
         for (auto& p : layout_->paras) {

@@ -1,7 +1,9 @@
 // TextField: a box of text, plain or from the small HTML subset, laid out with Pango (DejaVu
 // fonts), optionally auto-sized and word-wrapped. Input fields take stage focus, a caret, typed
-// text (limited by maxChars and restrict), editing keys and password masking, and raise "change"
-// when the player edits. Main thread only.
+// and pasted text (limited by maxChars and restrict), editing keys, a selection made with Shift
+// and the arrows, Home/End, Ctrl+A or a pointer drag, copy and cut to the clipboard (never from a
+// password field) and password masking, and raise "change" when the player edits. Selectable
+// fields that are not input fields can be selected and copied. Main thread only.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -90,16 +92,33 @@ class TextField : public DisplayObject {
     double boxWidth() const { return boxW_; }
     double boxHeight() const { return boxH_; }
 
-    // Caret and selection, as character indexes.
+    // Caret and selection, as character indexes. The selection runs from its anchor (begin) to
+    // the caret (end); Shift with the arrows moves the caret and keeps the anchor.
     int caretIndex() const { return caret_; }
     int selectionBeginIndex() const { return std::min(selBegin_, selEnd_); }
     int selectionEndIndex() const { return std::max(selBegin_, selEnd_); }
     void setSelection(int begin, int end);
+    std::string selectedText() const;
 
     // Input from the stage (focused input fields only).
     void insertTyped(std::string_view text);
+    // Pasted text: like typing, but line breaks and tabs become blanks in a single-line field.
+    void insertPasted(std::string_view text);
     void handleKey(uint32_t keyCode, bool ctrl, bool shift);
+    // The character boundary nearest to a point in the field's own space.
+    int indexAt(const Point& local) const;
+    // Puts the caret at the point and drops the selection (a press).
     void placeCaretAt(const Point& local);
+    // Moves the caret to the point and keeps the anchor (a drag after the press).
+    void extendSelectionTo(const Point& local);
+    // Clipboard edits; copy and cut leave the clipboard alone for a password field or an empty
+    // selection. Return whether anything happened.
+    bool copySelection() const;
+    bool cutSelection();
+    bool pasteClipboard();
+    // The blink phase of the caret (the stage toggles it while the field has focus).
+    bool caretVisible() const { return caretVisible_; }
+    void setCaretVisible(bool v);
     // Whether restrict lets this character through.
     bool allows(char32_t cp) const;
 
@@ -117,6 +136,8 @@ class TextField : public DisplayObject {
     void applyAutoSize();
     TextFormat baseFormat() const;
     void editReplace(int begin, int end, std::string_view text, bool raiseChange);
+    bool insertFiltered(std::string_view text, bool pasted);
+    void moveCaret(int to, bool extend);
     void drawSelection(cairo_t* cr) const;
 
     StyledText content_;
@@ -139,6 +160,7 @@ class TextField : public DisplayObject {
     int caret_ = 0;
     int selBegin_ = 0;
     int selEnd_ = 0;
+    bool caretVisible_ = true;
     mutable std::unique_ptr<Layout> layout_;
     mutable bool layoutDirty_ = true;
 };

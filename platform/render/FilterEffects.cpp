@@ -63,9 +63,13 @@ void blurPlane(std::vector<uint8_t>& plane, int w, int h, int rx, int ry, int pa
 
 int radiusOf(double blur) { return std::clamp(int(std::lround(blur / 2)), 0, 64); }
 
+// The number of box passes for a filter quality: 1 low, 2 medium, 3 high. Each pass widens the
+// blur by its radius and brings it closer to a gaussian.
+int passesOf(int quality) { return std::clamp(quality, 1, 3); }
+
 // Paints a coloured, blurred copy of the surface's alpha (shifted by dx, dy) under or inside it.
-void halo(cairo_surface_t* surface, uint32_t color, double alpha, double blurX, double blurY, double strength,
-          bool inner, bool knockout, bool hideObject, double dx, double dy) {
+void halo(cairo_surface_t* surface, uint32_t color, double alpha, double blurX, double blurY, int passes,
+          double strength, bool inner, bool knockout, bool hideObject, double dx, double dy) {
     Pixels px(surface);
     const int w = px.w, h = px.h;
     std::vector<uint8_t> plane(size_t(w) * h, 0);
@@ -77,7 +81,7 @@ void halo(cairo_surface_t* surface, uint32_t color, double alpha, double blurX, 
             plane[size_t(y) * w + x] = inner ? uint8_t(255 - a) : a;
         }
     }
-    blurPlane(plane, w, h, radiusOf(blurX), radiusOf(blurY), 2);
+    blurPlane(plane, w, h, radiusOf(blurX), radiusOf(blurY), passes);
     const double r = ((color >> 16) & 0xff) / 255.0, g = ((color >> 8) & 0xff) / 255.0,
                  b = (color & 0xff) / 255.0;
     for (int y = 0; y < h; ++y) {
@@ -121,10 +125,11 @@ double FilterEffects::padding(const BitmapFilter& filter) {
             using T = std::decay_t<decltype(f)>;
             if constexpr (std::is_same_v<T, ColorMatrixFilter>) {
                 return 0;
-            } else if constexpr (std::is_same_v<T, DropShadowFilter>) {
-                return std::max(radiusOf(f.blurX), radiusOf(f.blurY)) * 2 + std::abs(f.distance) + 2;
             } else {
-                return std::max(radiusOf(f.blurX), radiusOf(f.blurY)) * 2 + 2;
+                // Every pass spreads the blur by one radius.
+                const double spread = std::max(radiusOf(f.blurX), radiusOf(f.blurY)) * passesOf(f.quality) + 2;
+                if constexpr (std::is_same_v<T, DropShadowFilter>) return spread + std::abs(f.distance);
+                return spread;
             }
         },
         filter);
@@ -158,14 +163,14 @@ void FilterEffects::blur(cairo_surface_t* surface, int rx, int ry, int passes) {
 
 void FilterEffects::apply(cairo_surface_t* surface, const BitmapFilter& filter) {
     if (auto* f = std::get_if<BlurFilter>(&filter)) {
-        blur(surface, radiusOf(f->blurX), radiusOf(f->blurY), std::clamp(f->quality, 1, 3));
+        blur(surface, radiusOf(f->blurX), radiusOf(f->blurY), passesOf(f->quality));
     } else if (auto* g = std::get_if<GlowFilter>(&filter)) {
-        halo(surface, g->color, g->alpha, g->blurX, g->blurY, g->strength, g->inner, g->knockout, false, 0,
-             0);
+        halo(surface, g->color, g->alpha, g->blurX, g->blurY, passesOf(g->quality), g->strength, g->inner,
+             g->knockout, false, 0, 0);
     } else if (auto* d = std::get_if<DropShadowFilter>(&filter)) {
         const double rad = d->angle * std::numbers::pi / 180;
-        halo(surface, d->color, d->alpha, d->blurX, d->blurY, d->strength, d->inner, d->knockout,
-             d->hideObject, std::cos(rad) * d->distance, std::sin(rad) * d->distance);
+        halo(surface, d->color, d->alpha, d->blurX, d->blurY, passesOf(d->quality), d->strength, d->inner,
+             d->knockout, d->hideObject, std::cos(rad) * d->distance, std::sin(rad) * d->distance);
     } else if (auto* m = std::get_if<ColorMatrixFilter>(&filter)) {
         Pixels px(surface);
         const auto& k = m->matrix;

@@ -163,10 +163,13 @@ void Window::handle(const SDL_Event& e) {
             const uint16_t mod = e.key.keysym.mod;
             const SDL_Keycode sym = e.key.keysym.sym;
             const uint32_t charCode = sym >= 32 && sym < 127 ? uint32_t(sym) : 0;
+            // The command key stands for Ctrl where the system uses it for copy and paste.
+            const bool ctrl = (mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+            const bool shift = (mod & KMOD_SHIFT) != 0;
             if (e.type == SDL_KEYDOWN) {
-                stage_.keyDown(keyCodeOf(sym), charCode, (mod & KMOD_CTRL) != 0, (mod & KMOD_SHIFT) != 0);
+                stage_.keyDown(keyCodeOf(sym), charCode, ctrl, shift);
             } else {
-                stage_.keyUp(keyCodeOf(sym), charCode, (mod & KMOD_CTRL) != 0, (mod & KMOD_SHIFT) != 0);
+                stage_.keyUp(keyCodeOf(sym), charCode, ctrl, shift);
             }
             break;
         }

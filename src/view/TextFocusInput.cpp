@@ -24,6 +24,7 @@ void TextFocusInput::setUpField(const std::string& artClass) {
     inputTxt_->setMaxChars(maxChars_);
     inputTxt_->setText(emptyText_);
     inputTxt_->setAlpha(emptyAlpha_);
+    placeholderShown_ = true;
     // Raw this: the subscriptions are members and end with the widget.
     subs_ += inputTxt_->addEventListener(qor::FocusEvent::FOCUS_IN, [this](qor::Event& e) {
         auto* de = dynamic_cast<qor::DisplayEvent*>(&e);
@@ -40,11 +41,18 @@ void TextFocusInput::setUpField(const std::string& artClass) {
 }
 
 void TextFocusInput::reset() {
-    if (inputTxt_) inputTxt_->setText(emptyText_);
+    if (!inputTxt_) return;
+    inputTxt_->setText(emptyText_);
+    placeholderShown_ = true;
+}
+
+bool TextFocusInput::showsPlaceholder() const {
+    return placeholderShown_ && inputTxt_ && inputTxt_->text() == emptyText_;
 }
 
 void TextFocusInput::onFocusIn() {
     inputTxt_->setAlpha(1);
+    placeholderShown_ = false;
     if (inputTxt_->text() == emptyText_) inputTxt_->setText("");
 }
 
@@ -52,6 +60,7 @@ void TextFocusInput::onFocusOut() {
     if (!inputTxt_->text().empty()) return;
     inputTxt_->setAlpha(emptyAlpha_);
     inputTxt_->setText(emptyText_);
+    placeholderShown_ = true;
 }
 
 void TextFocusInput::onEnter() {

@@ -27,6 +27,9 @@ public:
     void addInputUIContent(const std::string& className);
     // Puts the placeholder back into the field (its opacity stays).
     void reset();
+    // Whether the field still shows the placeholder it was given, untouched by the player: false
+    // from the moment it is focused until the placeholder comes back.
+    bool showsPlaceholder() const;
 
     const std::string& emptyText() const { return emptyText_; }
     void setEmptyText(std::string text) { emptyText_ = std::move(text); }
@@ -50,5 +53,6 @@ private:
     std::string emptyText_ = DEFAULT_EMPTY_TEXT;
     double emptyAlpha_ = DEFAULT_EMPTY_ALPHA;
     int maxChars_ = MAX_CHARS;
+    bool placeholderShown_ = false;
     qor::SubscriptionBag subs_;
 };

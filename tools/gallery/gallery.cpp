@@ -1,16 +1,28 @@
-// qor-gallery: shows each window and widget of the interface kit with sample data.
-//   qor-gallery [--assets DIR] [--item NAME]            a window; a click or a key shows the next item
-//   qor-gallery --headless --screenshot-dir DIR [...]   writes one PNG per item and exits
+// qor-gallery: shows each window and widget of the interface kit with sample data (options in
+// USAGE below; --help, --version and errors follow apps/CommandLine.h).
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "GalleryItems.h"
+#include "apps/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/window/Application.h"
+
+namespace {
+constexpr const char* USAGE =
+    "[--headless] [--screenshot-dir DIR] [--assets DIR] [--item NAME]\n"
+    "  (no --screenshot-dir)   a window; a click or a key shows the next item\n"
+    "  --headless --screenshot-dir DIR\n"
+    "                          writes one PNG per item and exits\n"
+    "  --assets DIR            the content folder (assets/ of the source tree by default)\n"
+    "  --item NAME             only the item of that name\n"
+    "  --help, --version       this text; the version";
+const qorcli::CommandLine cli("qor-gallery", USAGE);
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string assets = std::string(QOR_SOURCE_DIR) + "/assets";
@@ -19,16 +31,18 @@ int main(int argc, char** argv) {
     bool headless = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 < argc) out = argv[++i];
-        };
-        if (arg == "--headless") headless = true;
-        else if (arg == "--screenshot-dir") value(screenshotDir);
-        else if (arg == "--assets") value(assets);
-        else if (arg == "--item") value(only);
-        else {
-            std::fprintf(stderr, "usage: qor-gallery [--headless] [--screenshot-dir DIR] [--assets DIR] [--item NAME]\n");
-            return 2;
+        if (auto code = cli.standardOption(arg)) return *code;
+        std::string* value = arg == "--screenshot-dir" ? &screenshotDir
+                             : arg == "--assets"       ? &assets
+                             : arg == "--item"         ? &only
+                                                       : nullptr;
+        if (value) {
+            if (i + 1 >= argc) return cli.missingValue(arg);
+            *value = argv[++i];
+        } else if (arg == "--headless") {
+            headless = true;
+        } else {
+            return cli.unknownOption(arg);
         }
     }
 

@@ -1,9 +1,31 @@
 #include "view/screen/HomeScreen.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "logic/QORLogic.h"
 #include "model/MainData.h"
 #include "model/login/LoginData.h"
 #include "platform/display/MouseEvent.h"
 #include "view/ArtLibrary.h"
+
+namespace {
+
+// Shrinks the field's font until its text fits the box: a long name keeps the whole greeting in
+// view instead of running past the field's edges.
+void fitOnOneLine(qor::TextField& field) {
+    constexpr double kSmallest = 8;
+    const double room = field.boxWidth() - 2 * qor::TextField::GUTTER;
+    double size = field.getTextFormat().size.value_or(12);
+    while (field.textWidth() > room && size > kSmallest) {
+        size = std::max(kSmallest, std::floor(size * room / field.textWidth()));
+        qor::TextFormat smaller;
+        smaller.size = size;
+        field.setTextFormat(smaller);
+    }
+}
+
+}  // namespace
 
 HomeScreen::HomeScreen() {
     addContent(ART_CLASS);
@@ -13,7 +35,9 @@ HomeScreen::HomeScreen() {
     }
     if (auto greeting = ArtLibrary::part<qor::TextField>(content, "welcomeText", ART_CLASS)) {
         const auto login = mainData.loginData();
-        greeting->setText("Welcome, " + login->pCharName.value_or("") + "!");
+        // Names arrive padded with blanks to their field width.
+        greeting->setText("Welcome, " + QORLogic::removeWhiteSpace(login->pCharName.value_or("")) + "!");
+        fitOnOneLine(*greeting);
     }
     if (auto logout = ArtLibrary::part<qor::DisplayObject>(content, "logoutButton", ART_CLASS)) {
         // Raw this: the subscription is a member and ends with the screen.

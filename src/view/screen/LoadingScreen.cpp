@@ -1,6 +1,7 @@
 #include "view/screen/LoadingScreen.h"
 
 #include <cmath>
+#include <string_view>
 #include <pugixml.hpp>
 
 #include "control/MainCommand.h"
@@ -13,6 +14,7 @@
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "view/ArtLibrary.h"
+#include "view/window/WindowLayer.h"
 
 namespace {
 
@@ -31,7 +33,56 @@ double numberOf(const std::string& text) {
 
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isAsciiAlnum(char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9'); }
-bool isNameChar(char c) { return isAsciiAlnum(c) || c == '-' || c == '.' || c == '_'; }
+
+// The characters a mailbox name may hold without quoting.
+bool isLocalChar(char c) {
+    static constexpr std::string_view extra = "!#$%&'*+/=?^_`{|}~-.";
+    return isAsciiAlnum(c) || extra.find(c) != std::string_view::npos;
+}
+
+// Dot-separated words without an empty one, and not starting or ending with a dot.
+bool isLocalPart(std::string_view local) {
+    constexpr size_t kLongest = 64;
+    if (local.empty() || local.size() > kLongest || local.front() == '.' || local.back() == '.') return false;
+    if (local.find("..") != std::string_view::npos) return false;
+    for (char c : local)
+        if (!isLocalChar(c)) return false;
+    return true;
+}
+
+// A host label: letters, digits and inner hyphens.
+bool isLabel(std::string_view label) {
+    constexpr size_t kLongest = 63;
+    if (label.empty() || label.size() > kLongest || label.front() == '-' || label.back() == '-') return false;
+    for (char c : label)
+        if (!isAsciiAlnum(c) && c != '-') return false;
+    return true;
+}
+
+// A top-level name: two or more letters, or an encoded international name ("xn--...").
+bool isTopLevel(std::string_view label) {
+    if (label.size() > 4 && label.substr(0, 4) == "xn--") return isLabel(label);
+    if (label.size() < 2) return false;
+    for (char c : label)
+        if (!isAsciiLetter(c)) return false;
+    return true;
+}
+
+// A host of at least two labels, the last one a top-level name.
+bool isDomain(std::string_view domain) {
+    constexpr size_t kLongest = 253;
+    if (domain.empty() || domain.size() > kLongest) return false;
+    size_t labels = 0;
+    size_t pos = 0;
+    while (true) {
+        const size_t dot = domain.find('.', pos);
+        const std::string_view label = domain.substr(pos, dot == std::string_view::npos ? domain.npos : dot - pos);
+        ++labels;
+        if (dot == std::string_view::npos) return labels >= 2 && isTopLevel(label);
+        if (!isLabel(label)) return false;
+        pos = dot + 1;
+    }
+}
 
 }  // namespace
 
@@ -164,31 +215,20 @@ void LoadingScreen::onFormIn() {
 }
 
 bool LoadingScreen::checkEmailAddInput(const std::string& text) {
+    // One "@" between a mailbox name and a host; no blanks, no quoting, plain ASCII.
     const size_t at = text.find('@');
-    if (at == std::string::npos || at == 0 || !isAsciiAlnum(text[0])) return false;
-    for (size_t i = 1; i < at; ++i) {
-        if (!isNameChar(text[i])) return false;
-    }
-    const std::string domain = text.substr(at + 1);
-    const size_t dot = domain.rfind('.');
-    if (dot == std::string::npos || dot == 0) return false;
-    // The labels: a letter or digit first, name characters, the last one ending with ".".
-    if (!isAsciiAlnum(domain[0])) return false;
-    for (size_t i = 0; i < dot; ++i) {
-        if (!isNameChar(domain[i])) return false;
-    }
-    const std::string ending = domain.substr(dot + 1);
-    if (ending.size() < 2 || ending.size() > 4) return false;
-    for (char c : ending) {
-        if (!isAsciiLetter(c)) return false;
-    }
-    return true;
+    if (at == std::string::npos || text.find('@', at + 1) != std::string::npos) return false;
+    const std::string_view whole(text);
+    return isLocalPart(whole.substr(0, at)) && isDomain(whole.substr(at + 1));
 }
 
 void LoadingScreen::onSignInClick() {
     if (!emailInput_ || !passwordInput_ || !emailInput_->inputTxt() || !passwordInput_->inputTxt()) return;
     const std::string email = emailInput_->inputTxt()->text();
-    if (!checkEmailAddInput(email)) return;
+    if (!checkEmailAddInput(email)) {
+        WindowLayer::getInstance()->openAlertWindow(EMAIL_INVALID);
+        return;
+    }
     SignInInput input{QORLogic::addString(email, EMAIL_WIDTH), passwordInput_->inputTxt()->text()};
     const std::string isFacebook =
         QORLogic::removeWhiteSpace(qor::Xml::childText(initRoot(), "isFacebook", "0"));

@@ -18,6 +18,8 @@ class LoadingScreen : public BaseScreen {
     static constexpr const char* SHOW_SPLASHING_COMPLETE = "showSplashingComplete";
     static constexpr const char* ON_CREATE_NEW_CHARACTER = "createNewCharacter";
     static constexpr int EMAIL_WIDTH = 256;
+    // The notice of an address that the check refuses (the registration shows the same).
+    static constexpr const char* EMAIL_INVALID = "Your email is invalid!";
 
     LoadingScreen();
     ~LoadingScreen() override;
@@ -33,7 +35,8 @@ class LoadingScreen : public BaseScreen {
 
     // The bar and the text for a percentage (capped at 100).
     void showPercent(int percent);
-    // The address check of the form: the whole text must be an address.
+    // The address check of the form and the registration: the whole text must be a mailbox name
+    // and a host of two or more labels ending in a top-level name; no blanks around it.
     static bool checkEmailAddInput(const std::string& text);
     // The starting percentage from the start-up document's phomSize and swfList size.
     static int startingPercent();

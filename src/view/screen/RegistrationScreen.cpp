@@ -157,6 +157,7 @@ RegistrationScreen::RegistrationScreen() {
         addEventListenerAs<qor::KeyboardEvent>(qor::KeyboardEvent::KEY_DOWN, [this](qor::KeyboardEvent& e) {
             if (e.keyCode == qor::Keyboard::ENTER) send();
         });
+    subs_ += mainData.subscribe(MainData::UPDATE_LOGIN_DATA, [this](qor::Event&) { onRegistered(); });
 }
 
 RegistrationScreen::~RegistrationScreen() {
@@ -322,7 +323,7 @@ void RegistrationScreen::send() {
     const std::string password = text(passwordInput());
     const std::string confirm = text(confirmInput());
     const char* failure = nullptr;
-    if (name.empty()) {
+    if (name.empty() || nameInput()->showsPlaceholder()) {
         failure = NAME_INVALID;
     } else if (email.empty() || !LoadingScreen::checkEmailAddInput(email)) {
         failure = EMAIL_INVALID;
@@ -344,11 +345,16 @@ void RegistrationScreen::send() {
     input.emailAddress = QORLogic::addString(email, EMAIL_WIDTH);
     input.password = password;
     GameCommand& command = *MainCommand::getInstance().gameCommand;
+    // The form resets when the registration leads to a sign-in (onRegistered); a refusal leaves
+    // the texts and the choice for the player to mend.
     if (isFacebookBuild()) {
         command.registCharacter(input);
     } else {
         command.registCharacterWeb(input);
     }
+}
+
+void RegistrationScreen::onRegistered() {
     resetInputs();
     setDefaultChoice();
 }

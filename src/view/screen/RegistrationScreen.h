@@ -1,8 +1,10 @@
 // RegistrationScreen: the two-step form that creates an account and its character: step 1 the
 // class and gender (three class options that change places when one is chosen, two gender
 // buttons), step 2 the name, e-mail address and password twice with a preview of the figure. It
-// checks the fields in a fixed order, writes the first failure into its notice, and hands the
-// registration to the game command; its back button logs out. Main thread only.
+// checks the fields in a fixed order (a name field still showing its prompt counts as empty),
+// writes the first failure into its notice, and hands the registration to the game command. What
+// the player typed and chose stays until a registration succeeds, so a refused one can be mended
+// and sent again; its back button logs out. Main thread only.
 #pragma once
 #include <array>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "platform/tween/Tween.h"
 #include "view/BaseScreen.h"
 #include "view/TextFocusInput.h"
+#include "view/screen/LoadingScreen.h"
 #include "view/screen/HomeScreenEvents.h"
 
 class RegistrationScreen : public BaseScreen {
@@ -25,7 +28,7 @@ class RegistrationScreen : public BaseScreen {
     static constexpr int EMAIL_WIDTH = 256;
 
     static constexpr const char* NAME_INVALID = "Name of character is invalid!";
-    static constexpr const char* EMAIL_INVALID = "Your email is invalid!";
+    static constexpr const char* EMAIL_INVALID = LoadingScreen::EMAIL_INVALID;
     static constexpr const char* PASSWORD_MISMATCH = "Your re-type password is not correct!";
 
     static constexpr const char* NAME_PLACEHOLDER = "Username";
@@ -77,6 +80,7 @@ class RegistrationScreen : public BaseScreen {
     void setSelectedLook(Option& o, bool selected);
     void moveTo(Option& o, const qor::Point& target, int64_t ms, bool curved);
     void resetInputs();
+    void onRegistered();
     void updateMask(const std::shared_ptr<TextFocusInput>& input);
 
     std::shared_ptr<qor::DisplayObjectContainer> step1_;

@@ -245,14 +245,20 @@ TEST_F(ShellTest, RegistrationAndLogoutFromIt) {
     EXPECT_EQ(shell->loadingLayer->numChildren(), 1);
 }
 
-TEST_F(ShellTest, AWindowLeftOpenStaysOverTheSignInFormAfterLogout) {
+TEST_F(ShellTest, AWindowLeftOpenClosesOnLogoutAndTheLayerStaysOnTop) {
     start();
     ASSERT_TRUE(formShown());
     signInWith("0");
-    auto alert = WindowLayer::getInstance()->openAlertWindow("still here");
+    WindowLayer::getInstance()->openAlertWindow("left open");
+    WindowLayer::getInstance()->openLoadingWindow();
     store().raise(HomeScreen::ON_LOGOUT);
+    EXPECT_TRUE(WindowLayer::getInstance()->windows().empty());
+    EXPECT_FALSE(WindowLayer::getInstance()->dimShown());
+    EXPECT_TRUE(formShown());
+    // Windows opened after the logout still stand over the sign-in form.
+    auto later = WindowLayer::getInstance()->openAlertWindow("after logout");
     ASSERT_EQ(WindowLayer::getInstance()->windows().size(), 1u);
-    EXPECT_EQ(WindowLayer::getInstance()->windows()[0], alert);
+    EXPECT_EQ(WindowLayer::getInstance()->windows()[0], later);
     EXPECT_EQ(shell->windowLayer->getChildAt(0), shell->windowLayerChild);
     EXPECT_GT(shell->getChildIndex(shell->windowLayer.get()),
               shell->getChildIndex(shell->loadingLayer.get()));

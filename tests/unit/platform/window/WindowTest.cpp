@@ -114,6 +114,52 @@ TEST_F(WindowDummyTest, AFrameDrawnForAScreenshotIsAlsoShown) {
     EXPECT_EQ(window->presentCount(), shown + 1);
 }
 
+TEST_F(WindowDummyTest, ClipboardAndSelectionKeysReachTheFocusedField) {
+    auto field = std::make_shared<TextField>();
+    field->setType(TextFieldType::Input);
+    stage->addChild(field);
+    stage->setFocus(field.get());
+    field->setText("hello");
+    field->setSelection(5, 5);
+    auto press = [&](SDL_Keycode sym, uint16_t mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        window->handle(e);
+        e.type = SDL_KEYUP;
+        window->handle(e);
+    };
+    struct Case {
+        const char* what;
+        SDL_Keycode sym;
+        uint16_t mod;
+        int selBegin, selEnd;
+    };
+    const Case cases[] = {
+        {"Shift+Left extends", SDLK_LEFT, KMOD_LSHIFT, 4, 5},
+        {"right Shift too", SDLK_LEFT, KMOD_RSHIFT, 3, 5},
+        {"Shift+Home", SDLK_HOME, KMOD_LSHIFT, 0, 5},
+        {"End without Shift collapses", SDLK_END, KMOD_NONE, 5, 5},
+        {"Ctrl+A", SDLK_a, KMOD_LCTRL, 0, 5},
+        {"plain Right collapses", SDLK_RIGHT, KMOD_NONE, 5, 5},
+        {"the command key stands for Ctrl", SDLK_a, KMOD_LGUI, 0, 5},
+    };
+    for (const Case& c : cases) {
+        press(c.sym, c.mod);
+        EXPECT_EQ(field->selectionBeginIndex(), c.selBegin) << c.what;
+        EXPECT_EQ(field->selectionEndIndex(), c.selEnd) << c.what;
+    }
+    Clipboard::setText("");
+    press(SDLK_c, KMOD_RCTRL);
+    EXPECT_EQ(Clipboard::getText(), "hello");
+    press(SDLK_END, KMOD_NONE);
+    press(SDLK_v, KMOD_LCTRL | KMOD_NUM);  // Num Lock does not get in the way
+    EXPECT_EQ(field->text(), "hellohello");
+    press(SDLK_v, KMOD_NONE);  // a plain V is typed through text input, never pasted
+    EXPECT_EQ(field->text(), "hellohello");
+}
+
 TEST(WindowClipboardTest, RoundTripsText) {
     Clipboard::setText("copied");
     EXPECT_EQ(Clipboard::getText(), "copied");

@@ -7,9 +7,11 @@
 #include "model/init/LoadingData.h"
 #include "platform/content/ContentLibrarySet.h"
 #include "platform/content/ContentParser.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/driver/StageDriver.h"
 #include "platform/tween/TweenManager.h"
 #include "unit/src/control/game/SignInFixture.h"
+#include "view/screen/HomeScreen.h"
 #include "view/screen/LoadingScreen.h"
 #include "view/screen/RegistrationScreen.h"
 
@@ -84,23 +86,56 @@ TEST(LoadingScreenCheck, EmailAddressForm) {
         bool ok;
     };
     const Case cases[] = {
-        {"first.last@mail.example.com", true},  // dots in the name, two labels, three letters
+        // Addresses people really have.
+        {"first.last@mail.example.com", true},
         {"a@b.cd", true},
         {"A-b_c@Host-1.Sub.INFO", true},
-        {"x@host.abcde", false},  // five letters at the end
-        {"x@host.c", false},      // one letter
-        {"x+tag@host.com", false},
-        {"_x@host.com", false},
-        {"x@host.com ", false},  // a trailing blank
+        {"x+tag@host.com", true},           // plus-addressing
+        {"_x@host.com", true},              // an underscore first
+        {"under_score@host.co.uk", true},
+        {"x@host.museum", true},            // a long top-level name
+        {"x@host.technology", true},
+        {"o'brien@host.ie", true},
+        {"x@sub-domain.host-name.org", true},
+        {"123@456.net", true},
+        {"x@host.xn--p1ai", true},          // an encoded international top-level name
+        // Garbage.
         {"", false},
-        {"x@.com", false},
-        {"x@host.c0m", false},
-        {"xhost.com", false},
+        {"xhost.com", false},               // no "@"
         {"x@@host.com", false},
-        {"x@host", false},
+        {"x@y@host.com", false},
+        {"@host.com", false},               // no name
+        {"x@", false},
+        {"x@host", false},                  // one label
+        {"x@host.c", false},                // a one-letter top-level name
+        {"x@host.c0m", false},              // a digit in it
+        {"x@.com", false},
+        {"x@host..com", false},
+        {"x@host.com.", false},
+        {"x@-host.com", false},             // a label starting or ending with a hyphen
+        {"x@host-.com", false},
+        {"x@ho_st.com", false},             // underscores belong to names, not hosts
+        {".x@host.com", false},             // dots at the ends of the name or doubled
+        {"x.@host.com", false},
+        {"x..y@host.com", false},
+        {"x@host.com ", false},             // a blank anywhere
+        {" x@host.com", false},
+        {"x y@host.com", false},
+        {"x@host .com", false},
+        {"x\n@host.com", false},
+        {"x@host.com\n", false},
+        {"<x>@host.com", false},
+        {"x,y@host.com", false},
+        {"\"x\"@host.com", false},
+        {"j\xc3\xb6rg@host.com", false},  // not plain ASCII
+        {"x@h\xc3\xb6st.com", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LoadingScreen::checkEmailAddInput(c.text), c.ok) << '"' << c.text << '"';
+    // Parts longer than mail systems take.
+    EXPECT_TRUE(LoadingScreen::checkEmailAddInput(std::string(64, 'a') + "@host.com"));
+    EXPECT_FALSE(LoadingScreen::checkEmailAddInput(std::string(65, 'a') + "@host.com"));
+    EXPECT_FALSE(LoadingScreen::checkEmailAddInput("x@" + std::string(64, 'h') + ".com"));
 }
 
 TEST_F(SignInScreensTest, ProgressStartsFromTheHeadStartAndShowsAtMostOneHundred) {
@@ -169,7 +204,33 @@ TEST_F(SignInScreensTest, WithoutACookieTheFieldsAreEmptyAndNothingIsSent) {
     tap("*.signinBtn");
     runUntil([] { return false; }, 200);
     EXPECT_EQ(totalRequests(), 0);
-    EXPECT_TRUE(WindowLayer::getInstance()->windows().empty());
+    EXPECT_EQ(notices(), std::vector<std::string>{LoadingScreen::EMAIL_INVALID}) << "the form says why";
+}
+
+TEST_F(SignInScreensTest, ARefusedAddressSaysWhyAndKeepsWhatWasTyped) {
+    countOn("loginDataSG");
+    auto screen = showForm();
+    tap("*.userEmailInput.inputContent");
+    stage->textInput("warrior@qorvandel");
+    tap("*.passwordInput.inputContent");
+    stage->textInput(kPassword);
+    tap("*.signinBtn");
+    runUntil([] { return false; }, 200);
+    EXPECT_EQ(totalRequests(), 0);
+    EXPECT_EQ(notices(), std::vector<std::string>{LoadingScreen::EMAIL_INVALID});
+    EXPECT_EQ(textOf(screen->emailInput()), "warrior@qorvandel");
+    EXPECT_EQ(textOf(screen->passwordInput()), kPassword);
+
+    // Mended, the same form signs in.
+    WindowLayer::getInstance()->closeAllWindow();
+    int updates = 0;
+    auto sub = store().subscribe(MainData::UPDATE_LOGIN_DATA, [&](qor::Event&) { ++updates; });
+    tap("*.userEmailInput.inputContent");
+    stage->keyDown(qor::Keyboard::END);
+    stage->textInput(".test");
+    tap("*.signinBtn");
+    ASSERT_TRUE(runUntil([&] { return updates == 1; }));
+    EXPECT_EQ(totalRequests(), 1);
 }
 
 TEST_F(SignInScreensTest, CreateButtonAsksForRegistration) {
@@ -192,15 +253,33 @@ TEST_F(SignInScreensTest, RegistrationChecksRunInOrderAndSendNothingOnFailure) {
         const char* notice;
     };
     const Case cases[] = {
-        {"untouched fields: the name is its placeholder, the address fails", [] {},
-         RegistrationScreen::EMAIL_INVALID},
+        {"untouched fields: the name still shows its prompt", [] {}, RegistrationScreen::NAME_INVALID},
+        {"a name focused and left empty shows its prompt again",
+         [&] {
+             stage->setFocus(screen->nameInput()->inputTxt().get());
+             stage->setFocus(nullptr);
+         },
+         RegistrationScreen::NAME_INVALID},
         {"an emptied name", [&] { screen->nameInput()->inputTxt()->setText(""); },
          RegistrationScreen::NAME_INVALID},
+        {"a typed name, the untouched address fails",
+         [&] { screen->nameInput()->inputTxt()->setText("Fernleaf"); }, RegistrationScreen::EMAIL_INVALID},
+        {"the prompt's word typed by the player is a name",
+         [&] {
+             stage->setFocus(screen->nameInput()->inputTxt().get());
+             stage->textInput(RegistrationScreen::NAME_PLACEHOLDER);
+             stage->setFocus(nullptr);
+         },
+         RegistrationScreen::EMAIL_INVALID},
         {"untouched passwords differ",
-         [&] { screen->emailInput()->inputTxt()->setText("new@qorvandel.test"); },
+         [&] {
+             screen->nameInput()->inputTxt()->setText("Fernleaf");
+             screen->emailInput()->inputTxt()->setText("new@qorvandel.test");
+         },
          RegistrationScreen::PASSWORD_MISMATCH},
         {"typed passwords differ",
          [&] {
+             screen->nameInput()->inputTxt()->setText("Fernleaf");
              screen->emailInput()->inputTxt()->setText("new@qorvandel.test");
              screen->passwordInput()->inputTxt()->setText("one");
              screen->confirmInput()->inputTxt()->setText("two");
@@ -265,7 +344,7 @@ TEST_F(SignInScreensTest, ChoosingClassAndGenderMovesOptionsAndSetsTheTexts) {
     EXPECT_TRUE(screen->content->findByPath("backButton")->visible());
 }
 
-TEST_F(SignInScreensTest, ASendGoesOutPaddedAndTheFormResetsAtOnce) {
+TEST_F(SignInScreensTest, ASendGoesOutPaddedAndTheFormResetsOnSuccess) {
     countOn("registingDataSG");
     countOn("loginDataSG");
     auto screen = show<RegistrationScreen>();
@@ -275,30 +354,72 @@ TEST_F(SignInScreensTest, ASendGoesOutPaddedAndTheFormResetsAtOnce) {
     screen->showStep2();
     auto alert = screen->content->findAs<qor::TextField>("registerForm.alert");
     tap("*.registBtn");  // an earlier failed check leaves its notice
-    ASSERT_EQ(alert->text(), RegistrationScreen::EMAIL_INVALID);
+    ASSERT_EQ(alert->text(), RegistrationScreen::NAME_INVALID);
     screen->nameInput()->inputTxt()->setText("Fernleaf");
-    screen->emailInput()->inputTxt()->setText("fern@qorvandel.test");
+    screen->emailInput()->inputTxt()->setText("fern+game@qorvandel.test");
     screen->passwordInput()->inputTxt()->setText(kPassword);
     screen->confirmInput()->inputTxt()->setText(kPassword);
     int updates = 0;
     auto sub = store().subscribe(MainData::UPDATE_LOGIN_DATA, [&](qor::Event&) { ++updates; });
     tap("*.registBtn");
-    // At once: the placeholders and Warrior male are back; step 2 and the notice stay.
-    EXPECT_EQ(textOf(screen->nameInput()), RegistrationScreen::NAME_PLACEHOLDER);
-    EXPECT_EQ(textOf(screen->passwordInput()), RegistrationScreen::PASSWORD_PLACEHOLDER);
-    EXPECT_FALSE(screen->passwordInput()->inputTxt()->displayAsPassword()) << "a placeholder shows plainly";
-    EXPECT_EQ(screen->classType(), "W");
-    EXPECT_EQ(screen->gender(), "M");
-    EXPECT_EQ(alert->text(), RegistrationScreen::EMAIL_INVALID);
-    EXPECT_TRUE(screen->content->findByPath("registerForm")->visible());
+    // Until the answer the form stays as it was sent.
+    EXPECT_EQ(textOf(screen->nameInput()), "Fernleaf");
+    EXPECT_EQ(screen->classType(), "D");
 
     ASSERT_TRUE(runUntil([&] { return updates == 1; }));
-    auto account = accounts.findByEmail("fern@qorvandel.test");
+    auto account = accounts.findByEmail("fern+game@qorvandel.test");
     ASSERT_TRUE(account);
     EXPECT_EQ(account->charName, "Fernleaf");
     EXPECT_EQ(account->classType, "D");
     EXPECT_EQ(account->gender, "F");
     EXPECT_EQ(totalRequests(), 2);
+    // Signed in: the placeholders and Warrior male are back; step 2 and the notice stay.
+    EXPECT_EQ(textOf(screen->nameInput()), RegistrationScreen::NAME_PLACEHOLDER);
+    EXPECT_EQ(textOf(screen->passwordInput()), RegistrationScreen::PASSWORD_PLACEHOLDER);
+    EXPECT_FALSE(screen->passwordInput()->inputTxt()->displayAsPassword()) << "a placeholder shows plainly";
+    EXPECT_EQ(screen->classType(), "W");
+    EXPECT_EQ(screen->gender(), "M");
+    EXPECT_EQ(alert->text(), RegistrationScreen::NAME_INVALID);
+    EXPECT_TRUE(screen->content->findByPath("registerForm")->visible());
+}
+
+TEST_F(SignInScreensTest, ARegistrationTheServerRefusesKeepsTheForm) {
+    countOn("registingDataSG");
+    auto screen = show<RegistrationScreen>();
+    tap("*.rogueOption");
+    tap("*.femalebtn");
+    qor::TweenManager::main().killAll(true);
+    screen->showStep2();
+    // The address belongs to a ready account: the server refuses it.
+    screen->nameInput()->inputTxt()->setText("Second");
+    screen->emailInput()->inputTxt()->setText("warrior@qorvandel.test");
+    for (auto in : {screen->passwordInput(), screen->confirmInput()}) {
+        stage->setFocus(in->inputTxt().get());
+        stage->textInput("pw1");
+    }
+    stage->setFocus(nullptr);
+    tap("*.registBtn");
+    ASSERT_TRUE(runUntil([&] { return !notices().empty(); }));
+    EXPECT_EQ(notices(), std::vector<std::string>{"SG: address taken"});
+    EXPECT_EQ(totalRequests(), 1);
+    EXPECT_EQ(textOf(screen->nameInput()), "Second");
+    EXPECT_EQ(textOf(screen->emailInput()), "warrior@qorvandel.test");
+    EXPECT_EQ(textOf(screen->passwordInput()), "pw1");
+    EXPECT_EQ(textOf(screen->confirmInput()), "pw1");
+    EXPECT_TRUE(screen->passwordInput()->inputTxt()->displayAsPassword());
+    EXPECT_EQ(screen->classType(), "R");
+    EXPECT_EQ(screen->gender(), "F");
+    EXPECT_EQ(screen->chosenOption(), "rogueOption");
+
+    // Mended and sent again, it goes through.
+    WindowLayer::getInstance()->closeAllWindow();
+    int updates = 0;
+    auto sub = store().subscribe(MainData::UPDATE_LOGIN_DATA, [&](qor::Event&) { ++updates; });
+    screen->emailInput()->inputTxt()->setText("second@qorvandel.test");
+    tap("*.registBtn");
+    ASSERT_TRUE(runUntil([&] { return updates == 1; }));
+    ASSERT_TRUE(accounts.findByEmail("second@qorvandel.test"));
+    EXPECT_EQ(accounts.findByEmail("second@qorvandel.test")->classType, "R");
 }
 
 TEST_F(SignInScreensTest, EnterOnStepOneSendsAndBackLogsOut) {
@@ -318,4 +439,28 @@ TEST_F(SignInScreensTest, EnterOnStepOneSendsAndBackLogsOut) {
     WindowLayer::getInstance()->closeAllWindow();
     tap("*.backButton");
     EXPECT_EQ(logouts, 1);
+}
+
+TEST_F(SignInScreensTest, TheGreetingFitsTheLongestName) {
+    struct Case {
+        const char* what;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"a short name keeps the art's size", "Brannoc"},
+        {"thirty wide letters", std::string(30, 'W')},
+        {"thirty characters padded as they arrive", padded("Wendeline Wolfsbane-Whitmoor", 30)},
+    };
+    const double artSize = 24;
+    for (const Case& c : cases) {
+        store().loginData()->pCharName = c.name;
+        auto screen = show<HomeScreen>();
+        auto greeting = screen->content->findAs<qor::TextField>("welcomeText");
+        ASSERT_TRUE(greeting);
+        const std::string trimmed = QORLogic::removeWhiteSpace(c.name);
+        EXPECT_EQ(greeting->text(), "Welcome, " + trimmed + "!") << c.what;
+        EXPECT_LE(greeting->textWidth(), greeting->boxWidth() - 2 * qor::TextField::GUTTER) << c.what;
+        if (trimmed.size() < 10) EXPECT_EQ(greeting->getTextFormat().size.value_or(0), artSize) << c.what;
+        screen->removeFromParent();
+    }
 }
