@@ -7,11 +7,6 @@
 using standin::Character;
 using standin::World;
 
-namespace {
-constexpr const char* kDruid = "SG10000000001";   // 820/1000 health, 34/60 energy
-constexpr const char* kSpirit = "SG10000000008";  // dead, revived after 300 world seconds
-}  // namespace
-
 using WorldTest = WorldFixture;
 
 TEST_F(WorldTest, RecoveryRefillsInStepsOnTheScaledClock) {
