@@ -49,6 +49,7 @@ protected:
         standin_->server.setLogSink([](const std::string&) {});
         standin_->port = standin_->server.start(0);
         ASSERT_GT(standin_->port, 0);
+        standin_->login.setServerAddress("127.0.0.1:" + std::to_string(standin_->port));
     }
     static void TearDownTestSuite() { standin_.reset(); }
 
