@@ -43,7 +43,8 @@ void GetChatInfoCommand::read(const char* entryName, const std::string& payload,
     };
     const std::string frame = chatFrame(name, payload);
     if (polled) {
-        sender_.postOnce(name, address, frame, std::move(onReply));
+        // The same read is not stacked; a read of other lines (another since-id) still goes out.
+        sender_.postOnce(CommandSender::refinedKind(name, payload), address, frame, std::move(onReply));
     } else {
         sender_.post(address, frame, std::move(onReply), entryName);
     }

@@ -2,8 +2,8 @@
 // event log, world, guild and party chat, the three sends and the event-log delete. Each read's
 // reply is copied into the record its model-store property holds, which is then assigned again
 // (the property's update event); a send's reply is assigned as a field map. The polled reads (unread
-// counters and the three channels) are never stacked: a read while the previous one of its kind is
-// unanswered sends nothing. A read whose reply is lost keeps the record's payload and clears its
+// counters and the three channels) are never stacked: a read while the same read is unanswered
+// sends nothing. A read whose reply is lost keeps the record's payload and clears its
 // code, so the badges and lines shown stay as they were. Creating it has no other effect. Main
 // thread only.
 #pragma once

@@ -140,14 +140,19 @@ TEST_F(GetChatInfoCommandTest, PolledReadsAreNotStackedAndALostReadKeepsThePaylo
     ASSERT_TRUE(runUntil([&] { return updates == 1; }));
     runFor(200);
     EXPECT_EQ(updates, 1);  // one request, one reply
+    // Reads of other lines are not held back by a poll in flight.
+    command.getWorldChat("");
+    command.getWorldChat("1");
+    ASSERT_TRUE(runUntil([&] { return updates == 3; }));
     const std::string payload = store().worldChatData()->payloadField.value_or("");
     ASSERT_FALSE(payload.empty());
     EXPECT_EQ(payload.rfind("<?xml", 0), 0u);  // kept whole, not trimmed
+    const std::string payloadNow = store().worldChatData()->payloadField.value_or("");
     server().makeDead("worldChatData");
     command.getWorldChat("");
-    ASSERT_TRUE(runUntil([&] { return updates == 2; }));
+    ASSERT_TRUE(runUntil([&] { return updates == 4; }));
     EXPECT_EQ(store().worldChatData()->respond(), "");
-    EXPECT_EQ(store().worldChatData()->payloadField, payload);
+    EXPECT_EQ(store().worldChatData()->payloadField, payloadNow);
 }
 
 TEST_F(GetChatInfoCommandTest, PartyRequestsWithoutALobbySendNothing) {
