@@ -9,8 +9,12 @@
 
 #include "apps/CommandLine.h"
 #include "standin/AccountTable.h"
+#include "standin/ChatRole.h"
+#include "standin/DownloadRole.h"
+#include "standin/GameRole.h"
 #include "standin/LoginRole.h"
 #include "standin/StandinServer.h"
+#include "standin/World.h"
 
 namespace {
 constexpr const char* USAGE =
@@ -20,7 +24,12 @@ constexpr const char* USAGE =
     "                      (assets/init.xml by default)\n"
     "  --force ENTRY=CODE  answer every request of ENTRY with that reply code (repeatable)\n"
     "  --dead ENTRY        close every request of ENTRY without a reply (repeatable)\n"
-    "  --accounts FILE     the login servers' ready accounts (standin/world/accounts.txt by default)\n"
+    "  --delay ENTRY=MS    answer every request of ENTRY only after MS milliseconds (repeatable)\n"
+    "  --world DIR         the world's seed files: accounts.txt, items.json, characters.json\n"
+    "                      (standin/world by default)\n"
+    "  --accounts FILE     the login servers' ready accounts (DIR/accounts.txt by default)\n"
+    "  --time-scale X      world seconds per real second (1 by default): recovery, revival, chat bot\n"
+    "  --seed N            seed of every random outcome (1 by default)\n"
     "  --host-address A    host[:port] written into sign-in replies as the other servers' address\n"
     "                      (127.0.0.1 and the bound port by default)\n"
     "  --help, --version   this text; the version";
@@ -31,14 +40,18 @@ int usage(const char* why) { return cli.error(why); }
 int main(int argc, char** argv) {
     int port = 0;
     std::string init = std::string(QOR_SOURCE_DIR) + "/assets/init.xml";
-    std::string accountsFile = std::string(QOR_SOURCE_DIR) + "/standin/world/accounts.txt";
+    std::string worldDir = std::string(QOR_SOURCE_DIR) + "/standin/world";
+    std::string accountsFile;
+    standin::World::Options worldOptions;
+    std::vector<std::string> delayed;
     std::string hostAddress;
     std::vector<std::string> forced, dead;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (auto code = cli.standardOption(arg)) return *code;
         const bool known = arg == "--port" || arg == "--init" || arg == "--force" || arg == "--accounts" ||
-                           arg == "--host-address" || arg == "--dead";
+                           arg == "--host-address" || arg == "--dead" || arg == "--delay" || arg == "--world" ||
+                           arg == "--time-scale" || arg == "--seed";
         if (!known) return cli.unknownOption(arg);
         if (i + 1 >= argc) return cli.missingValue(arg);
         if (arg == "--port") {
@@ -57,6 +70,21 @@ int main(int argc, char** argv) {
             hostAddress = argv[++i];
         } else if (arg == "--dead") {
             dead.emplace_back(argv[++i]);
+        } else if (arg == "--delay") {
+            delayed.emplace_back(argv[++i]);
+        } else if (arg == "--world") {
+            worldDir = argv[++i];
+        } else if (arg == "--time-scale") {
+            char* end = nullptr;
+            const double scale = std::strtod(argv[++i], &end);
+            if (!end || *end != '\0' || !(scale > 0) || scale > 1e6)
+                return usage("--time-scale takes a number above 0");
+            worldOptions.timeScale = scale;
+        } else if (arg == "--seed") {
+            char* end = nullptr;
+            const unsigned long seed = std::strtoul(argv[++i], &end, 10);
+            if (!end || *end != '\0') return usage("--seed takes a whole number");
+            worldOptions.seed = static_cast<uint32_t>(seed);
         }
     }
 
@@ -71,19 +99,31 @@ int main(int argc, char** argv) {
     // The login entries first: those of the start-up document, when it has them, win.
     server.loadInit(std::string(QOR_SOURCE_DIR) + "/standin/world/login_entries.xml");
     if (!server.loadInit(init)) return 1;
-    standin::AccountTable accounts;
+    standin::World world(worldOptions);
     std::string reason;
-    if (!accounts.loadFile(accountsFile, reason)) {
-        std::fprintf(stderr, "qor-standin: %s; pass a readable file with --accounts\n", reason.c_str());
+    if (!world.loadDirectory(worldDir, accountsFile, reason)) {
+        std::fprintf(stderr, "qor-standin: %s; pass readable seed files with --world or --accounts\n",
+                     reason.c_str());
         return 1;
     }
+    standin::AccountTable& accounts = world.accounts();
     pugi::xml_document initDoc;
     initDoc.load_file(init.c_str());
     standin::LoginRole login(accounts);
     login.install(server, initDoc.child("data").child_value("versionCode"));
+    standin::GameRole game(world);
+    game.install(server);
+    standin::ChatRole chat(world);
+    chat.install(server);
+    standin::DownloadRole download(world);
+    download.install(server);
     for (const std::string& option : forced) {
         if (!server.forceFromOption(option))
             return usage(("--force needs ENTRY=CODE with a known entry: " + option).c_str());
+    }
+    for (const std::string& option : delayed) {
+        if (!server.delayFromOption(option))
+            return usage(("--delay needs ENTRY=MS with a known entry: " + option).c_str());
     }
     for (const std::string& entry : dead) {
         if (!server.hasEntry(entry)) return usage(("--dead names an unknown entry: " + entry).c_str());
@@ -94,6 +134,14 @@ int main(int argc, char** argv) {
     login.setServerAddress(hostAddress.empty() ? "127.0.0.1:" + std::to_string(bound) : hostAddress);
     std::printf("qor-standin listening on 127.0.0.1:%d\n", bound);
     std::printf("qor-standin: %zu ready accounts\n", accounts.size());
+    for (const standin::Account& a : accounts.all()) {
+        const auto c = world.character(a.realmId, a.pCharId);
+        std::string state;
+        if (c && c->dead) state = "  (spirit mode, killed by " + c->killedByName + ")";
+        else if (c && !c->combatStatus.empty()) state = "  (in a fight, combat status " + c->combatStatus + ")";
+        else if (c && c->justLevelledUp) state = "  (just levelled up)";
+        std::printf("  %-28s %s%s\n", a.email.c_str(), a.charName.c_str(), state.c_str());
+    }
     std::fflush(stdout);
 
     int received = 0;
