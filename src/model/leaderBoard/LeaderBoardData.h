@@ -1,6 +1,9 @@
-// LeaderBoardData: the reply of the leaderboard: five lists of rows (warriors, druids, rogues, all
-// players, guilds), one field map per row. Further fields of the reply are added with the feature
-// that reads them. Main thread only.
+// LeaderBoardData: the reply of the leaderboard: five lists of rows, one field map per row in reply
+// order, kept exactly as received; each holds no list until a reply has been copied in. The three
+// class rankings and the fifth list (numOfRecordG, shown nowhere) hold player rows (ranking,
+// realmPlayerID, playerName, playerLevel, attackValue); numberOfRecordGuild holds guild rows
+// (ranking, realmGuildID, guildName, guildPoint, attackPower), which have no realmPlayerID.
+// The model store holds one; the leaderboard drops it when it leaves. Main thread only.
 #pragma once
 #include "model/BaseQORData.h"
 #include "model/RecordFields.h"
