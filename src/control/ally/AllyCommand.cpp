@@ -14,9 +14,12 @@ constexpr bool DECIMAL_COUNTS = false;
 size_t characterBytes(const std::string& text, size_t pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
     size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
     if (length == 1 || pos + length > text.size()) return 1;
     for (size_t k = 1; k < length; ++k) {
         if ((static_cast<unsigned char>(text[pos + k]) & 0xC0) != 0x80) return 1;

@@ -10,7 +10,7 @@
 #include "control/battle/GameServerSender.h"
 
 class AllyCommand {
-public:
+  public:
     // The searched name's field: NAME_WIDTH characters as the wire counts them.
     static constexpr int NAME_WIDTH = 30;
 
@@ -27,7 +27,7 @@ public:
     // Replaces how frames are posted (tests); an empty function restores the default.
     void setPost(GameServerSender::Post post);
 
-private:
+  private:
     void searchAllyByNameRespond(const ReplyValue& reply);
 
     GameServerSender sender_;

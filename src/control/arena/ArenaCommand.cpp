@@ -23,7 +23,8 @@ void fillRecord(const char* entryName, const ReplyValue& reply, std::shared_ptr<
 
 // Stores the reply as a new plain field map, values as received.
 void fillMap(const char* entryName, const ReplyValue& reply, void (MainData::*set)(FieldMapPtr)) {
-    (MainData::getInstance().*set)(std::make_shared<FieldMap>(GameServerSender::parse(entryName, reply, HEX_COUNTS)));
+    (MainData::getInstance().*
+     set)(std::make_shared<FieldMap>(GameServerSender::parse(entryName, reply, HEX_COUNTS)));
 }
 
 // The combat id of the last create reply, exactly as received; "" before any.
@@ -68,12 +69,14 @@ std::optional<std::string> ArenaCommand::createArenaBody(int64_t dragonBalls, in
 
 // ---- requests ----
 
-void ArenaCommand::createArena(int64_t dragonBalls, int64_t crystals, int64_t gold, const std::string& classLetter) {
+void ArenaCommand::createArena(int64_t dragonBalls, int64_t crystals, int64_t gold,
+                               const std::string& classLetter) {
     const std::optional<std::string> body = createArenaBody(dragonBalls, crystals, gold, classLetter);
     if (!body) {
         // A negative wager or a stray letter would shift every field after it on the wire.
-        sender_.failLater(bound(&ArenaCommand::createArenaRespond), "createArenaData",
-                          "wagers must be whole numbers of 0 or more and the class \"A\", \"W\", \"D\" or \"R\"");
+        sender_.failLater(
+            bound(&ArenaCommand::createArenaRespond), "createArenaData",
+            "wagers must be whole numbers of 0 or more and the class \"A\", \"W\", \"D\" or \"R\"");
         return;
     }
     sendToQORGameServer("createArenaData", *body, &ArenaCommand::createArenaRespond);
@@ -91,7 +94,9 @@ void ArenaCommand::abadonArena() {
     sendToQORGameServer("abadonArenaData", createdCombatId(), &ArenaCommand::abadonArenaRespond);
 }
 
-void ArenaCommand::getArenaList() { sendToQORGameServer("getArenaListData", "", &ArenaCommand::getArenaListRespond); }
+void ArenaCommand::getArenaList() {
+    sendToQORGameServer("getArenaListData", "", &ArenaCommand::getArenaListRespond);
+}
 
 void ArenaCommand::joinArena(const std::string& leaderId, const std::string& combatId) {
     sendToQORGameServer("joinArenaData", leaderId + combatId, &ArenaCommand::joinArenaRespond);
@@ -112,7 +117,8 @@ void ArenaCommand::createArenaRespond(const ReplyValue& reply) {
 }
 
 void ArenaCommand::getLobbyArenaInfoRespond(const ReplyValue& reply) {
-    fillRecord("getLobbyArenaInfoData", reply, &MainData::getLobbyArenaInfoData, &MainData::setGetLobbyArenaInfoData);
+    fillRecord("getLobbyArenaInfoData", reply, &MainData::getLobbyArenaInfoData,
+               &MainData::setGetLobbyArenaInfoData);
 }
 
 void ArenaCommand::startArenaRespond(const ReplyValue& reply) {

@@ -15,7 +15,7 @@
 #include "control/battle/GameServerSender.h"
 
 class ArenaCommand {
-public:
+  public:
     // Widths of the create body's wagers; a longer value goes whole.
     static constexpr int DRAGON_BALL_WIDTH = 4;
     static constexpr int CRYSTAL_WIDTH = 4;
@@ -49,7 +49,7 @@ public:
     // Replaces how frames are posted (tests); an empty function restores the default.
     void setPost(GameServerSender::Post post);
 
-private:
+  private:
     void createArenaRespond(const ReplyValue& reply);
     void getLobbyArenaInfoRespond(const ReplyValue& reply);
     void startArenaRespond(const ReplyValue& reply);

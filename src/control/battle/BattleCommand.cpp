@@ -90,7 +90,8 @@ void BattleCommand::getDownloadBodyArmourId(const std::string& itemTempId) {
 // ---- replies ----
 
 void BattleCommand::getBattlePageDataRespond(const ReplyValue& reply) {
-    fillAndAnnounce("battlePageData", reply, &MainData::battlePageData, BattlePageData::GET_BATTLE_DATA_COMPLETE);
+    fillAndAnnounce("battlePageData", reply, &MainData::battlePageData,
+                    BattlePageData::GET_BATTLE_DATA_COMPLETE);
 }
 
 void BattleCommand::attackOtherPlayerRespond(const ReplyValue& reply) {
@@ -99,7 +100,8 @@ void BattleCommand::attackOtherPlayerRespond(const ReplyValue& reply) {
 }
 
 void BattleCommand::castOtherPlayerRespond(const ReplyValue& reply) {
-    fillAndAnnounce("castPlayerData", reply, &MainData::castPlayerData, CastPlayerData::GET_CAST_PLAYER_DATA_COMPLETE);
+    fillAndAnnounce("castPlayerData", reply, &MainData::castPlayerData,
+                    CastPlayerData::GET_CAST_PLAYER_DATA_COMPLETE);
 }
 
 void BattleCommand::stealOtherPlayerRespond(const ReplyValue& reply) {

@@ -15,7 +15,7 @@
 #include "control/battle/GameServerSender.h"
 
 class BattleCommand {
-public:
+  public:
     BattleCommand();
 
     // The players that may be attacked (no payload).
@@ -38,13 +38,14 @@ public:
     // Posts the standard frame of commandId with this payload to address; callback gets the reply
     // text or the transport's failure. The frame's hash is always taken over the frame's own time
     // stamp, so the hash argument is not used.
-    void sendToQORGameServer(const std::string& address, const std::string& commandId, const std::string& hash,
-                             const std::string& payload, GameServerSender::Handler callback);
+    void sendToQORGameServer(const std::string& address, const std::string& commandId,
+                             const std::string& hash, const std::string& payload,
+                             GameServerSender::Handler callback);
 
     // Replaces how frames are posted (tests); an empty function restores the default.
     void setPost(GameServerSender::Post post);
 
-private:
+  private:
     void getBattlePageDataRespond(const ReplyValue& reply);
     void attackOtherPlayerRespond(const ReplyValue& reply);
     void castOtherPlayerRespond(const ReplyValue& reply);
@@ -55,7 +56,8 @@ private:
     void getDownloadHelmIdRespond(const ReplyValue& reply);
     void getDownloadBodyArmourIdRespond(const ReplyValue& reply);
 
-    void send(const char* entryName, const std::string& payload, void (BattleCommand::*handler)(const ReplyValue&));
+    void send(const char* entryName, const std::string& payload,
+              void (BattleCommand::*handler)(const ReplyValue&));
 
     GameServerSender sender_;
 };

@@ -12,7 +12,8 @@
 
 namespace {
 
-void postWithMainRequest(const std::string& address, const std::string& frame, HTTPRequest::Callback callback) {
+void postWithMainRequest(const std::string& address, const std::string& frame,
+                         HTTPRequest::Callback callback) {
     // The request goes on by itself and calls back even when nobody holds it.
     MainRequest request;
     request.sendRequest_Post(address, frame, std::move(callback));
@@ -44,7 +45,8 @@ DataConfigEntry GameServerSender::entry(std::string_view name) {
 }
 
 FieldMap GameServerSender::parse(std::string_view entryName, const ReplyValue& reply, bool hexCounts) {
-    return entry(entryName).parse(reply.isIOError() ? std::string_view() : std::string_view(reply.text), hexCounts);
+    return entry(entryName).parse(reply.isIOError() ? std::string_view() : std::string_view(reply.text),
+                                  hexCounts);
 }
 
 HTTPRequest::Callback GameServerSender::guarded(Handler handler) const {
@@ -56,7 +58,8 @@ HTTPRequest::Callback GameServerSender::guarded(Handler handler) const {
 }
 
 void GameServerSender::failLater(Handler handler, const std::string& what, const std::string& reason) {
-    qor::logWarn(owner_, ": the ", what, " request is not sent (", reason, "); its reply is handed on as failed");
+    qor::logWarn(owner_, ": the ", what, " request is not sent (", reason,
+                 "); its reply is handed on as failed");
     qor::EventLoop::main().post(
         [callback = guarded(std::move(handler))] { callback(ReplyValue::ioError()); });
 }
@@ -65,19 +68,22 @@ void GameServerSender::send(const std::string& entryName, const std::string& pay
                             Frame frame) {
     const DataConfigEntry config = entry(entryName);
     if (!config.found()) {
-        failLater(std::move(handler), entryName, "no dataConfig entry of that name: add it to the start-up document");
+        failLater(std::move(handler), entryName,
+                  "no dataConfig entry of that name: add it to the start-up document");
         return;
     }
     const std::string server = gameServerAddress();
     if (server.empty()) {
-        failLater(std::move(handler), entryName, "no game server address in the sign-in record: sign in first");
+        failLater(std::move(handler), entryName,
+                  "no game server address in the sign-in record: sign in first");
         return;
     }
     post(server + config.requestLink(), playerFrame(config.commandId(), payload, frame), std::move(handler),
          entryName);
 }
 
-std::string GameServerSender::playerFrame(const std::string& commandId, const std::string& payload, Frame frame) {
+std::string GameServerSender::playerFrame(const std::string& commandId, const std::string& payload,
+                                          Frame frame) {
     const std::shared_ptr<LoginData> login = MainData::getInstance().loginData();
     RequestFrame request;
     request.commandId = commandId;

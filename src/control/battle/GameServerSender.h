@@ -18,11 +18,12 @@
 #include "request/ReplyValue.h"
 
 class GameServerSender {
-public:
+  public:
     using Handler = std::function<void(const ReplyValue&)>;
     // Posts a frame to an address and hands the reply to the callback once. The default posts with
     // a new MainRequest; tests put a recorder in its place.
-    using Post = std::function<void(const std::string& address, const std::string& frame, HTTPRequest::Callback)>;
+    using Post =
+        std::function<void(const std::string& address, const std::string& frame, HTTPRequest::Callback)>;
 
     enum class Frame {
         // Command id, time stamp, hash, length, realmId, pCharId, payload.
@@ -60,7 +61,7 @@ public:
     // Replaces how frames are posted (tests); an empty function restores the default.
     void setPost(Post post);
 
-private:
+  private:
     // The handler, called only while this sender lives.
     HTTPRequest::Callback guarded(Handler handler) const;
 

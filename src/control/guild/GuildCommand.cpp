@@ -15,7 +15,9 @@ GuildCommand::GuildCommand() : sender_("GuildCommand") {}
 
 void GuildCommand::setPost(GameServerSender::Post post) { sender_.setPost(std::move(post)); }
 
-void GuildCommand::getAnnouncement(const std::string&, const std::string&) { OPEN_OPERATION("GuildCommand::getAnnouncement"); }
+void GuildCommand::getAnnouncement(const std::string&, const std::string&) {
+    OPEN_OPERATION("GuildCommand::getAnnouncement");
+}
 
 void GuildCommand::reviveOpponentInWar(const std::string& realmPlayerId) {
     // The sender is a member: its handlers never outlive this command.
@@ -24,7 +26,8 @@ void GuildCommand::reviveOpponentInWar(const std::string& realmPlayerId) {
 }
 
 void GuildCommand::reviveOpponentInWarRespond(const ReplyValue& reply) {
-    FieldMapPtr fields = std::make_shared<FieldMap>(GameServerSender::parse("reviveOpponentData", reply, HEX_COUNTS));
+    FieldMapPtr fields =
+        std::make_shared<FieldMap>(GameServerSender::parse("reviveOpponentData", reply, HEX_COUNTS));
     ObjectDataEvent event(GetWarPlayerData::GET_REVIVE_OPPONENT_DATA_RESPOND, false, false, fields);
     MainData::getInstance().raise(event);
 }

@@ -11,7 +11,7 @@
 #include "control/battle/GameServerSender.h"
 
 class GuildCommand {
-public:
+  public:
     GuildCommand();
 
     // Fetches the guild announcement (page letter "L" for the latest).
@@ -22,7 +22,7 @@ public:
     // Replaces how frames are posted (tests); an empty function restores the default.
     void setPost(GameServerSender::Post post);
 
-private:
+  private:
     void reviveOpponentInWarRespond(const ReplyValue& reply);
 
     GameServerSender sender_;

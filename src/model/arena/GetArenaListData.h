@@ -7,7 +7,7 @@
 #include "model/RecordFields.h"
 
 class GetArenaListData : public BaseQORData {
-public:
+  public:
     OptionalFieldList numOfSessions;
 
     const FieldTable& fieldTable() const override {

@@ -11,7 +11,7 @@
 #include "model/RecordFields.h"
 
 class GetLobbyArenaInfoData : public BaseQORData {
-public:
+  public:
     Text leaderId = std::string();
     Text combatId = std::string();
     Text FFAArenaStatus = std::string();

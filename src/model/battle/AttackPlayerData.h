@@ -5,6 +5,6 @@
 #include "model/battle/PlayerAttackData.h"
 
 class AttackPlayerData : public PlayerAttackData {
-public:
+  public:
     static constexpr const char* GET_ATTACK_PLAYER_DATA_COMPLETE = "getAttackPlayerDataComplete";
 };

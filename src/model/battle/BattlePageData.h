@@ -9,7 +9,7 @@
 #include "model/RecordFields.h"
 
 class BattlePageData : public BaseQORData {
-public:
+  public:
     static constexpr const char* GET_BATTLE_DATA_COMPLETE = "getBattleDataComplete";
     // ObjectDataEvents whose data is the picture lookup's parsed reply (FieldMapPtr).
     static constexpr const char* GET_BATTLE_PLAYER_ITEM_COMPLETE = "getBattlePlayerItemComplete";

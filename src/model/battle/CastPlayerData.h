@@ -5,6 +5,6 @@
 #include "model/battle/PlayerAttackData.h"
 
 class CastPlayerData : public PlayerAttackData {
-public:
+  public:
     static constexpr const char* GET_CAST_PLAYER_DATA_COMPLETE = "getCastPlayerDataComplete";
 };

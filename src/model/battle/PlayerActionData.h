@@ -6,7 +6,7 @@
 #include "model/BaseQORData.h"
 
 class PlayerActionData : public BaseQORData {
-public:
+  public:
     Text currentEnergy = std::string();
     Text xpReward = std::string();
     Text xpCurrent = std::string();

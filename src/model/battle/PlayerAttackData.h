@@ -7,7 +7,7 @@
 #include "model/battle/PlayerActionData.h"
 
 class PlayerAttackData : public PlayerActionData {
-public:
+  public:
     // "Y" when the attacker is in spirit mode (read with respond "S").
     Text spiritMode = std::string();
     Text damgeInflicted = std::string();

@@ -5,6 +5,7 @@
 #include "model/battle/PlayerAttackData.h"
 
 class SpecialAttackPlayerData : public PlayerAttackData {
-public:
-    static constexpr const char* GET_SPECIAL_ATTACK_PLAYER_DATA_COMPLETE = "getSpecialAttackPlayerDataComplete";
+  public:
+    static constexpr const char* GET_SPECIAL_ATTACK_PLAYER_DATA_COMPLETE =
+        "getSpecialAttackPlayerDataComplete";
 };

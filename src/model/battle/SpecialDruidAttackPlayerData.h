@@ -5,7 +5,7 @@
 #include "model/BaseQORData.h"
 
 class SpecialDruidAttackPlayerData : public BaseQORData {
-public:
+  public:
     static constexpr const char* GET_SPECIAL_DRUID_ATTACK_PLAYER_DATA_COMPLETE =
         "getSpecialDruidAttackPlayerDataComplete";
 

@@ -5,6 +5,6 @@
 #include "model/battle/PlayerActionData.h"
 
 class StealPlayerData : public PlayerActionData {
-public:
+  public:
     static constexpr const char* GET_STEAL_PLAYER_DATA_COMPLETE = "getStealPlayerDataComplete";
 };

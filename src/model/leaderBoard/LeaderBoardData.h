@@ -9,7 +9,7 @@
 #include "model/RecordFields.h"
 
 class LeaderBoardData : public BaseQORData {
-public:
+  public:
     OptionalFieldList numOfRecordW;
     OptionalFieldList numOfRecordD;
     OptionalFieldList numOfRecordR;
@@ -24,7 +24,8 @@ public:
                 ::optionalFieldsField<LeaderBoardData>("numOfRecordD", &LeaderBoardData::numOfRecordD),
                 ::optionalFieldsField<LeaderBoardData>("numOfRecordR", &LeaderBoardData::numOfRecordR),
                 ::optionalFieldsField<LeaderBoardData>("numOfRecordG", &LeaderBoardData::numOfRecordG),
-                ::optionalFieldsField<LeaderBoardData>("numberOfRecordGuild", &LeaderBoardData::numberOfRecordGuild),
+                ::optionalFieldsField<LeaderBoardData>("numberOfRecordGuild",
+                                                       &LeaderBoardData::numberOfRecordGuild),
             });
         return table;
     }

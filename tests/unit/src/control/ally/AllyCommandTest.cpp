@@ -1,7 +1,6 @@
-#include "control/ally/AllyCommand.h"
-
 #include <gtest/gtest.h>
 
+#include "control/ally/AllyCommand.h"
 #include "model/BaseQORData.h"
 #include "unit/src/control/battle/GameServerFixture.h"
 
@@ -16,7 +15,7 @@ std::string times(const std::string& s, int n) {
 }  // namespace
 
 class AllyCommandTest : public GameServerFixture {
-protected:
+  protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         command = std::make_unique<AllyCommand>();
@@ -50,7 +49,8 @@ TEST(AllyCommandName, TheNameFieldIsAlwaysThirtyWideWithBlanksInFront) {
         {"one that would not fit whole is left out", "a" + times(kEmoji, 15),
          std::string(1, ' ') + "a" + times(kEmoji, 14)},
         {"a stray byte is one character", "\xFF" + std::string(40, 'z'), "\xFF" + std::string(29, 'z')},
-        {"a sequence cut at the end is bytes of their own", "ab\xE2\x82", std::string(26, ' ') + "ab\xE2\x82"},
+        {"a sequence cut at the end is bytes of their own", "ab\xE2\x82",
+         std::string(26, ' ') + "ab\xE2\x82"},
     };
     for (const Case& c : cases) {
         const std::string field = AllyCommand::nameField(c.name);
@@ -75,15 +75,18 @@ TEST_F(AllyCommandTest, SearchReplyIsANewPlainMapAsReceivedAndItsCodesForceNothi
     record(MainData::UPDATE_SEARCH_PLAYER_DATA);
     record(BaseQORData::STOP_TIMER_GET_RECOVERY);
     FieldMapPtr before = store().searchPlayerData();
-    sendOne([&] { command->searchAllyByName("Elowen"); })
-        .reply(ReplyValue::reply(replyFor("searchPlayerData", "0", {{"opponentID", "SG1 00001"}})));
+    sendOne([&] {
+        command->searchAllyByName("Elowen");
+    }).reply(ReplyValue::reply(replyFor("searchPlayerData", "0", {{"opponentID", "SG1 00001"}})));
     EXPECT_EQ(count(MainData::UPDATE_SEARCH_PLAYER_DATA), 1);
     EXPECT_NE(store().searchPlayerData(), before);
     EXPECT_EQ(store().searchPlayerData()->textOr("respond"), "0");
     EXPECT_EQ(store().searchPlayerData()->textOr("opponentID"), "SG1 00001    ") << "blanks stay";
 
     for (const char* code : {"9", "L", "H"}) {
-        sendOne([&] { command->searchAllyByName("Nobody"); }).reply(ReplyValue::reply(replyFor("searchPlayerData", code)));
+        sendOne([&] {
+            command->searchAllyByName("Nobody");
+        }).reply(ReplyValue::reply(replyFor("searchPlayerData", code)));
         EXPECT_EQ(store().searchPlayerData()->textOr("respond"), code);
     }
     EXPECT_EQ(count(BaseQORData::STOP_TIMER_GET_RECOVERY), 0);
@@ -100,7 +103,10 @@ TEST_F(AllyCommandTest, SearchReplyCountsAreDecimal) {
     entry.child("lengthArray").text().set("3,8,4,1,2,2.1");
     entry.child("varNameArray").text().set("commandId,timeStamp,messLength,respond,numFound,realmId.flag");
     sendOne([&] { command->searchAllyByName("x"); })
-        .reply(ReplyValue::reply("170W553F1000000" "0" "10" + std::string(48, 'r')));
+        .reply(ReplyValue::reply("170W553F1000000"
+                                 "0"
+                                 "10" +
+                                 std::string(48, 'r')));
     const FieldList* rows = store().searchPlayerData()->list("numFound");
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->size(), 10u);

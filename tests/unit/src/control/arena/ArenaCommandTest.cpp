@@ -1,7 +1,6 @@
-#include "control/arena/ArenaCommand.h"
-
 #include <gtest/gtest.h>
 
+#include "control/arena/ArenaCommand.h"
 #include "model/BaseQORData.h"
 #include "unit/src/control/battle/GameServerFixture.h"
 
@@ -35,18 +34,18 @@ std::function<std::optional<std::string>()> mapCode(FieldMapPtr (MainData::*get)
 std::vector<Stored> storedRequests() {
     using C = ArenaCommand;
     return {
-        {"create", [](C& c) { c.createArena(5, 0, 1000, "A"); }, "createArenaData", MainData::UPDATE_CREATE_ARENA_DATA,
-         false, mapCode(&MainData::createArenaData)},
+        {"create", [](C& c) { c.createArena(5, 0, 1000, "A"); }, "createArenaData",
+         MainData::UPDATE_CREATE_ARENA_DATA, false, mapCode(&MainData::createArenaData)},
         {"lobby", [](C& c) { c.getLobbyArenaInfo(); }, "getLobbyArenaInfoData",
          MainData::UPDATE_GET_LOBBY_ARENA_INFO_DATA, true, recordCode(&MainData::getLobbyArenaInfoData)},
-        {"start", [](C& c) { c.startArena(kCombat); }, "startArenaData", MainData::UPDATE_START_ARENA_DATA, false,
-         mapCode(&MainData::startArenaData)},
-        {"abandon", [](C& c) { c.abadonArena(); }, "abadonArenaData", MainData::UPDATE_ABADON_ARENA_DATA, false,
-         mapCode(&MainData::abadonArenaData)},
-        {"list", [](C& c) { c.getArenaList(); }, "getArenaListData", MainData::UPDATE_GET_ARENA_LIST_DATA, true,
-         recordCode(&MainData::getArenaListData)},
-        {"join", [](C& c) { c.joinArena(kLeader, kCombat); }, "joinArenaData", MainData::UPDATE_JOIN_ARENA_DATA, false,
-         mapCode(&MainData::joinArenaData)},
+        {"start", [](C& c) { c.startArena(kCombat); }, "startArenaData", MainData::UPDATE_START_ARENA_DATA,
+         false, mapCode(&MainData::startArenaData)},
+        {"abandon", [](C& c) { c.abadonArena(); }, "abadonArenaData", MainData::UPDATE_ABADON_ARENA_DATA,
+         false, mapCode(&MainData::abadonArenaData)},
+        {"list", [](C& c) { c.getArenaList(); }, "getArenaListData", MainData::UPDATE_GET_ARENA_LIST_DATA,
+         true, recordCode(&MainData::getArenaListData)},
+        {"join", [](C& c) { c.joinArena(kLeader, kCombat); }, "joinArenaData",
+         MainData::UPDATE_JOIN_ARENA_DATA, false, mapCode(&MainData::joinArenaData)},
         {"ready", [](C& c) { c.readyUncheckArena("Y"); }, "readyUncheckArenaData",
          MainData::UPDATE_READY_UNCHECK_ARENA_DATA, false, mapCode(&MainData::readyUncheckArenaData)},
     };
@@ -55,7 +54,7 @@ std::vector<Stored> storedRequests() {
 }  // namespace
 
 class ArenaCommandTest : public GameServerFixture {
-protected:
+  protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         command = std::make_unique<ArenaCommand>();
@@ -88,15 +87,18 @@ TEST_F(ArenaCommandTest, FramesAreByteExactOnTheGameServer) {
         std::string frame;
     };
     const std::vector<Case> cases = {
-        {"create: 4, 4 and 14 zero-filled digits, then the letter", [](auto& c) { c.createArena(5, 0, 1000, "A"); },
-         game + "/qor/arena_create.php", head("160", "0024") + kSelf + "0005" + "0000" + "00000000001000" + "A"},
-        {"create: a wager longer than its width goes whole", [](auto& c) { c.createArena(10000, 0, 1000, "W"); },
-         game + "/qor/arena_create.php", head("160", "0025") + kSelf + "10000" + "0000" + "00000000001000" + "W"},
+        {"create: 4, 4 and 14 zero-filled digits, then the letter",
+         [](auto& c) { c.createArena(5, 0, 1000, "A"); }, game + "/qor/arena_create.php",
+         head("160", "0024") + kSelf + "0005" + "0000" + "00000000001000" + "A"},
+        {"create: a wager longer than its width goes whole",
+         [](auto& c) { c.createArena(10000, 0, 1000, "W"); }, game + "/qor/arena_create.php",
+         head("160", "0025") + kSelf + "10000" + "0000" + "00000000001000" + "W"},
         {"create: values exactly as wide as their fields",
          [](auto& c) { c.createArena(9999, 1234, 99999999999999, "R"); }, game + "/qor/arena_create.php",
          head("160", "0024") + kSelf + "9999" + "1234" + "99999999999999" + "R"},
         {"create: the creator's own class", [](auto& c) { c.createArena(0, 0, 0, "D"); },
-         game + "/qor/arena_create.php", head("160", "0024") + kSelf + "0000" + "0000" + "00000000000000" + "D"},
+         game + "/qor/arena_create.php",
+         head("160", "0024") + kSelf + "0000" + "0000" + "00000000000000" + "D"},
         {"lobby before any create reply: no payload", [](auto& c) { c.getLobbyArenaInfo(); },
          game + "/qor/arena_lobby.php", head("161", "000D") + kSelf},
         {"abandon before any create reply: no payload", [](auto& c) { c.abadonArena(); },
@@ -105,8 +107,8 @@ TEST_F(ArenaCommandTest, FramesAreByteExactOnTheGameServer) {
          head("162", "0017") + kSelf + kCombat},
         {"list: no payload", [](auto& c) { c.getArenaList(); }, game + "/qor/arena_list.php",
          head("164", "000D") + kSelf},
-        {"join: leader then combat id", [](auto& c) { c.joinArena(kLeader, kCombat); }, game + "/qor/arena_join.php",
-         head("165", "0024") + kSelf + kLeader + kCombat},
+        {"join: leader then combat id", [](auto& c) { c.joinArena(kLeader, kCombat); },
+         game + "/qor/arena_join.php", head("165", "0024") + kSelf + kLeader + kCombat},
         {"ready", [](auto& c) { c.readyUncheckArena("Y"); }, game + "/qor/arena_ready.php",
          head("166", "000E") + kSelf + "Y"},
         {"withdraw", [](auto& c) { c.readyUncheckArena("N"); }, game + "/qor/arena_ready.php",
@@ -124,10 +126,12 @@ TEST_F(ArenaCommandTest, FramesAreByteExactOnTheGameServer) {
 
 TEST_F(ArenaCommandTest, LobbyAndAbandonSendTheLastCreatedCombatIdAsReceived) {
     // The create reply's combat id travels untouched, blanks included.
-    sendOne([&] { command->createArena(1, 1, 1000, "A"); })
-        .reply(ReplyValue::reply(replyFor("createArenaData", "0", {{"combatId", "C0042"}})));
+    sendOne([&] {
+        command->createArena(1, 1, 1000, "A");
+    }).reply(ReplyValue::reply(replyFor("createArenaData", "0", {{"combatId", "C0042"}})));
     EXPECT_EQ(store().createArenaData()->textOr("combatId"), "C0042     ");
-    EXPECT_EQ(sendOne([&] { command->getLobbyArenaInfo(); }).frame, head("161", "0017") + kSelf + "C0042     ");
+    EXPECT_EQ(sendOne([&] { command->getLobbyArenaInfo(); }).frame,
+              head("161", "0017") + kSelf + "C0042     ");
     EXPECT_EQ(sendOne([&] { command->abadonArena(); }).frame, head("163", "0017") + kSelf + "C0042     ");
     // A later create reply replaces it; one with an empty combat id sends nothing after the identity.
     created("");
@@ -145,8 +149,8 @@ TEST_F(ArenaCommandTest, CreateWithAWagerOrLetterThatWouldShiftTheFieldsIsRefuse
         {0, 0, 1000, "X"},  {0, 0, 1000, "a"},  {0, 0, 1000, "AW"}, {0, 0, 1000, "A "},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.dragonBalls) + "/" + std::to_string(c.crystals) + "/" + std::to_string(c.gold) +
-                     " '" + c.letter + "'");
+        SCOPED_TRACE(std::to_string(c.dragonBalls) + "/" + std::to_string(c.crystals) + "/" +
+                     std::to_string(c.gold) + " '" + c.letter + "'");
         sent.clear();
         raised.clear();
         command->createArena(c.dragonBalls, c.crystals, c.gold, c.letter);
@@ -164,9 +168,9 @@ TEST_F(ArenaCommandTest, LobbyReplyRefillsTheRecordTrimmedAndItsRosterAsReceived
     auto lobby = store().getLobbyArenaInfoData();
     EXPECT_FALSE(lobby->numPlayer.has_value());
     std::vector<std::map<std::string, std::string>> roster(10, {{"readyIndicator", "N"}});
-    roster[0] = {{"realmId", kLeader},   {"pCharName", "Brannoc"}, {"classAllowed", "W"},  {"level", "012"},
-                 {"hpDerived", "500"},   {"hpCurrent", "250"},     {"energyDerived", "80"}, {"energyCurrent", "8"},
-                 {"readyIndicator", "Y"}};
+    roster[0] = {{"realmId", kLeader},    {"pCharName", "Brannoc"}, {"classAllowed", "W"},
+                 {"level", "012"},        {"hpDerived", "500"},     {"hpCurrent", "250"},
+                 {"energyDerived", "80"}, {"energyCurrent", "8"},   {"readyIndicator", "Y"}};
     sendOne([&] { command->getLobbyArenaInfo(); })
         .reply(ReplyValue::reply(replyFor("getLobbyArenaInfoData", "0",
                                           {{"leaderId", kLeader},
@@ -202,12 +206,12 @@ TEST_F(ArenaCommandTest, LobbyReplyRefillsTheRecordTrimmedAndItsRosterAsReceived
 TEST_F(ArenaCommandTest, ListReplyRowsKeepTheirOrderAndText) {
     record(MainData::UPDATE_GET_ARENA_LIST_DATA);
     sendOne([&] { command->getArenaList(); })
-        .reply(ReplyValue::reply(replyFor("getArenaListData", "0", {},
-                                          {{"numOfSessions",
-                                            {{{"combatId", "C1"}, {"partyClass", "W"}, {"wagerDB", "0012"},
-                                              {"peopleNum", "05"}},
-                                             {{"combatId", "C2"}, {"leaderName", "Elowen"}, {"partyClass", "A"}},
-                                             {{"combatId", "C3"}, {"leaderId", kLeader}}}}})));
+        .reply(ReplyValue::reply(
+            replyFor("getArenaListData", "0", {},
+                     {{"numOfSessions",
+                       {{{"combatId", "C1"}, {"partyClass", "W"}, {"wagerDB", "0012"}, {"peopleNum", "05"}},
+                        {{"combatId", "C2"}, {"leaderName", "Elowen"}, {"partyClass", "A"}},
+                        {{"combatId", "C3"}, {"leaderId", kLeader}}}}})));
     auto list = store().getArenaListData();
     ASSERT_TRUE(list->numOfSessions.has_value());
     ASSERT_EQ(list->numOfSessions->size(), 3u);
@@ -247,7 +251,9 @@ TEST_F(ArenaCommandTest, LAndHLogOutThroughTheTwoRecordsOnly) {
             EXPECT_EQ(count(BaseQORData::STOP_TIMER_GET_RECOVERY), s.isRecord ? 1 : 0);
         }
         raised.clear();
-        sendOne([&] { command->kickFromArena(kLeader); }).reply(ReplyValue::reply(replyFor("abadonArenaData", code)));
+        sendOne([&] {
+            command->kickFromArena(kLeader);
+        }).reply(ReplyValue::reply(replyFor("abadonArenaData", code)));
         EXPECT_EQ(count(BaseQORData::STOP_TIMER_GET_RECOVERY), 0) << "the kick reply is dropped";
     }
 }
@@ -255,7 +261,9 @@ TEST_F(ArenaCommandTest, LAndHLogOutThroughTheTwoRecordsOnly) {
 TEST_F(ArenaCommandTest, KickReplyIsReadAndDropped) {
     recordAll();
     FieldMapPtr abandon = store().abadonArenaData();
-    sendOne([&] { command->kickFromArena(kLeader); }).reply(ReplyValue::reply(replyFor("abadonArenaData", "0")));
+    sendOne([&] {
+        command->kickFromArena(kLeader);
+    }).reply(ReplyValue::reply(replyFor("abadonArenaData", "0")));
     sendOne([&] { command->kickFromArena(kLeader); }).reply(ReplyValue::ioError());
     EXPECT_TRUE(raised.empty());
     EXPECT_EQ(store().abadonArenaData(), abandon);

@@ -1,8 +1,7 @@
-#include "control/battle/BattleCommand.h"
-
 #include <gtest/gtest.h>
 
 #include "GameServerFixture.h"
+#include "control/battle/BattleCommand.h"
 #include "model/BaseQORData.h"
 
 namespace {
@@ -26,8 +25,8 @@ std::function<BaseQORData&()> held(std::shared_ptr<R> (MainData::*get)()) {
 std::vector<RecordRequest> recordRequests() {
     using C = BattleCommand;
     return {
-        {"battle page", [](C& c) { c.getBattlePageData(); }, "battlePageData", BattlePageData::GET_BATTLE_DATA_COMPLETE,
-         held(&MainData::battlePageData)},
+        {"battle page", [](C& c) { c.getBattlePageData(); }, "battlePageData",
+         BattlePageData::GET_BATTLE_DATA_COMPLETE, held(&MainData::battlePageData)},
         {"attack", [](C& c) { c.attackOtherPlayer(kOpponent); }, "attackPlayerData",
          AttackPlayerData::GET_ATTACK_PLAYER_DATA_COMPLETE, held(&MainData::attackPlayerData)},
         {"cast", [](C& c) { c.castOtherPlayer(kOpponent); }, "castPlayerData",
@@ -35,19 +34,21 @@ std::vector<RecordRequest> recordRequests() {
         {"steal", [](C& c) { c.stealOtherPlayer(kOpponent); }, "stealPlayerData",
          StealPlayerData::GET_STEAL_PLAYER_DATA_COMPLETE, held(&MainData::stealPlayerData)},
         {"special", [](C& c) { c.specialAttackOtherPlayer(kOpponent, "B"); }, "specialAttackPlayerData",
-         SpecialAttackPlayerData::GET_SPECIAL_ATTACK_PLAYER_DATA_COMPLETE, held(&MainData::specialAttackPlayerData)},
+         SpecialAttackPlayerData::GET_SPECIAL_ATTACK_PLAYER_DATA_COMPLETE,
+         held(&MainData::specialAttackPlayerData)},
         {"druid special", [](C& c) { c.specialDruidAttackPlayer(); }, "specialDruidAttackPlayerData",
          SpecialDruidAttackPlayerData::GET_SPECIAL_DRUID_ATTACK_PLAYER_DATA_COMPLETE,
          held(&MainData::specialDruidAttackPlayerData)},
         {"profile", [](C& c) { c.getOtherPlayerInfo(kOpponent); }, "otherPlayerProfileData",
-         OtherPlayerProfileData::GET_OTHER_PLAYER_PROFILE_DATA_COMPLETE, held(&MainData::otherPlayerProfileData)},
+         OtherPlayerProfileData::GET_OTHER_PLAYER_PROFILE_DATA_COMPLETE,
+         held(&MainData::otherPlayerProfileData)},
     };
 }
 
 }  // namespace
 
 class BattleCommandTest : public GameServerFixture {
-protected:
+  protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         command = std::make_unique<BattleCommand>();
@@ -75,18 +76,19 @@ TEST_F(BattleCommandTest, NineFramesAreByteExactOnTheGameServer) {
         std::string frame;
     };
     const std::vector<Case> cases = {
-        {"battle page: the identity alone", [](auto& c) { c.getBattlePageData(); }, game + "/qor/battle_page.php",
-         head("150", "000D") + kSelf},
+        {"battle page: the identity alone", [](auto& c) { c.getBattlePageData(); },
+         game + "/qor/battle_page.php", head("150", "000D") + kSelf},
         {"attack", [](auto& c) { c.attackOtherPlayer(kOpponent); }, game + "/qor/battle_attack.php",
          head("151", "001A") + kSelf + kOpponent},
         {"cast", [](auto& c) { c.castOtherPlayer(kOpponent); }, game + "/qor/battle_cast.php",
          head("152", "001A") + kSelf + kOpponent},
         {"steal", [](auto& c) { c.stealOtherPlayer(kOpponent); }, game + "/qor/battle_steal.php",
          head("153", "001A") + kSelf + kOpponent},
-        {"Berserk: the letter right after the identity", [](auto& c) { c.specialAttackOtherPlayer(kOpponent, "B"); },
-         game + "/qor/battle_special.php", head("154", "001B") + kSelf + kOpponent + "B"},
-        {"BackStab", [](auto& c) { c.specialAttackOtherPlayer(kOpponent, "S"); }, game + "/qor/battle_special.php",
-         head("154", "001B") + kSelf + kOpponent + "S"},
+        {"Berserk: the letter right after the identity",
+         [](auto& c) { c.specialAttackOtherPlayer(kOpponent, "B"); }, game + "/qor/battle_special.php",
+         head("154", "001B") + kSelf + kOpponent + "B"},
+        {"BackStab", [](auto& c) { c.specialAttackOtherPlayer(kOpponent, "S"); },
+         game + "/qor/battle_special.php", head("154", "001B") + kSelf + kOpponent + "S"},
         {"Druid special: no payload", [](auto& c) { c.specialDruidAttackPlayer(); },
          game + "/qor/battle_druid_special.php", head("155", "000D") + kSelf},
         {"profile", [](auto& c) { c.getOtherPlayerInfo(kOpponent); }, game + "/qor/battle_profile.php",
@@ -95,8 +97,8 @@ TEST_F(BattleCommandTest, NineFramesAreByteExactOnTheGameServer) {
          game + "/qor/battle_attack.php", head("151", "0014") + kSelf + " SG2 9 "},
         {"the length counts characters, not bytes", [](auto& c) { c.getOtherPlayerInfo("SG2\xC3\xA9"); },
          game + "/qor/battle_profile.php", head("156", "0011") + kSelf + "SG2\xC3\xA9"},
-        {"helm picture lookup", [](auto& c) { c.getDownloadHelmId("FF201"); }, game + "/qor/item_download_id.php",
-         head("108", "0012") + kSelf + "FF201"},
+        {"helm picture lookup", [](auto& c) { c.getDownloadHelmId("FF201"); },
+         game + "/qor/item_download_id.php", head("108", "0012") + kSelf + "FF201"},
         {"body armour picture lookup", [](auto& c) { c.getDownloadBodyArmourId("AB123"); },
          game + "/qor/item_download_id.php", head("108", "0012") + kSelf + "AB123"},
     };
@@ -110,16 +112,16 @@ TEST_F(BattleCommandTest, NineFramesAreByteExactOnTheGameServer) {
 TEST_F(BattleCommandTest, PublicFrameBuilderHashesItsOwnTimeStampWhateverHashIsPassed) {
     for (const char* hash : {"", "xyz", "6fd"}) {
         Sent s = sendOne([&] {
-            command->sendToQORGameServer("http://elsewhere.test/x.php", "999", hash, "P", [](const ReplyValue&) {});
+            command->sendToQORGameServer("http://elsewhere.test/x.php", "999", hash, "P",
+                                         [](const ReplyValue&) {});
         });
         EXPECT_EQ(s.address, "http://elsewhere.test/x.php");
         EXPECT_EQ(s.frame, head("999", "000E") + kSelf + "P") << hash;
     }
     std::string got;
     sendOne([&] {
-        command->sendToQORGameServer("http://elsewhere.test/x.php", "999", "", "", [&](const ReplyValue& r) {
-            got = r.text;
-        });
+        command->sendToQORGameServer("http://elsewhere.test/x.php", "999", "", "",
+                                     [&](const ReplyValue& r) { got = r.text; });
     }).reply(ReplyValue::reply("raw reply"));
     EXPECT_EQ(got, "raw reply") << "the caller's callback gets the reply untouched";
 }
@@ -131,9 +133,8 @@ TEST_F(BattleCommandTest, EachReplyRefillsTheHeldRecordBeforeItsNotification) {
         BaseQORData* before = &r.record();
         // The listener reads the record as the screens do: the copy must already be done.
         std::optional<std::string> seenInListener;
-        qor::Subscription sub = store().subscribe(r.notification, [&](qor::Event&) {
-            seenInListener = r.record().respond();
-        });
+        qor::Subscription sub =
+            store().subscribe(r.notification, [&](qor::Event&) { seenInListener = r.record().respond(); });
         record(r.notification);
         sendOne([&] { r.call(*command); }).reply(ReplyValue::reply(replyFor(r.entry, "7")));
         EXPECT_EQ(count(r.notification), 1);
@@ -193,11 +194,16 @@ TEST_F(BattleCommandTest, BattlePageRowsComeFromTheHexCountAndKeepTheirBlanks) {
     const std::vector<Case> cases = {
         {"count 0: an empty list", replyFor("battlePageData", "0", {{"numOfPlayer", "00"}}), 0},
         {"count 0A is ten rows", replyFor("battlePageData", "0", {}, {{"numOfPlayer", ten}}), 10},
-        {"two rows", replyFor("battlePageData", "0", {},
-                              {{"numOfPlayer",
-                                {{{"realmPlayerID", "SG20000000009"}, {"pCharName", "Brannoc"}, {"level", "007"},
-                                  {"classType", "W"}, {"proPackInd", "Y"}, {"helmTempID", "AB123"}},
-                                 {{"realmPlayerID", "SG20000000010"}, {"pCharName", "Elowen"}, {"classType", "D"}}}}}),
+        {"two rows",
+         replyFor("battlePageData", "0", {},
+                  {{"numOfPlayer",
+                    {{{"realmPlayerID", "SG20000000009"},
+                      {"pCharName", "Brannoc"},
+                      {"level", "007"},
+                      {"classType", "W"},
+                      {"proPackInd", "Y"},
+                      {"helmTempID", "AB123"}},
+                     {{"realmPlayerID", "SG20000000010"}, {"pCharName", "Elowen"}, {"classType", "D"}}}}}),
          2},
     };
     for (const Case& c : cases) {
@@ -218,8 +224,8 @@ TEST_F(BattleCommandTest, BattlePageRowsComeFromTheHexCountAndKeepTheirBlanks) {
 TEST_F(BattleCommandTest, PictureLookupsAnnounceTheirParsedReplyAndStoreNothing) {
     recordAll();
     auto page = store().battlePageData();
-    const std::string lookup = replyFor("getDownloadItemId", "0",
-                                        {{"itemTempId", "FF201"}, {"itemType", "B"}, {"itemDownloadId", "D123  "}});
+    const std::string lookup = replyFor(
+        "getDownloadItemId", "0", {{"itemTempId", "FF201"}, {"itemType", "B"}, {"itemDownloadId", "D123  "}});
     sendOne([&] { command->getDownloadHelmId("FF201"); }).reply(ReplyValue::reply(lookup));
     sendOne([&] { command->getDownloadBodyArmourId("FF201"); }).reply(ReplyValue::reply(lookup));
     ASSERT_EQ(raised.size(), 2u);
@@ -250,15 +256,18 @@ TEST_F(BattleCommandTest, LAndHForceTheLogoutWhileCopyingAndTheNotificationStill
     }
     // A lookup's map forces nothing.
     raised.clear();
-    sendOne([&] { command->getDownloadHelmId("FF201"); })
-        .reply(ReplyValue::reply(replyFor("getDownloadItemId", "L")));
+    sendOne([&] {
+        command->getDownloadHelmId("FF201");
+    }).reply(ReplyValue::reply(replyFor("getDownloadItemId", "L")));
     EXPECT_EQ(count(BaseQORData::STOP_TIMER_GET_RECOVERY), 0);
 }
 
 TEST_F(BattleCommandTest, TransportFailureIsAReplyWithNoCodeForEveryListener) {
     recordAll();
-    store().battlePageData()->copyFrom(GameServerSender::parse("battlePageData",
-        ReplyValue::reply(replyFor("battlePageData", "0", {}, {{"numOfPlayer", {{{"pCharName", "Old"}}}}})), true));
+    store().battlePageData()->copyFrom(GameServerSender::parse(
+        "battlePageData",
+        ReplyValue::reply(replyFor("battlePageData", "0", {}, {{"numOfPlayer", {{{"pCharName", "Old"}}}}})),
+        true));
     for (const RecordRequest& r : recordRequests()) {
         SCOPED_TRACE(r.name);
         raised.clear();

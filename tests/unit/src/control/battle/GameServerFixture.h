@@ -24,7 +24,7 @@
 #include "tests_support/ManualLoop.h"
 
 class GameServerFixture : public ::testing::Test {
-protected:
+  protected:
     struct Sent {
         std::string address;
         std::string frame;
@@ -109,9 +109,10 @@ protected:
     // shorter value, a longer one cut; absent names all blanks). A group takes its rows from
     // rows[count field name], each row a map of field values laid out the same way, and its count
     // field, unless given in values, the number of rows as hex.
-    static std::string replyFor(const std::string& entryName, const std::string& code,
-                                const std::map<std::string, std::string>& values = {},
-                                const std::map<std::string, std::vector<std::map<std::string, std::string>>>& rows = {}) {
+    static std::string replyFor(
+        const std::string& entryName, const std::string& code,
+        const std::map<std::string, std::string>& values = {},
+        const std::map<std::string, std::vector<std::map<std::string, std::string>>>& rows = {}) {
         const DataConfigEntry entry = GameServerSender::entry(entryName);
         EXPECT_TRUE(entry.found()) << entryName;
         const auto& widths = entry.lengthArray();
@@ -124,13 +125,15 @@ protected:
                 auto it = rows.find(names[i - 1]);
                 if (it == rows.end()) continue;
                 for (const auto& row : it->second) {
-                    for (size_t j = 0; j < rowNames.size(); ++j) out += cell(row, rowNames[j], std::stoi(rowWidths[j]));
+                    for (size_t j = 0; j < rowNames.size(); ++j)
+                        out += cell(row, rowNames[j], std::stoi(rowWidths[j]));
                 }
                 continue;
             }
             const int width = std::stoi(widths[i]);
-            auto group = i + 1 < names.size() && QORLogic::checkNotVariable(names[i + 1]) ? rows.find(names[i])
-                                                                                            : rows.end();
+            auto group = i + 1 < names.size() && QORLogic::checkNotVariable(names[i + 1])
+                             ? rows.find(names[i])
+                             : rows.end();
             if (group != rows.end() && !values.count(names[i])) {
                 out += QORLogic::convertDecToHex(static_cast<int32_t>(group->second.size()), width);
             } else {
@@ -148,12 +151,13 @@ protected:
     std::vector<Raised> raised;
     std::vector<std::string> logLines;
 
-private:
+  private:
     static std::string dotsToCommas(std::string text) {
         for (char& c : text) c = c == '.' ? ',' : c;
         return text;
     }
-    static std::string cell(const std::map<std::string, std::string>& values, const std::string& name, int width) {
+    static std::string cell(const std::map<std::string, std::string>& values, const std::string& name,
+                            int width) {
         auto it = values.find(name);
         std::string value = it == values.end() ? std::string() : it->second;
         if (static_cast<int>(value.size()) > width) value.resize(static_cast<size_t>(width));

@@ -1,13 +1,12 @@
-#include "control/battle/GameServerSender.h"
-
 #include <gtest/gtest.h>
 
 #include "GameServerFixture.h"
+#include "control/battle/GameServerSender.h"
 #include "platform/core/EventLoop.h"
 #include "unit/platform/net/LoopbackServer.h"
 
 class GameServerSenderTest : public GameServerFixture {
-protected:
+  protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         sender = std::make_unique<GameServerSender>("TestCommand");
@@ -28,11 +27,13 @@ protected:
 
 TEST_F(GameServerSenderTest, ShortFrameLeavesTheIdentityOutAndCountsThePayloadAlone) {
     const Sent s = sendOne([&] {
-        sender->send("abadonArenaData", "SG100000000", [](const ReplyValue&) {},
-                     GameServerSender::Frame::WithoutIdentity);
+        sender->send(
+            "abadonArenaData", "SG100000000", [](const ReplyValue&) {},
+            GameServerSender::Frame::WithoutIdentity);
     });
     EXPECT_EQ(s.frame, head("163", "000B") + "SG100000000");
-    EXPECT_EQ(GameServerSender::playerFrame("163", "", GameServerSender::Frame::WithoutIdentity), head("163", "0000"));
+    EXPECT_EQ(GameServerSender::playerFrame("163", "", GameServerSender::Frame::WithoutIdentity),
+              head("163", "0000"));
 }
 
 TEST_F(GameServerSenderTest, RequestsThatCannotLeaveFailOnALaterTurnWithALogLine) {
@@ -92,7 +93,8 @@ TEST(GameServerSenderHttp, TheFramePostsOverHttpAndTheReplyComesBack) {
     store.resetForTests();
     auto doc = std::make_shared<pugi::xml_document>();
     ASSERT_TRUE(doc->load_file(QOR_SOURCE_DIR "/assets/init.xml"));
-    pugi::xml_node link = doc->document_element().child("dataConfig").child("battlePageData").child("requestLink");
+    pugi::xml_node link =
+        doc->document_element().child("dataConfig").child("battlePageData").child("requestLink");
     link.text().set((std::string("/echo") + link.child_value()).c_str());
     store.setInit(doc);
     auto login = store.loginData();

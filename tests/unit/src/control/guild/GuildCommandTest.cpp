@@ -1,13 +1,12 @@
-#include "control/guild/GuildCommand.h"
-
 #include <gtest/gtest.h>
 
+#include "control/guild/GuildCommand.h"
 #include "model/BaseQORData.h"
 #include "model/guild/GetWarPlayerData.h"
 #include "unit/src/control/battle/GameServerFixture.h"
 
 class GuildCommandTest : public GameServerFixture {
-protected:
+  protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         command = std::make_unique<GuildCommand>();

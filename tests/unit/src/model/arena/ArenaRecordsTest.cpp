@@ -12,12 +12,12 @@ TEST(ArenaRecords, LobbyAndListRecordsMatchTheirShippedLayouts) {
     layoutcheck::expectRecordMatchesLayout(
         "getLobbyArenaInfoData", lobby,
         {{"numPlayer",
-          {"realmId", "pCharName", "classAllowed", "level", "hpDerived", "hpCurrent", "energyDerived", "energyCurrent",
-           "readyIndicator"}}});
-    layoutcheck::expectRecordMatchesLayout(
-        "getArenaListData", list,
-        {{"numOfSessions",
-          {"combatId", "leaderId", "leaderName", "partyClass", "wagerDB", "wagerCrystal", "wagerGold", "peopleNum"}}});
+          {"realmId", "pCharName", "classAllowed", "level", "hpDerived", "hpCurrent", "energyDerived",
+           "energyCurrent", "readyIndicator"}}});
+    layoutcheck::expectRecordMatchesLayout("getArenaListData", list,
+                                           {{"numOfSessions",
+                                             {"combatId", "leaderId", "leaderName", "partyClass", "wagerDB",
+                                              "wagerCrystal", "wagerGold", "peopleNum"}}});
 }
 
 TEST(ArenaRecords, PlainReplyLayoutsCarryWhatTheScreensRead) {
@@ -40,7 +40,8 @@ TEST(ArenaRecords, PlainReplyLayoutsCarryWhatTheScreensRead) {
         EXPECT_EQ(entry.lengthArray().size(), entry.varNameArray().size()) << c.entry;
         for (const std::string& field : c.fields) {
             const auto& names = entry.varNameArray();
-            EXPECT_NE(std::find(names.begin(), names.end(), field), names.end()) << c.entry << " lacks " << field;
+            EXPECT_NE(std::find(names.begin(), names.end(), field), names.end())
+                << c.entry << " lacks " << field;
         }
     }
 }

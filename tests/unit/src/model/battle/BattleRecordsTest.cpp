@@ -23,10 +23,10 @@ TEST(BattleRecords, EveryRecordMatchesItsShippedLayout) {
     layoutcheck::expectRecordMatchesLayout("stealPlayerData", steal);
     layoutcheck::expectRecordMatchesLayout("specialDruidAttackPlayerData", druid);
     layoutcheck::expectRecordMatchesLayout("otherPlayerProfileData", profile);
-    layoutcheck::expectRecordMatchesLayout(
-        "battlePageData", page,
-        {{"numOfPlayer",
-          {"realmPlayerID", "pCharName", "level", "classType", "proPackInd", "helmTempID", "bodyArmourTempID"}}});
+    layoutcheck::expectRecordMatchesLayout("battlePageData", page,
+                                           {{"numOfPlayer",
+                                             {"realmPlayerID", "pCharName", "level", "classType",
+                                              "proPackInd", "helmTempID", "bodyArmourTempID"}}});
 }
 
 TEST(BattleRecords, FieldCountsAndStartValuesFollowEachKind) {
@@ -42,8 +42,8 @@ TEST(BattleRecords, FieldCountsAndStartValuesFollowEachKind) {
     SpecialDruidAttackPlayerData druid;
     OtherPlayerProfileData profile;
     const std::vector<Case> cases = {
-        {"attack", attack, 16}, {"cast", cast, 16},   {"special", special, 16},
-        {"steal", steal, 10},   {"druid", druid, 4},  {"profile", profile, 59},
+        {"attack", attack, 16}, {"cast", cast, 16},  {"special", special, 16},
+        {"steal", steal, 10},   {"druid", druid, 4}, {"profile", profile, 59},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.record.fieldTable().descriptors().size(), 4 + c.ownFields) << c.what;
@@ -62,8 +62,9 @@ TEST(BattleRecords, FieldCountsAndStartValuesFollowEachKind) {
     EXPECT_EQ(druid.textField("currentHp"), nullptr) << "upper-case HP in the Druid's record";
     // The profile's values with allies and its gold hire value hold nothing before a reply.
     EXPECT_EQ(profile.honorPoints, "");
-    for (const char* name : {"physicalAttackDerivedWithAllies", "magicalAttackDerivedWithAllies",
-                             "physicalDefenseDerivedWithAllies", "magicalDefenseDerivedWithAllies", "goldHireValue"}) {
+    for (const char* name :
+         {"physicalAttackDerivedWithAllies", "magicalAttackDerivedWithAllies",
+          "physicalDefenseDerivedWithAllies", "magicalDefenseDerivedWithAllies", "goldHireValue"}) {
         EXPECT_FALSE(profile.textField(name)->has_value()) << name;
     }
 }

@@ -32,8 +32,9 @@ inline std::string valueFor(size_t i, int width) {
 }
 
 // groupFields: for each group's count field name, the row fields its readers need.
-inline void expectRecordMatchesLayout(const std::string& entryName, Record& record,
-                                      const std::map<std::string, std::vector<std::string>>& groupFields = {}) {
+inline void expectRecordMatchesLayout(
+    const std::string& entryName, Record& record,
+    const std::map<std::string, std::vector<std::string>>& groupFields = {}) {
     SCOPED_TRACE(entryName);
     const DataConfigEntry entry = shippedEntry(entryName);
     ASSERT_TRUE(entry.found());

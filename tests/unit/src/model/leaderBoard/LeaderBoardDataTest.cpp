@@ -1,18 +1,21 @@
-#include "model/leaderBoard/LeaderBoardData.h"
-
 #include <gtest/gtest.h>
 
+#include "model/leaderBoard/LeaderBoardData.h"
 #include "unit/src/model/battle/RecordLayoutCheck.h"
 
 namespace {
-const std::vector<std::string> kPlayerRow = {"ranking", "realmPlayerID", "playerName", "playerLevel", "attackValue"};
-const std::vector<std::string> kGuildRow = {"ranking", "realmGuildID", "guildName", "guildPoint", "attackPower"};
+const std::vector<std::string> kPlayerRow = {"ranking", "realmPlayerID", "playerName", "playerLevel",
+                                             "attackValue"};
+const std::vector<std::string> kGuildRow = {"ranking", "realmGuildID", "guildName", "guildPoint",
+                                            "attackPower"};
 
 // A player row of the shipped layout (3, 13, 30, 3, 10) and a guild row (3, 8, 30, 8, 10).
 std::string playerRow(const std::string& rank, const std::string& id, const std::string& name) {
     return rank + id + name + std::string(30 - name.size(), ' ') + "045" + "1000000   ";
 }
-std::string guildRow(const std::string& rank) { return rank + "00100042" + std::string(30, 'G') + "0000" + "    " + "0000000001"; }
+std::string guildRow(const std::string& rank) {
+    return rank + "00100042" + std::string(30, 'G') + "0000" + "    " + "0000000001";
+}
 }  // namespace
 
 TEST(LeaderBoardData, RecordMatchesItsShippedLayout) {
@@ -31,7 +34,9 @@ TEST(LeaderBoardData, FiveListsFromHexCountsRowsAsReceived) {
                        &board.numberOfRecordGuild}) {
         EXPECT_FALSE(list->has_value()) << "no list before a reply";
     }
-    std::string reply = "130W553F1000000" "0";
+    std::string reply =
+        "130W553F1000000"
+        "0";
     reply += "0B";  // eleven Warriors
     for (int i = 1; i <= 11; ++i) {
         const std::string rank = (i < 10 ? "00" : "0") + std::to_string(i);
