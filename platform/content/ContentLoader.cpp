@@ -1,11 +1,15 @@
 #include "platform/content/ContentLoader.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 #include <map>
 
 #include <pugixml.hpp>
 
+#include "platform/content/ContentBudget.h"
+#include "platform/content/ContentBuilder.h"
 #include "platform/content/ContentParser.h"
 #include "platform/content/ContentPath.h"
 #include "platform/core/Log.h"
@@ -15,15 +19,33 @@ namespace qor {
 
 namespace {
 
-// A module file larger than this is refused: content modules are small text files.
-constexpr size_t kMaxModuleBytes = 64 * 1024 * 1024;
-
-std::optional<std::string> readWholeFile(const std::string& path) {
+// Only regular files up to limit: a FIFO would block, a device would never end.
+std::optional<std::string> readWholeFile(const std::string& path, int64_t limit) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    if (!S_ISREG(st.st_mode) || st.st_size > limit) {
+        logWarn("ContentLoader: ", path, S_ISREG(st.st_mode) ? " is larger than the limit of " : " is not a regular file",
+                S_ISREG(st.st_mode) ? std::to_string(limit) + " bytes" : std::string(), "; it is not read");
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
     return bytes;
+}
+
+// The root under which the HTTP client may read files: a file:// content folder, else none.
+std::string fileRootOf(const std::string& rootUrl) {
+    return rootUrl.rfind("file://", 0) == 0 && !rootUrl.empty() && rootUrl.back() == '/' ? rootUrl : std::string();
+}
+
+// Why the module's art cannot be built whole, or empty.
+std::string overBudget(const ContentLibrary& library) {
+    auto overrun = ContentBudget::firstOverrun(library);
+    if (!overrun) return {};
+    return "class " + overrun->className + " builds more than " + std::to_string(ContentBuilder::MAX_OBJECTS) +
+           " display objects (check for instances nested too often)";
 }
 
 std::string reasonOf(const HttpResult& r) {
@@ -69,6 +91,8 @@ void ContentLoader::load(std::string url, std::string rootUrl, Done done, Progre
     HttpClient& http = http_ ? *http_ : HttpClient::main();
     HttpRequestOptions request;
     request.url = url_;
+    request.maxBodyBytes = MAX_MODULE_BYTES;
+    request.fileRoot = fileRootOf(rootUrl_);
     HttpCallbacks callbacks;
     callbacks.onDone = [this](HttpResult r) { onModuleDone(std::move(r)); };
     callbacks.onProgress = [this](int64_t received, int64_t expected) {
@@ -110,7 +134,6 @@ void ContentLoader::onModuleDone(HttpResult result) {
                     result.error + ")");
     }
     if (std::string reason = reasonOf(result); !reason.empty()) return fail(reason);
-    if (result.body.size() > kMaxModuleBytes) return fail("too large (" + std::to_string(result.body.size()) + " bytes)");
     moduleReceived_ = int64_t(result.body.size());
     if (moduleExpected_ > moduleReceived_) {
         return fail("truncated: " + std::to_string(moduleReceived_) + " of " + std::to_string(moduleExpected_) +
@@ -144,6 +167,8 @@ void ContentLoader::onModuleDone(HttpResult result) {
         ++pending_;
         HttpRequestOptions request;
         request.url = f.url;
+        request.maxBodyBytes = MAX_FILE_BYTES;
+        request.fileRoot = fileRootOf(rootUrl_);
         HttpCallbacks callbacks;
         callbacks.onDone = [this, i](HttpResult r) { onResourceDone(i, std::move(r)); };
         callbacks.onProgress = [this, i](int64_t received, int64_t expected) {
@@ -183,10 +208,12 @@ void ContentLoader::finish() {
         if (it == bySrc.end() || !it->second->ok) return std::nullopt;
         return it->second->bytes;
     };
+    ContentLibraryPtr library = ContentParser::build(*document_, options);
+    if (std::string reason = overBudget(*library); !reason.empty()) return fail(reason);
     Result r;
     r.ok = true;
     r.url = url_;
-    r.library = ContentParser::build(*document_, options);
+    r.library = std::move(library);
     complete(std::move(r));
 }
 
@@ -195,7 +222,7 @@ ContentLoader::Result ContentLoader::loadFile(const std::string& path, const std
     const std::string url = ContentPath::toUrl(path);
     r.url = url;
     const std::string label = ContentPath::fileNameOf(url);
-    auto text = readWholeFile(path);
+    auto text = readWholeFile(path, MAX_MODULE_BYTES);
     if (!text) {
         r.error = label + ": missing or unreadable (" + path + ")";
         logError("ContentLoader: content module ", path, " cannot be read; check the path");
@@ -221,9 +248,15 @@ ContentLoader::Result ContentLoader::loadFile(const std::string& path, const std
             return std::nullopt;
         }
         auto local = ContentPath::localPath(*resolved);
-        return local ? readWholeFile(*local) : std::nullopt;
+        return local ? readWholeFile(*local, MAX_FILE_BYTES) : std::nullopt;
     };
     r.library = ContentParser::build(*doc.doc, options);
+    if (std::string reason = overBudget(*r.library); !reason.empty()) {
+        r.library = nullptr;
+        r.error = label + ": " + reason;
+        logError("ContentLoader: content module ", path, " cannot be used: ", reason);
+        return r;
+    }
     r.ok = true;
     return r;
 }

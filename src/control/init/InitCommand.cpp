@@ -78,6 +78,9 @@ void InitCommand::loadInit() {
     qor::HttpClient& http = http_ ? *http_ : qor::HttpClient::main();
     qor::HttpRequestOptions request;
     request.url = documentUrl_;
+    request.maxBodyBytes = MAX_DOCUMENT_BYTES;
+    // The launch content folder is the one place files are read from.
+    request.fileRoot = contentRootUrl_;
     qor::HttpCallbacks callbacks;
     // The handle is a member: its callback never runs once this command is gone.
     callbacks.onDone = [this](qor::HttpResult r) { onInitDocument(std::move(r)); };

@@ -139,8 +139,12 @@ TEST(HttpClient, FileUrlsReadLocalContentWithProgress) {
         lastReceived = r;
         lastExpected = e;
     };
-    auto h = f.client.start(desc(HttpMethod::Get, "file://" + file.string()), std::move(cb));
-    auto missing = f.start(desc(HttpMethod::Get, "file:///nonexistent/qor/file.xml"), out);
+    HttpRequestOptions local = desc(HttpMethod::Get, "file://" + file.string());
+    local.fileRoot = "file://" + file.parent_path().string() + "/";
+    auto h = f.client.start(local, std::move(cb));
+    HttpRequestOptions missingFile = desc(HttpMethod::Get, "file:///nonexistent/qor/file.xml");
+    missingFile.fileRoot = "file:///nonexistent/";
+    auto missing = f.start(missingFile, out);
     ASSERT_TRUE(f.runUntil([&] { return out.size() == 2; }));
     std::filesystem::remove(file);
     int ok = 0;
@@ -165,8 +169,10 @@ TEST(HttpClient, AbortWhenTheReplyAlreadyArrivedInTheSameTurnGivesNoCallback) {
     HttpCallbacks ca, cb;
     ca.onDone = [&](HttpResult) { ++calls; b.abort(); };
     cb.onDone = [&](HttpResult) { ++calls; a.abort(); };
-    a = f.client.start(desc(HttpMethod::Get, "file://" + file.string()), std::move(ca));
-    b = f.client.start(desc(HttpMethod::Get, "file://" + file.string()), std::move(cb));
+    HttpRequestOptions local = desc(HttpMethod::Get, "file://" + file.string());
+    local.fileRoot = "file://" + file.parent_path().string() + "/";
+    a = f.client.start(local, std::move(ca));
+    b = f.client.start(local, std::move(cb));
     f.loop.runUntil([] { return false; }, 100, 5);
     std::filesystem::remove(file);
     EXPECT_EQ(calls, 1);

@@ -1,5 +1,6 @@
 // LoopbackServer: a cpp-httplib server on 127.0.0.1 (free port) running on its own thread for the
-// life of a test; it records what it received and answers every path under /echo, /empty, /slow.
+// life of a test; it records what it received and answers every path under /echo, /empty, /slow,
+// and, when given a folder, serves its files under /files/.
 // ClosedPort: a port on 127.0.0.1 that refuses connections (bound, never listening).
 #pragma once
 #include <arpa/inet.h>
@@ -25,7 +26,8 @@ struct LoopbackServer {
     std::mutex mutex;
     std::vector<Seen> seen;
 
-    LoopbackServer() {
+    explicit LoopbackServer(const std::string& folder = {}) {
+        if (!folder.empty()) server.set_mount_point("/files", folder);
         auto record = [this](const httplib::Request& req) {
             std::lock_guard<std::mutex> lock(mutex);
             seen.push_back({req.method, req.path, req.body, req.get_header_value("Content-Type")});

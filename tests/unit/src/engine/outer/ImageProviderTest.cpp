@@ -8,6 +8,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "unit/platform/content/ContentTestSupport.h"
+#include "unit/platform/net/LoopbackServer.h"
 
 using contenttest::TempDir;
 
@@ -15,15 +16,17 @@ namespace {
 
 struct Pictures {
     TempDir dir{"pictures"};
+    // Picture addresses come from servers: the provider fetches http(s) only.
+    LoopbackServer server{dir.str()};
     ImageProvider provider;
 
     std::string picture(const std::string& name, int w, int h) {
         dir.write(name, contenttest::pngBytes(w, h));
-        return qor::ContentPath::toUrl(dir.str() + "/" + name);
+        return server.url("/files/" + name);
     }
     std::string file(const std::string& name, const std::string& bytes) {
         dir.write(name, bytes);
-        return qor::ContentPath::toUrl(dir.str() + "/" + name);
+        return server.url("/files/" + name);
     }
     // A placeholder area of w x h with one child, as rows have.
     static std::shared_ptr<qor::Sprite> area(double w, double h) {
@@ -95,7 +98,7 @@ TEST(ImageProvider, DifferentAddressesLoadingAtOnceEachReachTheirContainers) {
 
 TEST(ImageProvider, FailedLoadsAndNonPicturesLeaveContainersEmpty) {
     Pictures p;
-    const std::string missing = qor::ContentPath::toUrl(p.dir.str() + "/none.png");
+    const std::string missing = p.server.url("/files/none.png");
     const std::string text = p.file("notes.png", "not a picture at all");
     auto c1 = Pictures::area(20, 20), c2 = Pictures::area(20, 20);
     p.provider.startget(nullptr, missing, c1);
