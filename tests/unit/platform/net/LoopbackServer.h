@@ -1,5 +1,6 @@
 // LoopbackServer: a cpp-httplib server on 127.0.0.1 (free port) running on its own thread for the
 // life of a test; it records what it received and answers every path under /echo, /empty, /slow,
+// /chunked (200000 bytes, no Content-Length), /endless (1 KB every 2 ms until the client leaves),
 // and, when given a folder, serves its files under /files/.
 // ClosedPort: a port on 127.0.0.1 that refuses connections (bound, never listening).
 #pragma once
@@ -11,6 +12,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -25,6 +27,8 @@ struct LoopbackServer {
     int port = 0;
     std::mutex mutex;
     std::vector<Seen> seen;
+    std::atomic<bool> stopping{false};
+    std::atomic<size_t> endlessSent{0};
 
     explicit LoopbackServer(const std::string& folder = {}) {
         if (!folder.empty()) server.set_mount_point("/files", folder);
@@ -50,6 +54,28 @@ struct LoopbackServer {
         server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(200000, 'b'), "application/octet-stream");
         });
+        server.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+                const std::string piece(10000, 'c');
+                if (offset >= 200000) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(piece.data(), piece.size());
+            });
+        });
+        server.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
+                if (stopping) return false;
+                const std::string piece(1024, 'e');
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                endlessSent += piece.size();
+                return sink.write(piece.data(), piece.size());
+            });
+        });
+        server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file:///etc/hostname");
+        });
         // One request per connection: stopping never waits for idle keep-alive connections that a
         // client (the process-wide one outlives every test) still holds open.
         server.set_keep_alive_max_count(1);
@@ -57,6 +83,7 @@ struct LoopbackServer {
         thread = std::thread([this] { server.listen_after_bind(); });
     }
     ~LoopbackServer() {
+        stopping = true;
         server.stop();
         thread.join();
     }
