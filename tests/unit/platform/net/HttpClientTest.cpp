@@ -327,7 +327,9 @@ TEST(HttpClient, FileAddressesAreReadOnlyAsRegularFilesInsideTheirRoot) {
         // A FIFO opened for reading would block this turn for ever.
         ASSERT_TRUE(f.runUntil([&] { return !out.empty(); })) << c.what;
         EXPECT_EQ(out[0].ok, c.ok) << c.what << ": " << out[0].error;
-        if (c.ok) EXPECT_EQ(out[0].body, "<module/>");
+        if (c.ok) {
+            EXPECT_EQ(out[0].body, "<module/>");
+        }
         EXPECT_EQ(out[0].body.find("secret"), std::string::npos) << c.what;
     }
     fs::remove_all(root);
