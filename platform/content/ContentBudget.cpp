@@ -1,6 +1,7 @@
 #include "platform/content/ContentBudget.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -20,7 +21,8 @@ int64_t capped(int64_t v) { return std::min(v, kCap); }
 // across all frames; a button builds each state it has.
 class Counter {
 public:
-    explicit Counter(const ContentLibrary& library) : library_(library) {}
+    using Find = std::function<ContentSymbolPtr(std::string_view)>;
+    explicit Counter(Find find) : find_(std::move(find)) {}
 
     int64_t symbol(const ContentSymbol& s, int depth) {
         const auto key = std::make_pair(&s, depth);
@@ -63,7 +65,7 @@ private:
         switch (e.kind) {
             case ContentElementKind::Group: return capped(1 + elements(e.children, depth));
             case ContentElementKind::Instance: {
-                ContentSymbolPtr nested = library_.find(e.className);
+                ContentSymbolPtr nested = find_(e.className);
                 if (!nested || depth + 1 > ContentBuilder::MAX_DEPTH) return 1;
                 return capped(1 + symbol(*nested, depth + 1));
             }
@@ -71,21 +73,41 @@ private:
         }
     }
 
-    const ContentLibrary& library_;
+    Find find_;
     std::map<std::pair<const ContentSymbol*, int>, int64_t> memo_;
 };
 
 }  // namespace
 
-std::optional<ContentBudget::Overrun> ContentBudget::firstOverrun(const ContentLibrary& library) {
-    Counter counter(library);
+namespace {
+std::optional<ContentBudget::Overrun> firstIn(const ContentLibrary& library, Counter& counter) {
     for (const std::string& name : library.classNames()) {
         ContentSymbolPtr s = library.find(name);
         if (!s || !s->isArt()) continue;
         const int64_t n = counter.symbol(*s, 0);
-        if (n > ContentBuilder::MAX_OBJECTS) return Overrun{name, n};
+        if (n > ContentBuilder::MAX_OBJECTS) return ContentBudget::Overrun{name, library.name(), library.url(), n};
     }
     return std::nullopt;
+}
+}  // namespace
+
+std::optional<ContentBudget::Overrun> ContentBudget::firstOverrun(const ContentLibrary& library) {
+    Counter counter([&library](std::string_view name) { return library.find(name); });
+    return firstIn(library, counter);
+}
+
+std::optional<ContentBudget::Overrun> ContentBudget::firstOverrun(const ContentLibrarySet& set) {
+    Counter counter([&set](std::string_view name) { return set.findSymbol(name); });
+    for (const ContentLibraryPtr& library : set.libraries()) {
+        if (!library) continue;
+        if (auto overrun = firstIn(*library, counter)) return overrun;
+    }
+    return std::nullopt;
+}
+
+std::string ContentBudget::describe(const Overrun& overrun) {
+    return "class " + overrun.className + " builds more than " + std::to_string(ContentBuilder::MAX_OBJECTS) +
+           " display objects (check for instances nested too often)";
 }
 
 }  // namespace qor

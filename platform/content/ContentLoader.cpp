@@ -9,7 +9,6 @@
 #include <pugixml.hpp>
 
 #include "platform/content/ContentBudget.h"
-#include "platform/content/ContentBuilder.h"
 #include "platform/content/ContentParser.h"
 #include "platform/content/ContentPath.h"
 #include "platform/core/Log.h"
@@ -43,9 +42,7 @@ std::string fileRootOf(const std::string& rootUrl) {
 // Why the module's art cannot be built whole, or empty.
 std::string overBudget(const ContentLibrary& library) {
     auto overrun = ContentBudget::firstOverrun(library);
-    if (!overrun) return {};
-    return "class " + overrun->className + " builds more than " + std::to_string(ContentBuilder::MAX_OBJECTS) +
-           " display objects (check for instances nested too often)";
+    return overrun ? ContentBudget::describe(*overrun) : std::string();
 }
 
 std::string reasonOf(const HttpResult& r) {
