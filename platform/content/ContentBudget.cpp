@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/content/ContentBuilder.h"
@@ -25,13 +25,13 @@ public:
     explicit Counter(Find find) : find_(std::move(find)) {}
 
     int64_t symbol(const ContentSymbol& s, int depth) {
-        const auto key = std::make_pair(&s, depth);
+        const Key key{&s, depth};
         if (auto it = memo_.find(key); it != memo_.end()) return it->second;
         int64_t n = 0;
         switch (s.type) {
             case ContentSymbolType::Sprite: n = elements(s.elements, depth); break;
             case ContentSymbolType::Clip: {
-                std::set<std::string> named;
+                std::unordered_set<std::string_view> named;
                 for (const auto& frame : s.frames) {
                     for (const auto& e : frame.elements) {
                         if (!e->name.empty() && !named.insert(e->name).second) continue;
@@ -73,8 +73,18 @@ private:
         }
     }
 
+    struct Key {
+        const ContentSymbol* symbol;
+        int depth;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.symbol) ^ (size_t(k.depth) * 0x9E3779B97F4A7C15ull);
+        }
+    };
     Find find_;
-    std::map<std::pair<const ContentSymbol*, int>, int64_t> memo_;
+    std::unordered_map<Key, int64_t, KeyHash> memo_;
 };
 
 }  // namespace

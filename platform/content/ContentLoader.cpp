@@ -1,6 +1,10 @@
 #include "platform/content/ContentLoader.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <fstream>
 #include <iterator>
@@ -18,20 +22,34 @@ namespace qor {
 
 namespace {
 
-// Only regular files up to limit: a FIFO would block, a device would never end.
+// Only regular files up to limit. Opened without blocking and checked on the open file: a FIFO
+// would block, a device would never end.
 std::optional<std::string> readWholeFile(const std::string& path, int64_t limit) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
     if (!S_ISREG(st.st_mode) || st.st_size > limit) {
         logWarn("ContentLoader: ", path, S_ISREG(st.st_mode) ? " is larger than the limit of " : " is not a regular file",
                 S_ISREG(st.st_mode) ? std::to_string(limit) + " bytes" : std::string(), "; it is not read");
+        ::close(fd);
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    std::string data(size_t(st.st_size), '\0');
+    size_t got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    // A file that shrank while read is taken as far as it went.
+    data.resize(got);
+    return data;
 }
 
 // The root under which the HTTP client may read files: a file:// content folder, else none.

@@ -5,11 +5,14 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
@@ -188,20 +191,32 @@ std::shared_ptr<BitmapData> BitmapData::fromBytes(std::span<const uint8_t> bytes
 }
 
 std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path) {
-    // Only regular files of a sane size: a FIFO would block, a device would never end.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size > MAX_FILE_BYTES)) {
-        logWarn("BitmapData: ", path, S_ISREG(st.st_mode) ? " is larger than " : " is not a regular file",
-                S_ISREG(st.st_mode) ? std::to_string(MAX_FILE_BYTES) + " bytes" : std::string(),
-                "; an empty bitmap is shown instead (check the path)");
-        return std::make_shared<BitmapData>(0, 0);
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Opened without blocking and checked on the open file: only regular files of a sane size
+    // (a FIFO would block, a device would never end).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         logWarn("BitmapData: cannot open ", path, "; an empty bitmap is shown instead (check the path)");
         return std::make_shared<BitmapData>(0, 0);
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MAX_FILE_BYTES) {
+        const bool regular = S_ISREG(st.st_mode);
+        logWarn("BitmapData: ", path, regular ? " is larger than " : " is not a regular file",
+                regular ? std::to_string(MAX_FILE_BYTES) + " bytes" : std::string(),
+                "; an empty bitmap is shown instead (check the path)");
+        ::close(fd);
+        return std::make_shared<BitmapData>(0, 0);
+    }
+    std::vector<uint8_t> bytes(size_t(st.st_size));
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
     return fromBytes(bytes, path);
 }
 
