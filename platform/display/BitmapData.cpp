@@ -44,7 +44,40 @@ BitmapData::PictureHeader readPngHeader(std::span<const uint8_t> b) {
     if (b.size() < 24 || readBig32(b, 8) != 13 || std::memcmp(b.data() + 12, "IHDR", 4) != 0) return h;
     h.width = readBig32(b, 16);
     h.height = readBig32(b, 20);
+    // Chunk by chunk to the end chunk: a length that runs past the bytes leaves it incomplete.
+    size_t at = 8;
+    while (at + 12 <= b.size()) {
+        const uint32_t length = readBig32(b, at);
+        if (length > 0x7FFFFFFFu || length > b.size() - at - 12) return h;
+        if (std::memcmp(b.data() + at + 4, "IEND", 4) == 0) {
+            h.complete = true;
+            return h;
+        }
+        at += 12 + size_t(length);
+    }
     return h;
+}
+
+// Counts the scans after the frame header: each start-of-scan marker, skipping entropy-coded
+// bytes (0xFF 0x00 stuffing and restart markers belong to the scan).
+int countJpegScans(std::span<const uint8_t> b, size_t at) {
+    int scans = 0;
+    while (at + 1 < b.size()) {
+        if (b[at] != 0xFF) {
+            ++at;
+            continue;
+        }
+        const uint8_t marker = b[at + 1];
+        if (marker == 0x00 || marker == 0xFF || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        if (marker == 0xD9) break;
+        if (marker == 0xDA) ++scans;
+        if (at + 4 > b.size()) break;
+        at += 2 + readBig16(b, at + 2);
+    }
+    return scans;
 }
 
 bool isStartOfFrame(uint8_t marker) {
@@ -73,6 +106,8 @@ BitmapData::PictureHeader readJpegHeader(std::span<const uint8_t> b) {
             if (length < 7 || at + 7 > b.size()) return h;
             h.height = readBig16(b, at + 3);
             h.width = readBig16(b, at + 5);
+            h.complete = true;
+            h.scans = countJpegScans(b, at + length);
             return h;
         }
         at += length;
@@ -135,6 +170,11 @@ BitmapData::PictureHeader BitmapData::readHeader(std::span<const uint8_t> bytes)
 std::string BitmapData::refusalOf(const PictureHeader& header) {
     if (header.format == PictureFormat::Unknown) return "not a PNG or JPEG picture";
     if (header.width <= 0 || header.height <= 0) return "its header declares no size (damaged or cut short)";
+    if (!header.complete) return "its chunks run past the end of the data (damaged or cut short)";
+    if (header.scans > MAX_JPEG_SCANS) {
+        return "it has " + std::to_string(header.scans) + " scans, more than the " + std::to_string(MAX_JPEG_SCANS) +
+               " a picture may have";
+    }
     const std::string size = std::to_string(header.width) + "x" + std::to_string(header.height);
     if (header.width > MAX_DECODED_SIDE || header.height > MAX_DECODED_SIDE) {
         return "its header declares " + size + " pixels, more than " + std::to_string(MAX_DECODED_SIDE) +

@@ -31,6 +31,8 @@ class BitmapData {
     static constexpr int64_t MAX_DECODED_PIXELS = 2048 * 2048;
     // Largest picture file fromFile reads.
     static constexpr int64_t MAX_FILE_BYTES = 32 * 1024 * 1024;
+    // A JPEG with more scans than this is refused: each scan is a pass over the whole picture.
+    static constexpr int MAX_JPEG_SCANS = 64;
 
     enum class PictureFormat { Unknown, Png, Jpeg };
     // What a picture's header declares; width and height 0 when the header is incomplete.
@@ -38,8 +40,14 @@ class BitmapData {
         PictureFormat format = PictureFormat::Unknown;
         int64_t width = 0;
         int64_t height = 0;
+        // PNG: every chunk lies inside the bytes, up to the end chunk (the decoder then never
+        // reads past them). JPEG: always true.
+        bool complete = false;
+        // JPEG: the number of scans (start-of-scan markers).
+        int scans = 0;
     };
-    // Reads the format and declared size from the first bytes of a PNG or JPEG, without decoding.
+    // Reads the format and declared size of a PNG or JPEG and walks its structure, without
+    // decoding.
     static PictureHeader readHeader(std::span<const uint8_t> bytes);
     // Empty when the picture may be decoded, else the reason it is refused.
     static std::string refusalOf(const PictureHeader& header);

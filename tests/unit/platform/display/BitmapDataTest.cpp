@@ -69,9 +69,14 @@ TEST(BitmapData, HostilePictureHeadersAreRefusedBeforeAnyLargeAllocation) {
         {"png-width-2147483648", hostile::png(0x80000000u, 1), "on a side"},
         {"png-0x0", hostile::png(0, 0), "no size"},
         {"png-cut-inside-ihdr", hostile::png(60000, 60000).substr(0, 20), "no size"},
+        // The decoder would read this chunk past the end, and loop there.
+        {"png-12x5-chunk-past-the-end", hostile::pngWithRunawayChunk(), "run past the end"},
+        {"png-12x5-without-end-chunk", hostile::png(12, 5).substr(0, hostile::png(12, 5).size() - 12), "run past the end"},
         {"jpeg-baseline-60000x60000", hostile::jpeg(60000, 60000), "60000x60000"},
         {"jpeg-progressive-65535x65535-after-comment", hostile::jpeg(65535, 65535, 0xC2, 800), "65535x65535"},
         {"jpeg-cut-before-frame", hostile::jpeg(60000, 60000).substr(0, 40), "no size"},
+        // Every scan is a pass over the whole picture.
+        {"jpeg-progressive-2048x2048-65-scans", hostile::jpeg(2048, 2048, 0xC2, 0, 65), "65 scans"},
         {"jpeg-stray-byte-before-frame", [] {
              std::string j = hostile::jpeg(60000, 60000);
              j.insert(20, 1, '\x00');
@@ -109,6 +114,7 @@ TEST(BitmapData, HeadersOfRealPicturesGiveTheirSizeAndTheyDecode) {
         EXPECT_EQ(header.format, c.format) << c.what;
         EXPECT_EQ(header.width, c.w) << c.what;
         EXPECT_EQ(header.height, c.h) << c.what;
+        EXPECT_TRUE(BitmapData::refusalOf(header).empty()) << c.what;
         auto bitmap = BitmapData::fromBytes(span(c.bytes), c.what);
         EXPECT_EQ(bitmap->width(), c.w) << c.what;
         EXPECT_EQ(bitmap->height(), c.h) << c.what;
@@ -125,7 +131,7 @@ TEST(BitmapData, SideAndPixelLimitsAtTheirEdges) {
         {1, 4097, false},   {2048, 2049, false}, {4096, 1025, false}, {0, 5, false},      {5, 0, false},
     };
     for (const Case& c : cases) {
-        const std::string refusal = BitmapData::refusalOf({Format::Png, c.w, c.h});
+        const std::string refusal = BitmapData::refusalOf({Format::Png, c.w, c.h, true, 0});
         EXPECT_EQ(refusal.empty(), c.accepted) << c.w << "x" << c.h << ": " << refusal;
     }
 }

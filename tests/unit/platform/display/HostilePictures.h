@@ -73,7 +73,7 @@ inline std::string png(uint32_t w, uint32_t h, int bitDepth = 8, int colorType =
 }
 
 // sof: 0xC0 baseline, 0xC2 progressive. padding: a comment of that many bytes before the frame.
-inline std::string jpeg(uint32_t w, uint32_t h, uint8_t sof = 0xC0, size_t padding = 0) {
+inline std::string jpeg(uint32_t w, uint32_t h, uint8_t sof = 0xC0, size_t padding = 0, int scans = 1) {
     std::string out("\xFF\xD8", 2);
     out += std::string("\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 18);
     if (padding > 0) {
@@ -96,10 +96,23 @@ inline std::string jpeg(uint32_t w, uint32_t h, uint8_t sof = 0xC0, size_t paddi
     out += std::string("\xFF\xC4\x00\x14\x00\x01", 6);
     out.append(15, '\0');
     out.push_back(0);
-    out += std::string("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10);
-    out.append(32, '\0');
+    for (int i = 0; i < scans; ++i) {
+        out += std::string("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10);
+        out.append(8, '\0');
+    }
     out += "\xFF\xD9";
     return out;
+}
+
+// A small PNG with an ancillary chunk whose length runs far past the end of the file.
+inline std::string pngWithRunawayChunk() {
+    std::string good = png(12, 5);
+    std::string bad;
+    put32(bad, 0x00FE0006);
+    bad += "bKGD";
+    bad += std::string("\x00\xff\x00\xff\x00\xff", 6);
+    good.insert(33, bad);  // after the signature and IHDR
+    return good;
 }
 
 inline std::string bmp(int32_t w, int32_t h) {
