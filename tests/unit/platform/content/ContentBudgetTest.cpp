@@ -18,9 +18,9 @@ std::string row() {
     return s + "</symbol>";
 }
 
-std::string repeat(const std::string& piece, int n) {
+std::string repeat(const std::string& block, int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += piece;
+    for (int i = 0; i < n; ++i) s += block;
     return s;
 }
 

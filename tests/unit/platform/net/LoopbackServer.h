@@ -56,21 +56,21 @@ struct LoopbackServer {
         });
         server.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
-                const std::string piece(10000, 'c');
+                const std::string block(10000, 'c');
                 if (offset >= 200000) {
                     sink.done();
                     return true;
                 }
-                return sink.write(piece.data(), piece.size());
+                return sink.write(block.data(), block.size());
             });
         });
         server.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
                 if (stopping) return false;
-                const std::string piece(1024, 'e');
+                const std::string block(1024, 'e');
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                endlessSent += piece.size();
-                return sink.write(piece.data(), piece.size());
+                endlessSent += block.size();
+                return sink.write(block.data(), block.size());
             });
         });
         server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
