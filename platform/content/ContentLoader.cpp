@@ -1,11 +1,18 @@
 #include "platform/content/ContentLoader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <fstream>
 #include <iterator>
 #include <map>
 
 #include <pugixml.hpp>
 
+#include "platform/content/ContentBudget.h"
 #include "platform/content/ContentParser.h"
 #include "platform/content/ContentPath.h"
 #include "platform/core/Log.h"
@@ -15,15 +22,45 @@ namespace qor {
 
 namespace {
 
-// A module file larger than this is refused: content modules are small text files.
-constexpr size_t kMaxModuleBytes = 64 * 1024 * 1024;
+// Only regular files up to limit. Opened without blocking and checked on the open file: a FIFO
+// would block, a device would never end.
+std::optional<std::string> readWholeFile(const std::string& path, int64_t limit) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode) || st.st_size > limit) {
+        logWarn("ContentLoader: ", path, S_ISREG(st.st_mode) ? " is larger than the limit of " : " is not a regular file",
+                S_ISREG(st.st_mode) ? std::to_string(limit) + " bytes" : std::string(), "; it is not read");
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string data(size_t(st.st_size), '\0');
+    size_t got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    // A file that shrank while read is taken as far as it went.
+    data.resize(got);
+    return data;
+}
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+// The root under which the HTTP client may read files: a file:// content folder, else none.
+std::string fileRootOf(const std::string& rootUrl) {
+    return rootUrl.rfind("file://", 0) == 0 && !rootUrl.empty() && rootUrl.back() == '/' ? rootUrl : std::string();
+}
+
+// Why the module's art cannot be built whole, or empty.
+std::string overBudget(const ContentLibrary& library) {
+    auto overrun = ContentBudget::firstOverrun(library);
+    return overrun ? ContentBudget::describe(*overrun) : std::string();
 }
 
 std::string reasonOf(const HttpResult& r) {
@@ -69,6 +106,8 @@ void ContentLoader::load(std::string url, std::string rootUrl, Done done, Progre
     HttpClient& http = http_ ? *http_ : HttpClient::main();
     HttpRequestOptions request;
     request.url = url_;
+    request.maxBodyBytes = MAX_MODULE_BYTES;
+    request.fileRoot = fileRootOf(rootUrl_);
     HttpCallbacks callbacks;
     callbacks.onDone = [this](HttpResult r) { onModuleDone(std::move(r)); };
     callbacks.onProgress = [this](int64_t received, int64_t expected) {
@@ -110,7 +149,6 @@ void ContentLoader::onModuleDone(HttpResult result) {
                     result.error + ")");
     }
     if (std::string reason = reasonOf(result); !reason.empty()) return fail(reason);
-    if (result.body.size() > kMaxModuleBytes) return fail("too large (" + std::to_string(result.body.size()) + " bytes)");
     moduleReceived_ = int64_t(result.body.size());
     if (moduleExpected_ > moduleReceived_) {
         return fail("truncated: " + std::to_string(moduleReceived_) + " of " + std::to_string(moduleExpected_) +
@@ -144,6 +182,8 @@ void ContentLoader::onModuleDone(HttpResult result) {
         ++pending_;
         HttpRequestOptions request;
         request.url = f.url;
+        request.maxBodyBytes = MAX_FILE_BYTES;
+        request.fileRoot = fileRootOf(rootUrl_);
         HttpCallbacks callbacks;
         callbacks.onDone = [this, i](HttpResult r) { onResourceDone(i, std::move(r)); };
         callbacks.onProgress = [this, i](int64_t received, int64_t expected) {
@@ -183,10 +223,12 @@ void ContentLoader::finish() {
         if (it == bySrc.end() || !it->second->ok) return std::nullopt;
         return it->second->bytes;
     };
+    ContentLibraryPtr library = ContentParser::build(*document_, options);
+    if (std::string reason = overBudget(*library); !reason.empty()) return fail(reason);
     Result r;
     r.ok = true;
     r.url = url_;
-    r.library = ContentParser::build(*document_, options);
+    r.library = std::move(library);
     complete(std::move(r));
 }
 
@@ -195,7 +237,7 @@ ContentLoader::Result ContentLoader::loadFile(const std::string& path, const std
     const std::string url = ContentPath::toUrl(path);
     r.url = url;
     const std::string label = ContentPath::fileNameOf(url);
-    auto text = readWholeFile(path);
+    auto text = readWholeFile(path, MAX_MODULE_BYTES);
     if (!text) {
         r.error = label + ": missing or unreadable (" + path + ")";
         logError("ContentLoader: content module ", path, " cannot be read; check the path");
@@ -221,9 +263,15 @@ ContentLoader::Result ContentLoader::loadFile(const std::string& path, const std
             return std::nullopt;
         }
         auto local = ContentPath::localPath(*resolved);
-        return local ? readWholeFile(*local) : std::nullopt;
+        return local ? readWholeFile(*local, MAX_FILE_BYTES) : std::nullopt;
     };
     r.library = ContentParser::build(*doc.doc, options);
+    if (std::string reason = overBudget(*r.library); !reason.empty()) {
+        r.library = nullptr;
+        r.error = label + ": " + reason;
+        logError("ContentLoader: content module ", path, " cannot be used: ", reason);
+        return r;
+    }
     r.ok = true;
     return r;
 }

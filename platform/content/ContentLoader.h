@@ -26,6 +26,10 @@ class SoundSystem;
 
 class ContentLoader {
 public:
+    // The largest module file, and the largest picture or sound a module names.
+    static constexpr int64_t MAX_MODULE_BYTES = 16 * 1024 * 1024;
+    static constexpr int64_t MAX_FILE_BYTES = 16 * 1024 * 1024;
+
     struct Result {
         bool ok = false;
         ContentLibraryPtr library;  // set when ok
@@ -43,7 +47,7 @@ public:
     ContentLoader& operator=(const ContentLoader&) = delete;
 
     // Starts loading the module at url. rootUrl is the content folder no file may leave (empty:
-    // the module's own folder). done runs once, on a later turn of the loop, unless aborted.
+    // the module's own folder); with a file:// root, regular files under it are all that is read. done runs once, on a later turn of the loop, unless aborted.
     // A loader loads one module; calling load again aborts the earlier load.
     void load(std::string url, std::string rootUrl, Done done, Progress progress = {});
     void abort();

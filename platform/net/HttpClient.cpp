@@ -48,7 +48,8 @@ HttpClient& HttpClient::main() {
 HttpHandle HttpClient::start(const HttpRequestOptions& desc, HttpCallbacks callbacks) {
     const uint64_t id = nextId_++;
     auto t = std::make_shared<HttpTransfer>(id, desc, std::move(callbacks));
-    bool started = multi_ && t->prepare();
+    t->result.error = t->refusal();
+    bool started = t->result.error.empty() && multi_ && t->prepare();
     if (started && curl_multi_add_handle(multiOf(multi_), static_cast<CURL*>(t->easy())) != CURLM_OK) {
         t->result.error = "libcurl could not start the request";
         started = false;
@@ -92,7 +93,15 @@ void HttpClient::pump() {
         curl_multi_remove_handle(multiOf(multi_), easy);
         if (!t) continue;
         t->finished = true;
-        if (code == CURLE_OK) {
+        if (t->overLimit || code == CURLE_FILESIZE_EXCEEDED) {
+            t->body.clear();
+            t->body.shrink_to_fit();
+            t->result.ok = false;
+            t->result.error = "the reply is larger than the " + std::to_string(t->maxBodyBytes()) +
+                              " bytes this request takes";
+            logWarn("HttpClient: request to ", t->url(), " stopped: ", t->result.error,
+                    "; the server sent more than such a reply can hold");
+        } else if (code == CURLE_OK) {
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             t->result.ok = true;

@@ -14,9 +14,19 @@ enum class HttpMethod { Get, Post };
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpRequestOptions {
+    // The body limit of a transfer that names none of its own.
+    static constexpr int64_t DEFAULT_MAX_BODY_BYTES = 8 * 1024 * 1024;
+
     HttpMethod method = HttpMethod::Get;
-    // http://, https:// or file:// address.
+    // http:// or https:// address; file:// only inside fileRoot.
     std::string url;
+    // The most reply bytes the transfer takes. A declared Content-Length over it, or a running
+    // count that passes it, ends the transfer as an I/O failure; nothing past it is kept.
+    int64_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES;
+    // A file:// folder address (ending in '/') whose regular files may be read; empty: file://
+    // addresses are refused. Only the content folder given at launch belongs here, never an
+    // address that came from a server. FIFOs, devices and folders are refused whatever the root.
+    std::string fileRoot;
     // POST only: sent unchanged when form is empty. A GET never sends a body.
     std::string body;
     // POST only: when not empty, the body becomes these fields, url-encoded (keys and values).

@@ -24,6 +24,12 @@ public:
     // libcurl's own description of the last failure, or empty.
     const char* errorText() const { return errorBuffer_; }
 
+    // Why the transfer cannot even start (a refused address), or empty; checked before libcurl.
+    std::string refusal() const;
+    // Set when the reply passed the body limit; the transfer then ends as an I/O failure.
+    bool overLimit = false;
+    int64_t maxBodyBytes() const { return maxBodyBytes_; }
+
     // Filled while libcurl runs; read after it returned.
     std::string body;
     int64_t received = 0;
@@ -45,6 +51,8 @@ private:
     std::string postBody_;
     bool post_;
     std::string contentType_;
+    int64_t maxBodyBytes_;
+    std::string fileRoot_;
     void* easy_ = nullptr;
     void* headers_ = nullptr;
     char errorBuffer_[256] = {};

@@ -32,6 +32,8 @@ void HTTPRequest::sendRequest(const std::string& method, const std::string& addr
     qor::HttpRequestOptions desc;
     desc.url = address;
     desc.contentType = CONTENT_TYPE;
+    // Server addresses only: desc.fileRoot stays empty, so a file:// address is refused.
+    desc.maxBodyBytes = MAX_REPLY_BYTES;
     if (method == "POST") {
         desc.method = qor::HttpMethod::Post;
         if (body.kind == RequestBody::Kind::Text) desc.body = body.text;

@@ -19,6 +19,9 @@ public:
     static constexpr const char* LOAD_COMPLETE = "loadComplete";
     // Sent with every request, whatever its body.
     static constexpr const char* CONTENT_TYPE = "text/xml; charset=utf-8";
+    // The largest reply taken: the longest fixed-width reply is far below it. A longer one ends as
+    // the I/O-error record.
+    static constexpr int64_t MAX_REPLY_BYTES = 4 * 1024 * 1024;
 
     using Callback = std::function<void(const ReplyValue&)>;
 

@@ -9,6 +9,7 @@
 #include "model/MainData.h"
 #include "model/init/ApplicationDomainData.h"
 #include "model/init/LoadingData.h"
+#include "platform/content/ContentBudget.h"
 #include "platform/content/ContentPath.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Log.h"
@@ -78,6 +79,9 @@ void InitCommand::loadInit() {
     qor::HttpClient& http = http_ ? *http_ : qor::HttpClient::main();
     qor::HttpRequestOptions request;
     request.url = documentUrl_;
+    request.maxBodyBytes = MAX_DOCUMENT_BYTES;
+    // The launch content folder is the one place files are read from.
+    request.fileRoot = contentRootUrl_;
     qor::HttpCallbacks callbacks;
     // The handle is a member: its callback never runs once this command is gone.
     callbacks.onDone = [this](qor::HttpResult r) { onInitDocument(std::move(r)); };
@@ -179,6 +183,13 @@ void InitCommand::announceAllLoaded() {
     if (allAnnounced_) return;
     allAnnounced_ = true;
     MainData& store = MainData::getInstance();
+    // Each module fits its object budget alone; art nested across modules is counted here.
+    if (auto domains = store.aplicationDomainData()->domains()) {
+        if (auto overrun = qor::ContentBudget::firstOverrun(*domains)) {
+            return reportFailure(qor::ContentPath::fileNameOf(overrun->moduleUrl) + ": " +
+                                 qor::ContentBudget::describe(*overrun));
+        }
+    }
     // The store's setter raises "updateAppDomainData".
     store.setAplicationDomainData(store.aplicationDomainData());
 }

@@ -21,6 +21,9 @@ class SoundSystem;
 
 class InitCommand {
 public:
+    // The largest start-up document taken (the default one has about 24 KB).
+    static constexpr int64_t MAX_DOCUMENT_BYTES = 2 * 1024 * 1024;
+
     // http / sounds null: the main loop's HTTP client and sound system.
     explicit InitCommand(qor::HttpClient* http = nullptr, qor::SoundSystem* sounds = nullptr);
     ~InitCommand();

@@ -11,6 +11,7 @@ void DataLoader::load(const std::string& url) {
     qor::HttpClient& http = http_ ? *http_ : qor::HttpClient::main();
     qor::HttpRequestOptions request;
     request.url = url;
+    request.maxBodyBytes = maxBodyBytes;
     qor::HttpCallbacks callbacks;
     bool opened = false;
     // The handle is a member: no callback runs once this loader is gone.

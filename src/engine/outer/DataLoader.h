@@ -1,4 +1,4 @@
-// DataLoader: one load of a picture from an address (file://, http://), announcing its
+// DataLoader: one load of a picture from an http(s) address, announcing its
 // notifications as events on itself: "open", "progress", "httpStatus", "complete" (the picture is
 // then in content(), or none when the bytes are no picture), "ioError", plus "init" and "unload"
 // for completeness. Destroying it stops the load and its events. Main thread only.
@@ -10,6 +10,7 @@
 #include "platform/core/EventSource.h"
 #include "platform/display/BitmapData.h"
 #include "platform/net/HttpHandle.h"
+#include "platform/net/HttpRequestOptions.h"
 
 namespace qor {
 class HttpClient;
@@ -31,6 +32,8 @@ public:
     // Starts the load; its events are raised on later turns of the loop.
     void load(const std::string& url);
     const std::string& url() const { return url_; }
+    // The most bytes the picture may have; a longer reply ends in "ioError". Set before load.
+    int64_t maxBodyBytes = qor::HttpRequestOptions::DEFAULT_MAX_BODY_BYTES;
     // The decoded picture after "complete"; null when the bytes were no picture.
     const std::shared_ptr<const qor::BitmapData>& content() const { return content_; }
     long httpStatus() const { return httpStatus_; }

@@ -30,6 +30,7 @@ void ImageProvider::startget(Callback callback, const std::string& address,
         auto loader = std::make_shared<DataLoader>(http_);
         loaders_[address] = loader;
         currentLoader_ = loader.get();
+        loader->maxBodyBytes = MAX_PICTURE_BYTES;
         addListeners(*loader);
         loader->load(address);
         return;

@@ -2,7 +2,8 @@
 // the size of the first container this provider was given, and keeps every picture it loaded in
 // its own memory cache, so asking again for the same address fills the container at once. One
 // load per address: containers asking while it is under way wait for it. A failed load leaves
-// its containers empty and its address waiting. Containers are held weakly. Main thread only.
+// its containers empty and its address waiting. Addresses come from servers, so only http(s)
+// is fetched, at most MAX_PICTURE_BYTES per picture. Containers are held weakly. Main thread only.
 #pragma once
 #include <functional>
 #include <map>
@@ -24,6 +25,8 @@ public:
     static constexpr const char* IMAGE_ADDED = "imageAdded";
     // A default avatar picture on the developer's web server; nothing reads it.
     static constexpr const char* DEAULT_IMAGE_URL = "http://127.0.0.1:47800/public/user/images/noavatar.jpg";
+    // The largest picture file taken from the network.
+    static constexpr int64_t MAX_PICTURE_BYTES = 4 * 1024 * 1024;
 
     // The data of "imageAdded": the address and the picture object just shown.
     struct ImageAdded {

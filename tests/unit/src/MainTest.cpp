@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -185,6 +187,50 @@ TEST_F(ShellTest, AStartUpFetchThatFailsShowsWhatFailedInsteadOfHanging) {
     }
     fs::current_path(cwd);
     fs::remove_all(empty);
+}
+
+TEST_F(ShellTest, AHostileContentFolderShowsTheErrorScreenAndNeverBlocks) {
+    struct Case {
+        const char* what;
+        std::string gamepath;
+        std::string reported;  // a part of what the error screen names
+    };
+    ContentFolder folder("0");
+    // The loading-screen module's _LoadingScreen builds 21110 objects; every class under it fits.
+    std::string huge = "<module name=\"huge\"><symbol class=\"_L0\"><rect w=\"1\" h=\"1\"/></symbol>";
+    for (int level = 1; level <= 4; ++level) {
+        huge += "<symbol class=\"" + std::string(level == 4 ? "_LoadingScreen" : "_L" + std::to_string(level)) + "\">";
+        for (int i = 0; i < 10; ++i) huge += "<instance class=\"_L" + std::to_string(level - 1) + "\"/>";
+        huge += "</symbol>";
+    }
+    std::ofstream(folder.root / "lib/swfList/loadingScreen.xml", std::ios::trunc) << huge << "</module>";
+    const fs::path fifoFolder = folder.root / "fifo";
+    const fs::path zeroFolder = folder.root / "zero";
+    fs::create_directories(fifoFolder);
+    fs::create_directories(zeroFolder);
+    ASSERT_EQ(::mkfifo((fifoFolder / "init.xml").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", zeroFolder / "init.xml");
+    const std::vector<Case> cases = {
+        {"a module whose class outgrows the object budget", folder.root.string(), "class _LoadingScreen"},
+        {"init.xml is a FIFO", fifoFolder.string(), "init.xml"},
+        {"init.xml links to /dev/zero", zeroFolder.string(), "init.xml"},
+        {"the gamepath is /dev/zero", "/dev/zero", "init.xml"},
+    };
+    for (const Case& c : cases) {
+        store().resetForTests();
+        std::string reported;
+        shell = std::make_shared<Main>(LaunchParameters{{"gamepath", c.gamepath}});
+        shell->setOnFailure([&](const std::string& why) { reported = why; });
+        stage->addChild(shell);
+        ASSERT_TRUE(runUntil([&] { return shell->state() == Main::State::Failed; }, 5000)) << c.what;
+        EXPECT_NE(reported.find(c.reported), std::string::npos) << c.what << ": " << reported;
+        auto screen = shell->findAs<qor::DisplayObjectContainer>(Main::ERROR_SCREEN);
+        ASSERT_TRUE(screen) << c.what;
+        auto reason = screen->findAs<qor::TextField>("reason");
+        ASSERT_TRUE(reason) << c.what;
+        EXPECT_NE(reason->text().find(c.reported), std::string::npos) << c.what;
+        stage->removeChild(shell);
+    }
 }
 
 TEST_F(ShellTest, SignInLogoutAndSignInAgainWithoutSplashOrReload) {

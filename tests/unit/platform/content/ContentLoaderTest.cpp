@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <thread>
+
+#include "Base64.h"
 
 #include "platform/content/ContentLibrarySet.h"
 #include "platform/content/ContentPath.h"
@@ -12,6 +17,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/sound/SoundSystem.h"
 #include "unit/platform/content/ContentTestSupport.h"
+#include "unit/platform/display/HostilePictures.h"
 
 using namespace qor;
 using contenttest::LogCapture;
@@ -77,12 +83,24 @@ TEST(ContentLoader, ReportsMissingTruncatedAndNonXmlFilesByNameAndReason) {
     f.dir.write("cut.xml", "<module name=\"cut\"><symbol class=\"_A\"><rect w=\"1\"");
     f.dir.write("words.xml", "hello, I am not a module");
     f.dir.write("other.xml", "<data/>");
+    // Five levels of ten: 100000 objects for one instance of _Huge.
+    std::string huge = "<module name=\"huge\"><symbol class=\"_L0\"><rect w=\"1\" h=\"1\"/></symbol>";
+    for (int level = 1; level <= 5; ++level) {
+        huge += "<symbol class=\"" + std::string(level == 5 ? "_Huge" : "_L" + std::to_string(level)) + "\">";
+        for (int i = 0; i < 10; ++i) huge += "<instance class=\"_L" + std::to_string(level - 1) + "\"/>";
+        huge += "</symbol>";
+    }
+    f.dir.write("huge.xml", huge + "</module>");
+    ASSERT_EQ(::mkfifo((f.dir.str() + "/pipe.xml").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", f.dir.path / "zero.xml");
     struct Case {
         const char* file;
         const char* reason;
     };
     for (const Case& c : {Case{"absent.xml", "missing"}, Case{"cut.xml", "truncated"}, Case{"words.xml", "not XML"},
-                          Case{"other.xml", "not a content module"}}) {
+                          Case{"other.xml", "not a content module"}, Case{"pipe.xml", "missing or unreadable"},
+                          Case{"zero.xml", "missing or unreadable"},
+                          Case{"huge.xml", "class _Huge builds more than 20000 display objects"}}) {
         LogCapture log;
         auto r = f.load(c.file);
         EXPECT_FALSE(r.ok) << c.file;
@@ -94,6 +112,32 @@ TEST(ContentLoader, ReportsMissingTruncatedAndNonXmlFilesByNameAndReason) {
         EXPECT_FALSE(sync.ok);
         EXPECT_EQ(sync.error.rfind(std::string(c.file) + ": " + c.reason, 0), 0u) << sync.error;
     }
+}
+
+TEST(ContentLoader, AnInlinePictureClaimingAHugeSizeIsAnEmptyBitmapAndTheModuleLoads) {
+    Fixture f;
+    const std::string hostile = hostile::png(60000, 40000, 1, 0, true, 4500);
+    const std::string fine = contenttest::pngBytes(6, 3);
+    auto data = [](const std::string& bytes) {
+        return Base64::encodeBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    };
+    f.dir.write("inline.xml", "<module name=\"inline\"><symbol class=\"_Pics\"><bitmap name=\"huge\" data=\"" +
+                                  data(hostile) + "\"/><bitmap name=\"fine\" data=\"" + data(fine) +
+                                  "\"/></symbol></module>");
+    LogCapture log;
+    auto r = f.load("inline.xml");
+    ASSERT_TRUE(r.ok) << r.error;
+    auto set = std::make_shared<ContentLibrarySet>();
+    set->add(r.library);
+    auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(set->getDefinition("_Pics").createInstance());
+    ASSERT_TRUE(art);
+    auto huge = art->findAs<Bitmap>("huge");
+    auto shown = art->findAs<Bitmap>("fine");
+    ASSERT_TRUE(huge && shown);
+    EXPECT_TRUE(!huge->bitmapData() || huge->bitmapData()->empty());
+    ASSERT_TRUE(shown->bitmapData());
+    EXPECT_EQ(shown->bitmapData()->width(), 6);
+    EXPECT_EQ(log.count({"inline", "_Pics", "60000x40000"}), 1u);
 }
 
 TEST(ContentLoader, DestroyingTheLoaderInsideItsCallbackOrBeforeTheEndIsSafe) {

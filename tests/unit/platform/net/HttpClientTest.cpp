@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -139,8 +140,12 @@ TEST(HttpClient, FileUrlsReadLocalContentWithProgress) {
         lastReceived = r;
         lastExpected = e;
     };
-    auto h = f.client.start(desc(HttpMethod::Get, "file://" + file.string()), std::move(cb));
-    auto missing = f.start(desc(HttpMethod::Get, "file:///nonexistent/qor/file.xml"), out);
+    HttpRequestOptions local = desc(HttpMethod::Get, "file://" + file.string());
+    local.fileRoot = "file://" + file.parent_path().string() + "/";
+    auto h = f.client.start(local, std::move(cb));
+    HttpRequestOptions missingFile = desc(HttpMethod::Get, "file:///nonexistent/qor/file.xml");
+    missingFile.fileRoot = "file:///nonexistent/";
+    auto missing = f.start(missingFile, out);
     ASSERT_TRUE(f.runUntil([&] { return out.size() == 2; }));
     std::filesystem::remove(file);
     int ok = 0;
@@ -165,8 +170,10 @@ TEST(HttpClient, AbortWhenTheReplyAlreadyArrivedInTheSameTurnGivesNoCallback) {
     HttpCallbacks ca, cb;
     ca.onDone = [&](HttpResult) { ++calls; b.abort(); };
     cb.onDone = [&](HttpResult) { ++calls; a.abort(); };
-    a = f.client.start(desc(HttpMethod::Get, "file://" + file.string()), std::move(ca));
-    b = f.client.start(desc(HttpMethod::Get, "file://" + file.string()), std::move(cb));
+    HttpRequestOptions local = desc(HttpMethod::Get, "file://" + file.string());
+    local.fileRoot = "file://" + file.parent_path().string() + "/";
+    a = f.client.start(local, std::move(ca));
+    b = f.client.start(local, std::move(cb));
     f.loop.runUntil([] { return false; }, 100, 5);
     std::filesystem::remove(file);
     EXPECT_EQ(calls, 1);
@@ -218,4 +225,112 @@ TEST(HttpClient, HandleOutlivingTheClientIsInert) {
     }
     EXPECT_FALSE(h.active());
     h.abort();
+}
+
+TEST(HttpClient, RepliesPastTheirLimitEndAsIOErrorsAndNothingOfThemIsKept) {
+    LoopbackServer server;
+    struct Case {
+        const char* path;
+        int64_t limit;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"/big", 199999, false},     // declared by Content-Length
+        {"/big", 200000, true},      // exactly the limit
+        {"/chunked", 100000, false}, // no length declared: the running count stops it
+        {"/chunked", 200000, true},
+        {"/echo/x", 0, false},
+    };
+    Fixture f;
+    for (const Case& c : cases) {
+        std::vector<HttpResult> out;
+        HttpRequestOptions request = desc(HttpMethod::Get, server.url(c.path));
+        request.maxBodyBytes = c.limit;
+        auto h = f.start(request, out);
+        ASSERT_TRUE(f.runUntil([&] { return !out.empty(); })) << c.path;
+        EXPECT_EQ(out[0].ok, c.ok) << c.path << " " << c.limit << ": " << out[0].error;
+        if (c.ok) {
+            EXPECT_EQ(out[0].body.size(), 200000u) << c.path;
+        } else {
+            EXPECT_TRUE(out[0].body.empty()) << c.path;
+            EXPECT_NE(out[0].error.find("larger than the " + std::to_string(c.limit)), std::string::npos) << out[0].error;
+        }
+    }
+}
+
+TEST(HttpClient, ASlowEndlessReplyStopsAtItsLimitWhileTheLoopGoesOn) {
+    LoopbackServer server;
+    Fixture f;
+    std::vector<HttpResult> out;
+    int64_t mostReceived = 0;
+    HttpCallbacks cb;
+    cb.onDone = [&](HttpResult r) { out.push_back(std::move(r)); };
+    cb.onProgress = [&](int64_t received, int64_t) { mostReceived = std::max(mostReceived, received); };
+    HttpRequestOptions request = desc(HttpMethod::Get, server.url("/endless"));
+    request.maxBodyBytes = 64 * 1024;
+    auto h = f.client.start(request, std::move(cb));
+    int ticks = 0;
+    std::function<void()> tick = [&] {
+        ++ticks;
+        f.loop.callLaterDetached(1, tick);
+    };
+    f.loop.callLaterDetached(1, tick);
+    ASSERT_TRUE(f.runUntil([&] { return !out.empty(); }));
+    EXPECT_FALSE(out[0].ok);
+    EXPECT_NE(out[0].error.find("larger than"), std::string::npos) << out[0].error;
+    EXPECT_LE(mostReceived, request.maxBodyBytes);
+    // At 1 KB every 2 ms the reply takes well over 64 turns of the loop, which timers kept running.
+    EXPECT_GT(ticks, 10);
+}
+
+TEST(HttpClient, FileAddressesAreReadOnlyAsRegularFilesInsideTheirRoot) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("qor-http-root-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "content");
+    std::ofstream(root / "content/module.xml") << "<module/>";
+    std::ofstream(root / "secret.txt") << "secret";
+    std::ofstream(root / "content/large.bin") << std::string(5000, 'l');
+    ASSERT_EQ(::mkfifo((root / "content/pipe.xml").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", root / "content/zero.xml");
+    fs::create_directories(root / "content/folder.xml");
+    const std::string base = "file://" + root.string() + "/";
+    const std::string contentRoot = base + "content/";
+    struct Case {
+        const char* what;
+        std::string url;
+        std::string fileRoot;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"a regular file inside the root", contentRoot + "module.xml?no=12.5", contentRoot, true},
+        {"no root given", contentRoot + "module.xml", "", false},
+        {"upper-case scheme, no root", "FILE://" + root.string() + "/content/module.xml", "", false},
+        {"a root elsewhere", contentRoot + "module.xml", base + "other/", false},
+        {"a parent step out of the root", contentRoot + "../secret.txt", contentRoot, false},
+        {"an encoded parent step", contentRoot + "%2e%2e/secret.txt", contentRoot, false},
+        {"a FIFO", contentRoot + "pipe.xml", contentRoot, false},
+        {"a link to /dev/zero", contentRoot + "zero.xml", contentRoot, false},
+        {"/dev/zero itself", "file:///dev/zero", "file:///dev/", false},
+        {"a folder", contentRoot + "folder.xml", contentRoot, false},
+        {"a file over the limit", contentRoot + "large.bin", contentRoot, false},
+        {"a redirect from a server to a file", "", "", false},
+    };
+    LoopbackServer server;
+    Fixture f;
+    for (const Case& c : cases) {
+        std::vector<HttpResult> out;
+        HttpRequestOptions request = desc(HttpMethod::Get, c.url.empty() ? server.url("/to-file") : c.url);
+        request.fileRoot = c.fileRoot;
+        request.maxBodyBytes = 4096;
+        auto h = f.start(request, out);
+        // A FIFO opened for reading would block this turn for ever.
+        ASSERT_TRUE(f.runUntil([&] { return !out.empty(); })) << c.what;
+        EXPECT_EQ(out[0].ok, c.ok) << c.what << ": " << out[0].error;
+        if (c.ok) {
+            EXPECT_EQ(out[0].body, "<module/>");
+        }
+        EXPECT_EQ(out[0].body.find("secret"), std::string::npos) << c.what;
+    }
+    fs::remove_all(root);
 }

@@ -1,5 +1,7 @@
 // LoopbackServer: a cpp-httplib server on 127.0.0.1 (free port) running on its own thread for the
-// life of a test; it records what it received and answers every path under /echo, /empty, /slow.
+// life of a test; it records what it received and answers every path under /echo, /empty, /slow,
+// /chunked (200000 bytes, no Content-Length), /endless (1 KB every 2 ms until the client leaves),
+// and, when given a folder, serves its files under /files/.
 // ClosedPort: a port on 127.0.0.1 that refuses connections (bound, never listening).
 #pragma once
 #include <arpa/inet.h>
@@ -10,6 +12,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -24,8 +27,11 @@ struct LoopbackServer {
     int port = 0;
     std::mutex mutex;
     std::vector<Seen> seen;
+    std::atomic<bool> stopping{false};
+    std::atomic<size_t> endlessSent{0};
 
-    LoopbackServer() {
+    explicit LoopbackServer(const std::string& folder = {}) {
+        if (!folder.empty()) server.set_mount_point("/files", folder);
         auto record = [this](const httplib::Request& req) {
             std::lock_guard<std::mutex> lock(mutex);
             seen.push_back({req.method, req.path, req.body, req.get_header_value("Content-Type")});
@@ -48,6 +54,28 @@ struct LoopbackServer {
         server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(200000, 'b'), "application/octet-stream");
         });
+        server.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+                const std::string block(10000, 'c');
+                if (offset >= 200000) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(block.data(), block.size());
+            });
+        });
+        server.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
+                if (stopping) return false;
+                const std::string block(1024, 'e');
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                endlessSent += block.size();
+                return sink.write(block.data(), block.size());
+            });
+        });
+        server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file:///etc/hostname");
+        });
         // One request per connection: stopping never waits for idle keep-alive connections that a
         // client (the process-wide one outlives every test) still holds open.
         server.set_keep_alive_max_count(1);
@@ -55,6 +83,7 @@ struct LoopbackServer {
         thread = std::thread([this] { server.listen_after_bind(); });
     }
     ~LoopbackServer() {
+        stopping = true;
         server.stop();
         thread.join();
     }

@@ -133,6 +133,8 @@ TEST(ProtectedStore, DamageReadsAsNothingStoredWithOneLogLineThenNextWriteReplac
 
 TEST(ProtectedStore, FreshDeviceIsQuiet) {
     TempDataDir tmp;
+    // The run's one line saying where the key is kept comes first, whatever the device.
+    ProtectedStore::systemVault();
     LogCapture log;
     EXPECT_FALSE(ProtectedStore().get("Q"));
     EXPECT_TRUE(log.lines.empty());

@@ -90,15 +90,30 @@ TEST(MainRequest, IOErrorCallsBackOnceAndKeepsTheRequestHeld) {
     EXPECT_EQ(replies.size(), 1u);
 }
 
+TEST(MainRequest, AFileAddressIsRefusedAsAnIOErrorWhateverTheMethod) {
+    // Request addresses come from servers and replies: they never reach local files.
+    auto file = tempFile("secret.txt", "local secret");
+    MainRequest get, post;
+    std::vector<ReplyValue> replies;
+    get.sendRequest_Get("file://" + file.string(), {}, [&](const ReplyValue& v) { replies.push_back(v); });
+    post.sendRequest_Post("FILE://" + file.string(), std::string("frame"), [&](const ReplyValue& v) { replies.push_back(v); });
+    ASSERT_TRUE(runUntil([&] { return replies.size() == 2; }));
+    std::filesystem::remove(file);
+    for (const auto& r : replies) {
+        EXPECT_TRUE(r.isIOError());
+        EXPECT_EQ(r.text.find("secret"), std::string::npos);
+    }
+}
+
 TEST(MainRequest, StopMeansNoCallbackEvenWhenTheReplyAlreadyArrived) {
-    // Both local replies complete in the same turn; the first callback stops the other request.
-    auto file = tempFile("r.txt", "reply");
+    // Whichever reply is delivered first stops the other request, whose reply may already be in.
+    LoopbackServer server;
     MainRequest a, b;
     int calls = 0;
-    a.sendRequest_Get("file://" + file.string(), {}, [&](const ReplyValue&) { ++calls; b.onStopRequest(); });
-    b.sendRequest_Get("file://" + file.string(), {}, [&](const ReplyValue&) { ++calls; a.onStopRequest(); });
+    a.sendRequest_Get(server.url("/echo/a"), {}, [&](const ReplyValue&) { ++calls; b.onStopRequest(); });
+    b.sendRequest_Get(server.url("/echo/b"), {}, [&](const ReplyValue&) { ++calls; a.onStopRequest(); });
+    ASSERT_TRUE(runUntil([&] { return calls > 0; }));
     settle();
-    std::filesystem::remove(file);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(a.holdsRequest());
     EXPECT_FALSE(b.holdsRequest());

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <array>
 #include <memory>
 
@@ -194,6 +197,28 @@ TEST(InitCommand, FailuresNameTheFileAndTheReason) {
              s.writeInit("1", "", {"lib/cut.xml"});
          },
          true, "cut.xml: truncated"},
+        {"a class over the object budget only across modules",
+         [](StartUp& s) {
+             s.dir.write("lib/loading.xml", "<module/>");
+             std::string top = "<module name=\"top\"><symbol class=\"_Top\">";
+             for (int i = 0; i < 100; ++i) top += "<instance class=\"_Mid\"/>";
+             s.dir.write("lib/top.xml", top + "</symbol></module>");
+             std::string mid = "<module name=\"mid\"><symbol class=\"_Mid\">";
+             for (int i = 0; i < 250; ++i) mid += "<rect w=\"1\" h=\"1\"/>";
+             s.dir.write("lib/mid.xml", mid + "</symbol></module>");
+             s.writeInit("1", "", {"lib/top.xml", "lib/mid.xml"});
+         },
+         true, "top.xml: class _Top builds more than 20000 display objects"},
+        {"init.xml is a FIFO",
+         [](StartUp& s) { ASSERT_EQ(::mkfifo((s.dir.str() + "/init.xml").c_str(), 0600), 0); }, false,
+         "init.xml: missing or unreadable (not a regular file"},
+        {"a module that links to /dev/zero",
+         [](StartUp& s) {
+             s.dir.write("lib/loading.xml", "<module/>");
+             std::filesystem::create_symlink("/dev/zero", s.dir.path / "lib/zero.xml");
+             s.writeInit("1", "", {"lib/zero.xml"});
+         },
+         true, "zero.xml: missing or unreadable (not a regular file"},
     };
     for (const auto& c : cases) {
         StartUp s;

@@ -8,6 +8,8 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "unit/platform/content/ContentTestSupport.h"
+#include "unit/platform/display/HostilePictures.h"
+#include "unit/platform/net/LoopbackServer.h"
 
 using contenttest::TempDir;
 
@@ -15,15 +17,17 @@ namespace {
 
 struct Pictures {
     TempDir dir{"pictures"};
+    // Picture addresses come from servers: the provider fetches http(s) only.
+    LoopbackServer server{dir.str()};
     ImageProvider provider;
 
     std::string picture(const std::string& name, int w, int h) {
         dir.write(name, contenttest::pngBytes(w, h));
-        return qor::ContentPath::toUrl(dir.str() + "/" + name);
+        return server.url("/files/" + name);
     }
     std::string file(const std::string& name, const std::string& bytes) {
         dir.write(name, bytes);
-        return qor::ContentPath::toUrl(dir.str() + "/" + name);
+        return server.url("/files/" + name);
     }
     // A placeholder area of w x h with one child, as rows have.
     static std::shared_ptr<qor::Sprite> area(double w, double h) {
@@ -95,7 +99,7 @@ TEST(ImageProvider, DifferentAddressesLoadingAtOnceEachReachTheirContainers) {
 
 TEST(ImageProvider, FailedLoadsAndNonPicturesLeaveContainersEmpty) {
     Pictures p;
-    const std::string missing = qor::ContentPath::toUrl(p.dir.str() + "/none.png");
+    const std::string missing = p.server.url("/files/none.png");
     const std::string text = p.file("notes.png", "not a picture at all");
     auto c1 = Pictures::area(20, 20), c2 = Pictures::area(20, 20);
     p.provider.startget(nullptr, missing, c1);
@@ -111,6 +115,35 @@ TEST(ImageProvider, FailedLoadsAndNonPicturesLeaveContainersEmpty) {
     p.provider.startget(nullptr, missing, c3);
     EXPECT_EQ(p.provider.loaderCount(), 2u);
     EXPECT_EQ(c3->numChildren(), 0);
+}
+
+TEST(ImageProvider, HostileAddressesAndPicturesLeaveContainersEmptyAndLogTheirSource) {
+    Pictures p;
+    const std::string local = p.dir.write("local.png", contenttest::pngBytes(4, 4));
+    struct Case {
+        const char* what;
+        std::string address;
+        const char* logged;  // a part of the log line that names the reason
+    };
+    const std::vector<Case> cases = {
+        {"a file address from a server", "file://" + local, "file:// address is not accepted"},
+        {"a header claiming 60000x40000", p.file("huge.png", hostile::png(60000, 40000, 1, 0, true, 4500)), "60000x40000"},
+        {"a JPEG header claiming 65535x65535", p.file("huge.jpg", hostile::jpeg(65535, 65535)), "65535x65535"},
+        {"an SVG", p.file("huge.svg", hostile::svg(60000, 60000)), "not a PNG or JPEG"},
+        {"a file over the picture limit",
+         p.file("long.png", contenttest::pngBytes(2, 2) + std::string(ImageProvider::MAX_PICTURE_BYTES, '\0')),
+         "larger than"},
+    };
+    for (const Case& c : cases) {
+        contenttest::LogCapture log;
+        auto container = Pictures::area(20, 20);
+        p.provider.startget(nullptr, c.address, container);
+        p.settle();
+        p.settle();
+        EXPECT_EQ(container->numChildren(), 0) << c.what;
+        EXPECT_FALSE(p.provider.haveBitmapWithURL(c.address)) << c.what;
+        EXPECT_GE(log.count({c.address.c_str(), c.logged}), 1u) << c.what;
+    }
 }
 
 TEST(ImageProvider, AContainerThatDiesBeforeItsPictureArrivesIsSkipped) {
