@@ -87,8 +87,8 @@ public:
     // "http://" followed by the host (and port) of the address.
     static std::string getRootURL(const std::string& address);
     // Every "&apos;" turned into "'", then every match of pattern replaced. The text is matched in
-    // pieces of up to 1000 bytes that end after a ";", so a match must not run past the first ";"
-    // after its start (as "&#.*?;" does not) nor be longer than a piece.
+    // chunks of up to 1000 bytes that end after a ";", so a match must not run past the first ";"
+    // after its start (as "&#.*?;" does not) nor be longer than a chunk.
     static std::string stringReplace(const std::string& text, const std::regex& pattern,
                                      const std::string& replacement);
 

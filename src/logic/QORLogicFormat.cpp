@@ -99,21 +99,21 @@ std::string QORLogic::stringReplace(const std::string& text, const std::regex& p
     out.append(text, from, std::string::npos);
     // The regex engine recurses once per character a match spans, so a long message (a hostile
     // "&#" with no ";" for thousands of characters) would overflow the stack. The text is cleaned in
-    // pieces of at most kPiece bytes, each ending just after a ";" where one lies within reach: a
-    // match that ends at the first ";" after its start (the chat pattern) never spans two pieces,
-    // and one longer than a piece is left in the text.
-    constexpr size_t kPiece = 1000;
+    // chunks of at most kChunk bytes, each ending just after a ";" where one lies within reach: a
+    // match that ends at the first ";" after its start (the chat pattern) never spans two chunks,
+    // and one longer than a chunk is left in the text.
+    constexpr size_t kChunk = 1000;
     std::string result;
     result.reserve(out.size());
     for (size_t pos = 0; pos < out.size();) {
-        size_t end = std::min(out.size(), pos + kPiece);
+        size_t end = std::min(out.size(), pos + kChunk);
         if (end < out.size()) {
             const size_t semicolon = out.rfind(';', end - 1);
             if (semicolon != std::string::npos && semicolon >= pos) end = semicolon + 1;
         }
-        const std::string piece = out.substr(pos, end - pos);
+        const std::string chunk = out.substr(pos, end - pos);
         try {
-            result += std::regex_replace(piece, pattern, replacement);
+            result += std::regex_replace(chunk, pattern, replacement);
         } catch (const std::regex_error& e) {
             qor::logWarn("QORLogic::stringReplace: the pattern failed on a text of ", out.size(),
                          " bytes (", e.what(), "); the text is kept without that replacement");

@@ -11,6 +11,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "unit/platform/content/ContentTestSupport.h"
+#include "unit/platform/net/LoopbackServer.h"
 
 namespace {
 
@@ -139,8 +140,10 @@ TEST_F(UserInfomationTest, AvatarArrivesOnceIntoItsSpotAndIsNeverReplaced) {
     contenttest::TempDir dir("avatar");
     dir.write("me.png", contenttest::pngBytes(200, 100));
     dir.write("other.png", contenttest::pngBytes(50, 50));
-    const std::string first = qor::ContentPath::toUrl(dir.str() + "/me.png");
-    const std::string second = qor::ContentPath::toUrl(dir.str() + "/other.png");
+    // Avatar addresses come from servers: pictures are fetched over http(s) only.
+    LoopbackServer server{dir.str()};
+    const std::string first = server.url("/files/me.png");
+    const std::string second = server.url("/files/other.png");
 
     UserData u;
     card->setUData(u);
@@ -168,15 +171,16 @@ TEST_F(UserInfomationTest, AFailedAvatarIsTriedAgainWithTheNextRecord) {
     contenttest::TempDir dir("avatar");
     dir.write("broken.png", "this is no picture");
     dir.write("me.png", contenttest::pngBytes(96, 96));
+    LoopbackServer server{dir.str()};
     UserData u;
     for (const char* missing : {"/none.png", "/broken.png"}) {
         SCOPED_TRACE(missing);
-        u.avatarURL = qor::ContentPath::toUrl(dir.str() + missing);
+        u.avatarURL = server.url(std::string("/files") + missing);
         card->setUData(u);
         ASSERT_TRUE(run([&] { return !card->avatarLoading(); }));
         EXPECT_FALSE(card->avatarArrived());
     }
-    u.avatarURL = qor::ContentPath::toUrl(dir.str() + "/me.png");
+    u.avatarURL = server.url("/files/me.png");
     card->setUData(u);
     ASSERT_TRUE(run([&] { return card->avatarArrived(); }));
 }
