@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/Milestones.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
@@ -244,6 +245,7 @@ void Window::present() {
     SDL_RenderClear(sdlRenderer_);
     SDL_RenderCopy(sdlRenderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(sdlRenderer_);
+    Milestones::mark("frame");
 }
 
 }  // namespace qor
