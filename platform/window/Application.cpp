@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Milestones.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/net/HttpClient.h"
 
 namespace qor {
 
@@ -10,6 +11,11 @@ Application::Application(ApplicationOptions options)
     : loop_(options.loop ? options.loop : &EventLoop::main()) {
     stage_ = std::make_shared<Stage>(options.width, options.height, options.frameRate, loop_);
     renderer_ = std::make_unique<Renderer>(options.width, options.height);
+    if (loop_ == &EventLoop::main()) {
+        // The loop waits on the network's sockets only while a transfer is in flight; otherwise
+        // it sleeps in the window's event queue (or on its own wake-up) until the next timer.
+        loop_->setWaiterBusy([] { return HttpClient::main().activeCount() > 0; });
+    }
     if (!options.headless) window_ = Window::open(*stage_, *renderer_, options.title, loop_);
     if (Milestones::enabled()) watchMilestones();
 }
@@ -29,6 +35,7 @@ void Application::watchMilestones() {
 }
 
 Application::~Application() {
+    if (loop_ == &EventLoop::main()) loop_->setWaiterBusy(nullptr);
     if (headlessPump_) loop_->removePump(headlessPump_);
     window_.reset();
     // Children see the stage go; they may be kept and shown on another stage.
