@@ -5,6 +5,7 @@ Launches build/default/qorvandel N times headless and N times in a window on a v
 (when Xvfb is installed), each time signing in with a ready account, and prints the median and the
 range of:
   launch -> first frame        the first frame shown (headless: drawn)
+  launch -> loading screen     the first frame with the loading screen
   launch -> stable sign-in     the last frame of the sign-in form before nothing changes any more
   tap -> home shown            the sign-in tap to the first frame with the home screen
   resident memory and threads  at the idle sign-in form and at the idle home screen
@@ -144,6 +145,9 @@ def one_run(client, gamepath, env, headless, work):
         time.sleep(0.7)
         marks = read_marks(marks_file)
         out["firstFrame"] = (first(marks, "frame") - launch) / 1e6
+        loading = first(marks, "loadingScreen")
+        shown = first(marks, "frame", loading) if loading else None
+        out["loadingShown"] = (shown - launch) / 1e6 if shown else float("nan")
         out["stableForm"] = (settled(marks, form) - launch) / 1e6
         signin = sample_idle(proc.pid)
         out.update({"signin." + k: v for k, v in signin.items()})
@@ -171,6 +175,7 @@ def one_run(client, gamepath, env, headless, work):
 
 ROWS = [
     ("firstFrame", "launch -> first frame", "ms"),
+    ("loadingShown", "launch -> loading screen shown", "ms"),
     ("stableForm", "launch -> stable sign-in form", "ms"),
     ("tapToHome", "sign-in tap -> home shown", "ms"),
     ("signin.rss", "resident memory, idle sign-in form", "MB"),

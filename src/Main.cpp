@@ -114,6 +114,7 @@ void Main::onLoadLoadingComplete() {
     addChild(loadingLayer);
     state_ = State::Splash;
     placeLoadingScreen(false);
+    qor::Milestones::mark("loadingScreen");
     createLayers();
     windowLayer->addChild(windowLayerChild);
 }
