@@ -158,13 +158,17 @@ void EventLoop::runPosted() {
     for (auto& task : batch) task();
 }
 
-void EventLoop::runOnce(int maxWaitMs) {
-    runPosted();
-    runDueTimers();
+void EventLoop::runPumps() {
     auto pumps = pumps_;
     for (auto& [id, pump] : pumps) {
         if (std::any_of(pumps_.begin(), pumps_.end(), [id = id](const auto& p) { return p.first == id; })) pump();
     }
+}
+
+void EventLoop::runOnce(int maxWaitMs) {
+    runPosted();
+    runDueTimers();
+    runPumps();
     const bool more = takeForeign() || !posted_.empty() || wakeSoon_;
     wakeSoon_ = false;
     if (more || quit_ || clock_->isManual()) return;
@@ -173,6 +177,11 @@ void EventLoop::runOnce(int maxWaitMs) {
     if (maxWaitMs >= 0) wait = wait < 0 ? maxWaitMs : std::min<int64_t>(wait, maxWaitMs);
     if (wait == 0) return;
     sleep(static_cast<int>(std::min<int64_t>(wait, INT_MAX)));
+    // What ended the sleep is handled in this turn, so that a caller that checks between turns
+    // sees it done.
+    runPosted();
+    runDueTimers();
+    runPumps();
 }
 
 void EventLoop::sleep(int timeoutMs) {

@@ -93,8 +93,8 @@ public:
     // Asks for the next turn to come at once, without sleeping (a pump that left work undone).
     void wakeSoon() { wakeSoon_ = true; }
 
-    // One turn: posted tasks, due timers, pumps, then a wait until the next timer, outside work,
-    // or at most maxWaitMs (kForever: no limit).
+    // One turn: posted tasks, due timers and pumps; then, when nothing else waits, a sleep until
+    // the next timer, outside work, or at most maxWaitMs (kForever: no limit), and what ended it.
     void runOnce(int maxWaitMs = kForever);
     // Runs turns until quit() is called.
     void run();
@@ -122,6 +122,7 @@ private:
     bool isPending(uint64_t id) const { return deadlines_.count(id) != 0; }
     // Moves tasks handed over by other threads to the posted ones; true when there were any.
     bool takeForeign();
+    void runPumps();
     void sleep(int timeoutMs);
     void sleepOnWakeFd(int timeoutMs);
 

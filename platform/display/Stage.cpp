@@ -83,15 +83,13 @@ void Stage::scheduleTick(bool resuming) {
     const double interval = 1000.0 / frameRate_;
     const int64_t now = loop_->nowMs();
     double next = lastTickAt_ + interval;
-    if (std::llround(next) < now) {
-        if (resuming) {
-            // Back after a pause: the first of the frame times the ticks kept that is not past.
-            double k = std::max(1.0, std::ceil((double(now) - lastTickAt_) / interval) - 1);
-            while (std::llround(lastTickAt_ + k * interval) < now) ++k;
-            next = lastTickAt_ + k * interval;
-        } else {
-            next = double(now) + interval;  // fell behind: skip, do not burst
-        }
+    if (resuming) {
+        // Back after a pause: the first of the frame times the ticks kept that is still to come.
+        double k = std::max(1.0, std::floor((double(now) - lastTickAt_) / interval) - 1);
+        while (std::llround(lastTickAt_ + k * interval) <= now) ++k;
+        next = lastTickAt_ + k * interval;
+    } else if (std::llround(next) < now) {
+        next = double(now) + interval;  // fell behind: skip, do not burst
     }
     const int64_t delay = std::max<int64_t>(0, std::llround(next) - now);
     std::weak_ptr<int> alive = alive_;
