@@ -142,6 +142,7 @@ TEST_F(ShellTest, StartsThroughSplashAndContentToTheSignInFormInsideSevenClipped
 }
 
 TEST_F(ShellTest, TheSplashPlaysToItsEndBeforeTheModulesAndTheFormComesAfterTheSounds) {
+    MainCommand::getInstance();  // the registry comes first, as with the shell
     std::vector<std::string> order;
     auto splashClip = [&]() -> std::shared_ptr<qor::MovieClip> {
         if (!shell || !shell->loadingScreen || !shell->loadingScreen->content) return nullptr;
@@ -162,7 +163,7 @@ TEST_F(ShellTest, TheSplashPlaysToItsEndBeforeTheModulesAndTheFormComesAfterTheS
     start();
     ASSERT_TRUE(formShown());
     order.push_back("form in");
-    // The sound command subscribed when the registry was made, before this test: it builds first.
+    // The sound command subscribed when the registry was made: it builds its library first.
     EXPECT_EQ(order, (std::vector<std::string>{"loading module", "splash at its last frame", "sounds built", "form in"}));
 }
 
