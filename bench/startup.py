@@ -159,6 +159,7 @@ def one_run(client, gamepath, env, headless, work):
         marks = read_marks(marks_file)
         shown = first(marks, "frame", home)
         out["tapToHome"] = (shown - tap) / 1e6 if shown else float("nan")
+        out["tapToHomePlaced"] = (home - tap) / 1e6
         homeIdle = sample_idle(proc.pid)
         out.update({"home." + k: v for k, v in homeIdle.items()})
     finally:
@@ -177,6 +178,7 @@ ROWS = [
     ("firstFrame", "launch -> first frame", "ms"),
     ("loadingShown", "launch -> loading screen shown", "ms"),
     ("stableForm", "launch -> stable sign-in form", "ms"),
+    ("tapToHomePlaced", "sign-in tap -> home screen placed", "ms"),
     ("tapToHome", "sign-in tap -> home shown", "ms"),
     ("signin.rss", "resident memory, idle sign-in form", "MB"),
     ("signin.threads", "threads, idle sign-in form", ""),
