@@ -102,7 +102,7 @@ void Stage::scheduleTick(bool resuming) {
 }
 
 void Stage::ensureTicking() {
-    if (!ticking_ || inTick_ || tick_.pending()) return;
+    if (!ticking_ || pass_ || tick_.pending()) return;
     scheduleTick(true);
 }
 
@@ -122,14 +122,14 @@ void Stage::addTicker(DisplayObject& object) {
     }
     object.tickStage_ = this;
     tickers_.push_back(&object);
-    if (inTick_ && !joinedDuringTick_.count(&object)) {
+    if (pass_ && !joinedDuringTick_.count(&object)) {
         // On stage since the tick began: it takes part in what is left of this tick, in tree order.
         TickEntry entry{placeOf(object), object.weak_from_this()};
-        auto at = std::upper_bound(tickPass_.begin(), tickPass_.end(), entry,
+        auto at = std::upper_bound(pass_->begin(), pass_->end(), entry,
                                    [](const TickEntry& a, const TickEntry& b) { return a.place < b.place; });
-        const size_t index = size_t(at - tickPass_.begin());
-        tickPass_.insert(at, std::move(entry));
-        if (index < tickCursor_) ++tickCursor_;
+        const size_t index = size_t(at - pass_->begin());
+        pass_->insert(at, std::move(entry));
+        if (index <= *cursor_) ++*cursor_;
     }
     ensureTicking();
 }
@@ -138,18 +138,24 @@ void Stage::dropTicker(DisplayObject* object) {
     if (object->tickStage_ != this) return;
     object->tickStage_ = nullptr;
     std::erase(tickers_, object);
-    if (!inTick_ && !needsFrameTicks()) tick_.cancel();
+    if (!pass_ && !needsFrameTicks()) tick_.cancel();
 }
 
 void Stage::noteJoined(DisplayObject* object) {
-    if (inTick_) joinedDuringTick_.insert(object);
+    if (pass_) joinedDuringTick_.insert(object);
 }
 
 template <typename Fn>
-void Stage::runTickPass(Fn fn) {
-    for (tickCursor_ = 0; tickCursor_ < tickPass_.size(); ++tickCursor_) {
-        auto o = tickPass_[tickCursor_].object.lock();
+void Stage::runTickPass(std::vector<TickEntry>& pass, Fn fn) {
+    size_t cursor = 0;
+    pass_ = &pass;
+    cursor_ = &cursor;
+    for (; cursor < pass.size(); ++cursor) {
+        auto o = pass[cursor].object.lock();
         if (o && o->stage() == this) fn(*o);
+        // A nested tick may have run meanwhile: this pass is the current one again.
+        pass_ = &pass;
+        cursor_ = &cursor;
     }
 }
 
@@ -168,27 +174,30 @@ void Stage::pruneTickers() {
 
 void Stage::tickFrame() {
     ++frameCount_;
-    // Pinned for the whole tick: a handler may take an object off the stage and drop it.
-    tickPass_.clear();
+    // The objects of this tick, held for its whole length: a handler may take one off the stage
+    // and let it go.
+    std::vector<TickEntry> pass;
+    std::vector<std::shared_ptr<DisplayObject>> pinned;
     for (DisplayObject* o : tickers_) {
         if (o->stage() != this) continue;
-        if (auto held = o->weak_from_this().lock()) tickPass_.push_back({placeOf(*o), held});
+        if (auto held = o->weak_from_this().lock()) {
+            pass.push_back({placeOf(*o), held});
+            pinned.push_back(std::move(held));
+        }
     }
-    std::vector<std::shared_ptr<DisplayObject>> pinned;
-    for (auto& e : tickPass_) pinned.push_back(e.object.lock());
-    std::stable_sort(tickPass_.begin(), tickPass_.end(),
-                     [](const TickEntry& a, const TickEntry& b) { return a.place < b.place; });
-    inTick_ = true;
-    joinedDuringTick_.clear();
-    runTickPass([](DisplayObject& o) { o.frameTick(); });
-    runTickPass([](DisplayObject& o) {
+    std::stable_sort(pass.begin(), pass.end(), [](const TickEntry& a, const TickEntry& b) { return a.place < b.place; });
+    std::vector<TickEntry>* outerPass = pass_;
+    size_t* outerCursor = cursor_;
+    if (!outerPass) joinedDuringTick_.clear();
+    runTickPass(pass, [](DisplayObject& o) { o.frameTick(); });
+    runTickPass(pass, [](DisplayObject& o) {
         if (!o.listensFor(DisplayEvent::ENTER_FRAME, false)) return;
         DisplayEvent e(DisplayEvent::ENTER_FRAME);
         o.dispatchEvent(e);
     });
-    inTick_ = false;
-    joinedDuringTick_.clear();
-    tickPass_.clear();
+    pass_ = outerPass;
+    cursor_ = outerCursor;
+    if (!pass_) joinedDuringTick_.clear();
     if (listensFor(DisplayEvent::ENTER_FRAME, false)) dispatchEvent(DisplayEvent::ENTER_FRAME);
     pruneTickers();
 }

@@ -1,8 +1,8 @@
 // Stage: the root of the display tree. Owns the frame ticks (frameRate times a second on the
-// event loop, only while some object on stage needs them: a playing clip, an "enterFrame"
-// listener; each tick reaches just those objects, in tree order, never the whole tree), keyboard focus, pointer dispatch (down/up/
-// click, over/out, roll over/out, move, wheel), bounded drags, and the dirty flag the renderer
-// reads. The window and the test driver feed input through pointerDown/Up/Move, wheel, keyDown/Up
+// event loop, only while some object on stage needs them: a playing clip or an "enterFrame"
+// listener; a tick reaches just those objects, in tree order, and never walks the whole tree),
+// keyboard focus, pointer dispatch (down/up/click, over/out, roll over/out, move, wheel), bounded
+// drags, and the dirty flag the renderer reads. The window and the test driver feed input through pointerDown/Up/Move, wheel, keyDown/Up
 // and textInput, in stage units. Main thread only.
 #pragma once
 #include <cstdint>
@@ -40,8 +40,6 @@ class Stage : public DisplayObjectContainer {
     uint64_t frameCount() const { return frameCount_; }
     // Whether some object on stage needs frame ticks (so a tick is due at the next frame time).
     bool needsFrameTicks() const;
-    // Objects on the tick list (some may have stopped needing ticks since; they leave at the next tick).
-    size_t tickerCount() const { return tickers_.size(); }
 
     // The object that receives keys and typed text (null: the stage itself).
     DisplayObject* focus() const { return focus_.lock().get(); }
@@ -99,7 +97,7 @@ class Stage : public DisplayObjectContainer {
         std::weak_ptr<DisplayObject> object;
     };
     // Schedules the next tick: one frame after the last, or when resuming after a pause the first
-    // frame time (of those the ticks kept) that is not past.
+    // frame time (of those the ticks kept) that is still to come.
     void scheduleTick(bool resuming);
     // Schedules the next tick at the next frame time when some object needs ticks.
     void ensureTicking();
@@ -107,9 +105,10 @@ class Stage : public DisplayObjectContainer {
     void dropTicker(DisplayObject* object);
     void noteJoined(DisplayObject* object);
     std::vector<int> placeOf(const DisplayObject& object) const;
-    // Runs one pass of a tick over tickPass_ from its start.
+    // Runs fn on each object of pass still on this stage, taking in those that start needing
+    // ticks meanwhile and come later in the tree.
     template <typename Fn>
-    void runTickPass(Fn fn);
+    void runTickPass(std::vector<TickEntry>& pass, Fn fn);
     void pruneTickers();
     void updateDrag();
     void updateHover(DisplayObject* target, double x, double y);
@@ -128,11 +127,11 @@ class Stage : public DisplayObjectContainer {
     double lastTickAt_ = 0;  // the frame time of the last tick (or when ticks began)
     Point pointer_;
     ScheduledCall tick_;
-    std::vector<DisplayObject*> tickers_;  // objects on this stage that asked for ticks (raw: they drop out as they go)
+    // Objects on this stage that need ticks; each leaves the list as it leaves the stage or dies.
+    std::vector<DisplayObject*> tickers_;
     bool selfTicks_ = false;               // the stage itself listens for "enterFrame"
-    bool inTick_ = false;
-    std::vector<TickEntry> tickPass_;      // the objects of the tick in progress, in tree order
-    size_t tickCursor_ = 0;
+    std::vector<TickEntry>* pass_ = nullptr;  // the pass of the tick in progress, in tree order
+    size_t* cursor_ = nullptr;                // where that pass has got to
     std::unordered_set<const DisplayObject*> joinedDuringTick_;
     std::weak_ptr<DisplayObject> focus_;
     std::weak_ptr<DisplayObject> pressTarget_;
