@@ -45,7 +45,7 @@ public:
     using Waiter = std::function<void(int timeoutMs)>;
     // Tells whether the waiter has work in flight; while it has none the loop does not call it.
     using WaiterBusy = std::function<bool()>;
-    // Waiting for the next timer with none due: the loop sleeps until outside work arrives.
+    // A wait without a time limit (no timer pending): only outside work ends it.
     static constexpr int kForever = -1;
     // While both the network and a sleeper have something to watch, the network is waited on in
     // slices this long, so that input is never kept waiting longer.
