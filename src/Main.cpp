@@ -12,6 +12,7 @@
 #include "model/init/LoadingData.h"
 #include "model/login/LoginData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Milestones.h"
 #include "platform/data/Xml.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/TextField.h"
@@ -113,6 +114,7 @@ void Main::onLoadLoadingComplete() {
     addChild(loadingLayer);
     state_ = State::Splash;
     placeLoadingScreen(false);
+    qor::Milestones::mark("loadingScreen");
     createLayers();
     windowLayer->addChild(windowLayerChild);
 }
@@ -170,6 +172,7 @@ void Main::onAppDomainData() {
             : "0";
     if (isFacebook == "0") {
         state_ = State::SignInForm;
+        qor::Milestones::mark("signInForm");
         if (loadingScreen) loadingScreen->onChangeToLoginScreen();
     } else {
         state_ = State::SocialSignIn;
@@ -185,6 +188,7 @@ void Main::onUpdateLoginData() {
         effectLayer->addChild(effectLayerChild);
         showHomeScreen();
         state_ = State::Home;
+        qor::Milestones::mark("homeShown");
     } else if (code == "1") {
         state_ = State::SignInForm;
         if (loadingScreen) loadingScreen->onChangeToLoginScreen();

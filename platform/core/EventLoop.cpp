@@ -1,7 +1,12 @@
 #include "platform/core/EventLoop.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <thread>
 
 namespace qor {
@@ -25,8 +30,21 @@ void ScheduledCall::cancel() {
 
 bool ScheduledCall::pending() const { return loop_ && id_ && loop_->isPending(id_); }
 
-EventLoop::EventLoop() : clock_(std::make_shared<RealClock>()) {}
-EventLoop::~EventLoop() = default;
+namespace {
+
+// Without a sleeper the network wait is cut after this long, so that a task handed over from
+// another thread never waits longer for a transfer that stays quiet.
+constexpr int kLoneNetworkWaitMs = 1000;
+
+}  // namespace
+
+EventLoop::EventLoop() : clock_(std::make_shared<RealClock>()) {
+    wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+}
+
+EventLoop::~EventLoop() {
+    if (wakeFd_ >= 0) close(wakeFd_);
+}
 
 EventLoop& EventLoop::main() {
     static EventLoop loop;
@@ -77,6 +95,36 @@ void EventLoop::removePump(uint64_t id) {
 
 void EventLoop::setWaiter(Waiter waiter) { waiter_ = std::move(waiter); }
 
+void EventLoop::setWaiterBusy(WaiterBusy busy) { waiterBusy_ = std::move(busy); }
+
+void EventLoop::setSleeper(Sleeper* sleeper) {
+    std::lock_guard<std::mutex> lock(foreignMutex_);
+    sleeper_ = sleeper;
+}
+
+void EventLoop::postFromAnyThread(Task task) {
+    if (!task) return;
+    std::lock_guard<std::mutex> lock(foreignMutex_);
+    foreign_.push_back(std::move(task));
+    // Under the lock: the sleeper cannot be removed meanwhile.
+    if (sleeper_) sleeper_->wake();
+    if (wakeFd_ >= 0) {
+        const uint64_t one = 1;
+        [[maybe_unused]] ssize_t n = write(wakeFd_, &one, sizeof one);
+    }
+}
+
+bool EventLoop::takeForeign() {
+    std::vector<Task> batch;
+    {
+        std::lock_guard<std::mutex> lock(foreignMutex_);
+        if (foreign_.empty()) return false;
+        batch.swap(foreign_);
+    }
+    for (auto& task : batch) posted_.push_back(std::move(task));
+    return true;
+}
+
 int64_t EventLoop::nextDeadline() const { return timers_.empty() ? -1 : timers_.begin()->first.first; }
 
 void EventLoop::runDueTimers() {
@@ -103,28 +151,62 @@ void EventLoop::runDueTimers() {
 }
 
 void EventLoop::runPosted() {
+    takeForeign();
     // Tasks posted while these run wait for the next call.
     std::vector<Task> batch;
     batch.swap(posted_);
     for (auto& task : batch) task();
 }
 
-void EventLoop::runOnce(int maxWaitMs) {
-    runPosted();
-    runDueTimers();
+void EventLoop::runPumps() {
     auto pumps = pumps_;
     for (auto& [id, pump] : pumps) {
         if (std::any_of(pumps_.begin(), pumps_.end(), [id = id](const auto& p) { return p.first == id; })) pump();
     }
-    if (!posted_.empty() || clock_->isManual()) return;
-    int64_t wait = maxWaitMs;
-    int64_t next = nextDeadline();
-    if (next >= 0) wait = std::clamp<int64_t>(next - nowMs(), 0, maxWaitMs);
-    if (wait <= 0) return;
-    if (waiter_) {
-        waiter_(static_cast<int>(wait));
+}
+
+void EventLoop::runOnce(int maxWaitMs) {
+    runPosted();
+    runDueTimers();
+    runPumps();
+    const bool more = takeForeign() || !posted_.empty() || wakeSoon_;
+    wakeSoon_ = false;
+    if (more || quit_ || clock_->isManual()) return;
+    int64_t wait = kForever;
+    if (const int64_t next = nextDeadline(); next >= 0) wait = std::max<int64_t>(0, next - nowMs());
+    if (maxWaitMs >= 0) wait = wait < 0 ? maxWaitMs : std::min<int64_t>(wait, maxWaitMs);
+    if (wait == 0) return;
+    sleep(static_cast<int>(std::min<int64_t>(wait, INT_MAX)));
+    // What ended the sleep is handled in this turn, so that a caller that checks between turns
+    // sees it done.
+    runPosted();
+    runDueTimers();
+    runPumps();
+}
+
+void EventLoop::sleep(int timeoutMs) {
+    ++sleeps_;
+    const bool networkBusy = waiter_ && (!waiterBusy_ || waiterBusy_());
+    Sleeper* sleeper = sleeper_;  // only this thread writes it
+    if (networkBusy) {
+        const int cap = sleeper ? kSharedWaitSliceMs : kLoneNetworkWaitMs;
+        waiter_(timeoutMs < 0 ? cap : std::min(timeoutMs, cap));
+    } else if (sleeper) {
+        sleeper->wait(timeoutMs);
     } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        sleepOnWakeFd(timeoutMs);
+    }
+}
+
+void EventLoop::sleepOnWakeFd(int timeoutMs) {
+    if (wakeFd_ < 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs < 0 ? kLoneNetworkWaitMs : timeoutMs));
+        return;
+    }
+    pollfd fd{wakeFd_, POLLIN, 0};
+    if (poll(&fd, 1, timeoutMs) > 0 && (fd.revents & POLLIN)) {
+        uint64_t count = 0;
+        [[maybe_unused]] ssize_t n = read(wakeFd_, &count, sizeof count);
     }
 }
 

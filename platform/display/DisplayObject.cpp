@@ -16,6 +16,38 @@ DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
     if (mask_) mask_->maskUsers_--;
+    if (tickStage_) tickStage_->dropTicker(this);
+}
+
+bool DisplayObject::needsFrameTicks() const {
+    return wantsFrameTicks_ || listensFor(DisplayEvent::ENTER_FRAME, false);
+}
+
+void DisplayObject::setWantsFrameTicks(bool on) {
+    if (wantsFrameTicks_ == on) return;
+    wantsFrameTicks_ = on;
+    if (on) {
+        updateFrameTicks();
+    } else if (tickStage_ && !needsFrameTicks()) {
+        tickStage_->dropTicker(this);
+    }
+}
+
+void DisplayObject::updateFrameTicks() {
+    if (!needsFrameTicks()) return;
+    Stage* s = stage();
+    if (!s || tickStage_ == s) return;
+    if (tickStage_) tickStage_->dropTicker(this);
+    s->addTicker(*this);
+}
+
+void DisplayObject::stageFlagChanged(bool on) {
+    if (on) {
+        updateFrameTicks();
+        if (Stage* s = stage()) s->noteJoined(this);
+    } else if (tickStage_) {
+        tickStage_->dropTicker(this);
+    }
 }
 
 void DisplayObject::setX(double v) {
@@ -205,7 +237,10 @@ bool DisplayObject::listensFor(const std::string& type, bool capture) const {
 
 Subscription DisplayObject::addEventListener(std::string type, std::function<void(Event&)> fn,
                                              bool useCapture) {
-    return listeners(useCapture).subscribe(std::move(type), std::move(fn));
+    const bool frames = !useCapture && type == DisplayEvent::ENTER_FRAME;
+    Subscription s = listeners(useCapture).subscribe(std::move(type), std::move(fn));
+    if (frames) updateFrameTicks();
+    return s;
 }
 
 bool DisplayObject::hasEventListener(const std::string& type) const {

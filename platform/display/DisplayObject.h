@@ -148,10 +148,16 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     virtual HitResult hitSearch(const Point& parentPoint, const Point& stagePoint);
     // Tells the stage (if any) that the picture changed.
     void invalidate();
-    // Called once per stage frame while on stage, before "enterFrame" is raised on it.
+    // Called on a stage frame, before "enterFrame" is raised, on each object on stage that asked
+    // for it (setWantsFrameTicks).
     virtual void frameTick() {}
+    // Whether the stage has to tick for this object: it wants frameTick or listens for "enterFrame".
+    bool needsFrameTicks() const;
 
   protected:
+    // Subclasses that animate on frames (a playing clip) say when they need frameTick calls; the
+    // stage only ticks while some object on it needs them.
+    void setWantsFrameTicks(bool on);
     // Called by the containers as the object joins or leaves a stage (before listeners hear it).
     virtual void onStageEntered() {}
     virtual void onStageLeft() {}
@@ -164,12 +170,36 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     friend void notifyRemovedFromStage(DisplayObject& root);
     EventSource& listeners(bool capture);
     bool listensFor(const std::string& type, bool capture) const;
+    // Puts this object on its stage's list of objects to tick when it needs ticks.
+    void updateFrameTicks();
+    void stageFlagChanged(bool on);
+
+    // Set while the object counts as on stage (added/removed raised once); setting it tells the
+    // object, so that it joins or leaves the stage's frame ticks as it joins or leaves the stage.
+    class StageFlag {
+      public:
+        explicit StageFlag(DisplayObject& owner) : owner_(owner) {}
+        StageFlag& operator=(bool on) {
+            if (on != on_) {
+                on_ = on;
+                owner_.stageFlagChanged(on);
+            }
+            return *this;
+        }
+        operator bool() const { return on_; }
+
+      private:
+        DisplayObject& owner_;
+        bool on_ = false;
+    };
 
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;
     bool cacheAsBitmap_ = false;
-    bool stageFlag_ = false;  // set while the object counts as on stage (added/removed raised once)
+    bool wantsFrameTicks_ = false;
+    StageFlag stageFlag_{*this};
+    Stage* tickStage_ = nullptr;  // the stage whose tick list holds this object
     int maskUsers_ = 0;
     std::string name_;
     ColorTransform colorTransform_;

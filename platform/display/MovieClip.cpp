@@ -12,6 +12,7 @@ int MovieClip::addFrame(std::vector<FrameChild> children, std::string label) {
     int n = int(frames_.size());
     if (!label.empty()) addFrameLabel(n, std::move(label));
     if (n == current_) showFrameContent(n);
+    refreshFrameTicks();
     return n;
 }
 
@@ -63,13 +64,21 @@ std::string MovieClip::currentFrameLabel() const {
     return {};
 }
 
-void MovieClip::play() { playing_ = true; }
-void MovieClip::stop() { playing_ = false; }
+void MovieClip::play() {
+    playing_ = true;
+    refreshFrameTicks();
+}
+
+void MovieClip::stop() {
+    playing_ = false;
+    refreshFrameTicks();
+}
 
 void MovieClip::gotoAndStop(int frame) {
     playing_ = false;
     frame = std::clamp(frame, 1, totalFrames());
     if (frame != current_ || scriptPending_) enterFrame(frame);
+    refreshFrameTicks();
 }
 
 void MovieClip::gotoAndStop(const std::string& label) {
@@ -81,6 +90,7 @@ void MovieClip::gotoAndPlay(int frame) {
     playing_ = true;
     frame = std::clamp(frame, 1, totalFrames());
     if (frame != current_ || scriptPending_) enterFrame(frame);
+    refreshFrameTicks();
 }
 
 void MovieClip::gotoAndPlay(const std::string& label) {
@@ -91,11 +101,13 @@ void MovieClip::gotoAndPlay(const std::string& label) {
 void MovieClip::nextFrame() {
     playing_ = false;
     if (current_ < totalFrames()) enterFrame(current_ + 1);
+    refreshFrameTicks();
 }
 
 void MovieClip::prevFrame() {
     playing_ = false;
     if (current_ > 1) enterFrame(current_ - 1);
+    refreshFrameTicks();
 }
 
 void MovieClip::frameTick() {
@@ -103,9 +115,11 @@ void MovieClip::frameTick() {
         // The first frame shows for one tick; its script runs now.
         scriptPending_ = false;
         runScript(current_);
+        refreshFrameTicks();
         return;
     }
     if (playing_ && totalFrames() > 1) enterFrame(current_ % totalFrames() + 1);
+    refreshFrameTicks();
 }
 
 void MovieClip::enterFrame(int n) {

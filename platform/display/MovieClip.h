@@ -1,7 +1,9 @@
 // MovieClip: a sprite with a timeline of frames (numbered from 1). Each frame lists the children
 // shown on it; the same child object may appear on several frames and keeps its state between
 // them. Frames may carry labels and scripts. A playing clip advances one frame per stage frame
-// and loops. Content loaders build the timeline with addFrame. Main thread only.
+// and loops; the stage ticks a clip only while it plays (or before its first frame's script has
+// had its tick), so stopped clips cost nothing. Content loaders build the timeline with addFrame.
+// Main thread only.
 #pragma once
 #include <functional>
 #include <map>
@@ -30,7 +32,7 @@ struct FrameLabel {
 
 class MovieClip : public Sprite {
   public:
-    MovieClip() = default;
+    MovieClip() { setWantsFrameTicks(true); }
 
     // Appends a frame showing these children (bottom first). Returns its number.
     int addFrame(std::vector<FrameChild> children, std::string label = {});
@@ -70,6 +72,8 @@ class MovieClip : public Sprite {
         std::vector<FrameChild> children;
     };
     bool resolve(const std::string& label, int& frame) const;
+    // Asks the stage for ticks while the clip plays or its first tick is still to come.
+    void refreshFrameTicks() { setWantsFrameTicks(scriptPending_ || (playing_ && totalFrames() > 1)); }
     // Shows frame n's children and runs its script.
     void enterFrame(int n);
     void showFrameContent(int n);

@@ -15,12 +15,6 @@ namespace qor {
 
 namespace {
 
-void collectOnStage(DisplayObject& o, std::vector<std::shared_ptr<DisplayObject>>& out) {
-    if (auto p = o.weak_from_this().lock()) out.push_back(std::move(p));
-    if (!o.isContainer()) return;
-    for (auto& c : static_cast<DisplayObjectContainer&>(o).children()) collectOnStage(*c, out);
-}
-
 bool insideSubtree(const DisplayObject* obj, const DisplayObject& subtree) {
     for (const DisplayObject* o = obj; o; o = o->parent())
         if (o == &subtree) return true;
@@ -35,11 +29,13 @@ Stage::Stage(int width, int height, double frameRate, EventLoop* loop)
       frameRate_(std::clamp(frameRate, 1.0, 120.0)),
       loop_(loop ? loop : &EventLoop::main()) {
     isStageObject_ = true;
-    nextTickAt_ = double(loop_->nowMs());
-    scheduleTick();
+    lastTickAt_ = double(loop_->nowMs());
 }
 
 Stage::~Stage() {
+    tick_.cancel();
+    for (DisplayObject* o : tickers_) o->tickStage_ = nullptr;
+    tickers_.clear();
     // Objects kept elsewhere must be able to join another stage later.
     std::vector<DisplayObject*> stack;
     for (auto& c : children()) stack.push_back(c.get());
@@ -62,49 +58,148 @@ void Stage::setStageSize(int width, int height) {
 
 void Stage::setFrameRate(double fps) {
     frameRate_ = std::clamp(fps, 1.0, 120.0);
-    nextTickAt_ = double(loop_->nowMs());
-    if (ticking_) scheduleTick();
+    lastTickAt_ = double(loop_->nowMs());
+    tick_.cancel();
+    if (ticking_ && needsFrameTicks()) scheduleTick(false);
 }
 
 void Stage::setTicking(bool on) {
     if (ticking_ == on) return;
     ticking_ = on;
     if (on) {
-        nextTickAt_ = double(loop_->nowMs());
-        scheduleTick();
+        lastTickAt_ = double(loop_->nowMs());
+        if (needsFrameTicks()) scheduleTick(false);
     } else {
         tick_.cancel();
     }
 }
 
-void Stage::scheduleTick() {
+bool Stage::needsFrameTicks() const {
+    if (selfTicks_ && listensFor(DisplayEvent::ENTER_FRAME, false)) return true;
+    return std::any_of(tickers_.begin(), tickers_.end(), [](const DisplayObject* o) { return o->needsFrameTicks(); });
+}
+
+void Stage::scheduleTick(bool resuming) {
     const double interval = 1000.0 / frameRate_;
-    const double now = double(loop_->nowMs());
-    nextTickAt_ += interval;
-    if (nextTickAt_ < now) nextTickAt_ = now + interval;  // fell behind: skip, do not burst
-    int64_t delay = std::max<int64_t>(0, std::llround(nextTickAt_) - loop_->nowMs());
+    const int64_t now = loop_->nowMs();
+    double next = lastTickAt_ + interval;
+    if (resuming) {
+        // Back after a pause: the first of the frame times the ticks kept that is still to come.
+        double k = std::max(1.0, std::floor((double(now) - lastTickAt_) / interval) - 1);
+        while (std::llround(lastTickAt_ + k * interval) <= now) ++k;
+        next = lastTickAt_ + k * interval;
+    } else if (std::llround(next) < now) {
+        next = double(now) + interval;  // fell behind: skip, do not burst
+    }
+    const int64_t delay = std::max<int64_t>(0, std::llround(next) - now);
     std::weak_ptr<int> alive = alive_;
-    tick_ = loop_->callLater(delay, [this, alive] {
+    tick_ = loop_->callLater(delay, [this, alive, next] {
         if (alive.expired()) return;
+        lastTickAt_ = next;
         tickFrame();
-        if (!alive.expired() && ticking_) scheduleTick();
+        if (!alive.expired() && ticking_ && needsFrameTicks() && !tick_.pending()) scheduleTick(false);
     });
+}
+
+void Stage::ensureTicking() {
+    if (!ticking_ || pass_ || tick_.pending()) return;
+    scheduleTick(true);
+}
+
+std::vector<int> Stage::placeOf(const DisplayObject& object) const {
+    std::vector<int> place;
+    for (const DisplayObject* o = &object; o->parent() && o != this; o = o->parent())
+        place.push_back(o->parent()->getChildIndex(o));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+void Stage::addTicker(DisplayObject& object) {
+    if (&object == this) {
+        selfTicks_ = true;
+        ensureTicking();
+        return;
+    }
+    object.tickStage_ = this;
+    tickers_.push_back(&object);
+    if (pass_ && !joinedDuringTick_.count(&object)) {
+        // On stage since the tick began: it takes part in what is left of this tick, in tree order.
+        TickEntry entry{placeOf(object), object.weak_from_this()};
+        auto at = std::upper_bound(pass_->begin(), pass_->end(), entry,
+                                   [](const TickEntry& a, const TickEntry& b) { return a.place < b.place; });
+        const size_t index = size_t(at - pass_->begin());
+        pass_->insert(at, std::move(entry));
+        if (index <= *cursor_) ++*cursor_;
+    }
+    ensureTicking();
+}
+
+void Stage::dropTicker(DisplayObject* object) {
+    if (object->tickStage_ != this) return;
+    object->tickStage_ = nullptr;
+    std::erase(tickers_, object);
+    if (!pass_ && !needsFrameTicks()) tick_.cancel();
+}
+
+void Stage::noteJoined(DisplayObject* object) {
+    if (pass_) joinedDuringTick_.insert(object);
+}
+
+template <typename Fn>
+void Stage::runTickPass(std::vector<TickEntry>& pass, Fn fn) {
+    size_t cursor = 0;
+    pass_ = &pass;
+    cursor_ = &cursor;
+    for (; cursor < pass.size(); ++cursor) {
+        auto o = pass[cursor].object.lock();
+        if (o && o->stage() == this) fn(*o);
+        // A nested tick may have run meanwhile: this pass is the current one again.
+        pass_ = &pass;
+        cursor_ = &cursor;
+    }
+}
+
+void Stage::pruneTickers() {
+    std::vector<DisplayObject*> keep;
+    for (DisplayObject* o : tickers_) {
+        if (o->stage() == this && o->needsFrameTicks()) {
+            keep.push_back(o);
+        } else {
+            o->tickStage_ = nullptr;
+        }
+    }
+    tickers_.swap(keep);
+    if (!listensFor(DisplayEvent::ENTER_FRAME, false)) selfTicks_ = false;
 }
 
 void Stage::tickFrame() {
     ++frameCount_;
-    std::vector<std::shared_ptr<DisplayObject>> all;
-    for (auto& c : children()) collectOnStage(*c, all);
-    for (auto& o : all) {
+    // The objects of this tick, held for its whole length: a handler may take one off the stage
+    // and let it go.
+    std::vector<TickEntry> pass;
+    std::vector<std::shared_ptr<DisplayObject>> pinned;
+    for (DisplayObject* o : tickers_) {
         if (o->stage() != this) continue;
-        o->frameTick();
+        if (auto held = o->weak_from_this().lock()) {
+            pass.push_back({placeOf(*o), held});
+            pinned.push_back(std::move(held));
+        }
     }
-    for (auto& o : all) {
-        if (o->stage() != this || !o->listensFor(DisplayEvent::ENTER_FRAME, false)) continue;
+    std::stable_sort(pass.begin(), pass.end(), [](const TickEntry& a, const TickEntry& b) { return a.place < b.place; });
+    std::vector<TickEntry>* outerPass = pass_;
+    size_t* outerCursor = cursor_;
+    if (!outerPass) joinedDuringTick_.clear();
+    runTickPass(pass, [](DisplayObject& o) { o.frameTick(); });
+    runTickPass(pass, [](DisplayObject& o) {
+        if (!o.listensFor(DisplayEvent::ENTER_FRAME, false)) return;
         DisplayEvent e(DisplayEvent::ENTER_FRAME);
-        o->dispatchEvent(e);
-    }
+        o.dispatchEvent(e);
+    });
+    pass_ = outerPass;
+    cursor_ = outerCursor;
+    if (!pass_) joinedDuringTick_.clear();
     if (listensFor(DisplayEvent::ENTER_FRAME, false)) dispatchEvent(DisplayEvent::ENTER_FRAME);
+    pruneTickers();
 }
 
 void Stage::setFocus(DisplayObject* obj) {

@@ -94,7 +94,22 @@ int MixerSoundBackend::freeChannel() {
     }
 }
 
-SoundChannel MixerSoundBackend::play(const std::shared_ptr<const SoundData>& data, int loops, double volume) {
+std::shared_ptr<const SoundData> MixerSoundBackend::decodedFor(const std::shared_ptr<const SoundData>& data) {
+    if (!data->encodedBytes()) return data;
+    std::erase_if(decoded_, [](const auto& entry) { return entry.second.first.expired(); });
+    auto it = decoded_.find(data.get());
+    if (it != decoded_.end()) return it->second.second;
+    auto made = decode(*data->encodedBytes(), data->name());
+    if (!made) {
+        logWarn("SoundSystem: the mixer cannot decode \"", data->name(), "\"; it plays nothing. Check its source file.");
+    }
+    decoded_[data.get()] = {data, made};  // a failure too, so it is told once
+    return made;
+}
+
+SoundChannel MixerSoundBackend::play(const std::shared_ptr<const SoundData>& given, int loops, double volume) {
+    if (!given) return {};
+    const std::shared_ptr<const SoundData> data = decodedFor(given);
     if (!data) return {};
     if (data->backendTag() != device_.get() || !data->native()) {
         logWarn("SoundSystem: \"", data->name(), "\" was decoded by another sound system; load it again here");

@@ -1,9 +1,11 @@
 // MixerSoundBackend: sound output through SDL2_mixer on the default audio device. create()
 // opens the device and gives null (with a log line) when that fails. Decoded sounds hold the
 // device open until the last of them is freed, so sounds kept in static caches may outlive the
-// backend safely. Playback slots are the mixer's channels, grown when all are busy.
-// Main thread only.
+// backend safely. Playback slots are the mixer's channels, grown when all are busy. Sounds that
+// were kept encoded until the device was open are decoded on their first play and kept.
+// Main thread only; create() may run on a helper thread while nothing else touches the mixer.
 #pragma once
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -41,10 +43,14 @@ private:
     int freeChannel();
     // Lets go of the samples of sounds that have ended.
     void releaseFinished();
+    // This device's samples of data: its own decoding, or the one made from its encoded bytes.
+    std::shared_ptr<const SoundData> decodedFor(const std::shared_ptr<const SoundData>& data);
     void applyVolume(int slot);
 
     std::shared_ptr<Device> device_;
     std::vector<Slot> slots_;
+    // Encoded sounds decoded on their first play, by the sound they were made from.
+    std::map<const SoundData*, std::pair<std::weak_ptr<const SoundData>, std::shared_ptr<const SoundData>>> decoded_;
     uint64_t nextSerial_ = 1;
     bool muted_ = false;
 };

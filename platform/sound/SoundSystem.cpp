@@ -4,16 +4,25 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/sound/MixerSoundBackend.h"
 #include "platform/sound/SilentSoundBackend.h"
+#include "platform/sound/SoundProbe.h"
 
 namespace qor {
+
+// The helper thread that opens the device, and what it found.
+struct SoundSystem::Opening {
+    std::thread thread;
+    std::shared_ptr<MixerSoundBackend> device;
+};
 
 SoundSystem::SoundSystem(EventLoop& loop, Output output) : loop_(loop), output_(output) {}
 
 SoundSystem::~SoundSystem() {
+    if (opening_) finishOpening();
     if (backend_) backend_->stopAll();
 }
 
@@ -22,22 +31,60 @@ SoundSystem& SoundSystem::main() {
     return system;
 }
 
-SoundBackend& SoundSystem::backend() {
-    if (backend_) return *backend_;
+bool SoundSystem::wantsDevice() const {
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     const bool dummy = driver && std::string(driver) == "dummy";
-    if (output_ == Output::Device || (output_ == Output::Automatic && !dummy)) {
-        backend_ = MixerSoundBackend::create();
-    }
+    return output_ == Output::Device || (output_ == Output::Automatic && !dummy);
+}
+
+void SoundSystem::install(std::shared_ptr<SoundBackend> device) {
+    backend_ = std::move(device);
     if (!backend_) {
         if (output_ != Output::Silent) logInfo("SoundSystem: playing silently (no audio output in use)");
         backend_ = std::make_shared<SilentSoundBackend>(loop_);
     }
     backend_->setMuted(muted_);
+}
+
+void SoundSystem::prepareOutput() {
+    if (backend_ || opening_) return;
+    if (!wantsDevice()) {
+        install(nullptr);
+        return;
+    }
+    auto opening = std::make_shared<Opening>();
+    std::weak_ptr<Opening> weak = opening;
+    // The thread touches nothing but the mixer; the loop takes the device over on its own thread.
+    opening->thread = std::thread([this, opening = opening.get(), weak] {
+        opening->device = MixerSoundBackend::create();
+        loop_.postFromAnyThread([this, weak] {
+            if (auto o = weak.lock(); o && o == opening_) finishOpening();
+        });
+    });
+    opening_ = std::move(opening);
+}
+
+void SoundSystem::finishOpening() {
+    std::shared_ptr<Opening> opening = std::move(opening_);
+    if (opening->thread.joinable()) opening->thread.join();
+    if (!backend_) install(std::move(opening->device));
+}
+
+SoundBackend& SoundSystem::backend() {
+    if (opening_) finishOpening();
+    if (!backend_) install(wantsDevice() ? MixerSoundBackend::create() : nullptr);
     return *backend_;
 }
 
 Sound SoundSystem::load(std::string_view bytes, const std::string& name) {
+    if (!backend_ && opening_) {
+        // The device is still opening: check the bytes and keep them until it plays them.
+        if (auto duration = SoundProbe::durationMs(bytes))
+            return Sound(SoundData::encoded(name, *duration, std::string(bytes)));
+        logWarn("SoundSystem: sound \"", name, "\" (", bytes.size(),
+                " bytes) is not a WAV or Ogg Vorbis sound that decodes; it will play nothing. Check its source file.");
+        return Sound();
+    }
     auto data = backend().decode(bytes, name);
     if (!data) {
         logWarn("SoundSystem: sound \"", name, "\" (", bytes.size(),

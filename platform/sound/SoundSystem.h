@@ -1,7 +1,10 @@
-// SoundSystem: loads and plays sounds. The audio device is opened on first need; when there is
-// none (no device, SDL_AUDIODRIVER=dummy, or opening fails) a silent backend takes every call
-// instead, so callers never have to ask. A global mute silences what plays and what starts
-// until it is lifted, keeping each sound's own volume. Main thread only.
+// SoundSystem: loads and plays sounds. The audio device is opened on first need, or ahead of it
+// on a helper thread (prepareOutput) that only opens the device and hands it over on the event
+// loop, so that nobody waits for it; sounds loaded meanwhile are checked and kept encoded, and
+// the first play waits for the device if it is still opening. When there is no device (none,
+// SDL_AUDIODRIVER=dummy, or opening fails) a silent backend takes every call instead, so callers
+// never have to ask. A global mute silences what plays and what starts until it is lifted,
+// keeping each sound's own volume. Main thread only.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -48,17 +51,30 @@ public:
     bool muted() const { return muted_; }
     size_t playingCount();
 
+    // Starts opening the output on a helper thread unless it is open or opening already.
+    void prepareOutput();
+    // Whether the output is open (after prepareOutput, once the loop has taken it over).
+    bool outputReady() const { return backend_ != nullptr; }
+
     // Opens the output if it is not yet open. True when it is the silent one.
     bool silent();
     // "mixer" or "silent" (opens the output).
     std::string outputName();
 
 private:
+    struct Opening;
     SoundBackend& backend();
+    // Whether this system would use the device rather than stay silent.
+    bool wantsDevice() const;
+    // Puts the output in place: the opened device, else the silent one.
+    void install(std::shared_ptr<SoundBackend> device);
+    // Takes over the helper thread's result (waiting for it when it is not done).
+    void finishOpening();
 
     EventLoop& loop_;
     Output output_;
     std::shared_ptr<SoundBackend> backend_;
+    std::shared_ptr<Opening> opening_;
     bool muted_ = false;
 };
 

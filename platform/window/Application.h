@@ -42,10 +42,14 @@ class Application {
     void quit() { loop_->quit(); }
 
   private:
+    void watchMilestones();
+
     EventLoop* loop_;
     std::shared_ptr<Stage> stage_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Window> window_;
+    Subscription clickSub_;
+    uint64_t headlessPump_ = 0;
 };
 
 }  // namespace qor

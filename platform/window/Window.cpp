@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/Milestones.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
@@ -77,6 +78,9 @@ Point Window::toStage(double wx, double wy, double winW, double winH, double sta
 
 std::unique_ptr<Window> Window::open(Stage& stage, Renderer& renderer, const std::string& title,
                                      EventLoop* loop) {
+    // Frames go from our software surface straight into the window's: no accelerated renderer,
+    // which would bring up a GL driver (and its rasteriser threads) only to copy one picture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logWarn("Window: no video device (", SDL_GetError(), "); running headless");
         return nullptr;
@@ -90,21 +94,15 @@ std::unique_ptr<Window> Window::open(Stage& stage, Renderer& renderer, const std
     }
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (w->window_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, 0);
-    if (!w->sdlRenderer_ && w->window_)
-        w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (w->sdlRenderer_) {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        w->texture_ = SDL_CreateTexture(w->sdlRenderer_, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, renderer.width(), renderer.height());
-    }
-    if (!w->texture_) {
-        logWarn("Window: cannot create the window or its renderer (", SDL_GetError(), "); running headless");
+    if (!w->window_ || !SDL_GetWindowSurface(w->window_)) {
+        logWarn("Window: cannot create the window or its surface (", SDL_GetError(), "); running headless");
         return nullptr;
     }
+    w->wakeEvent_ = SDL_RegisterEvents(1);
     SDL_StopTextInput();
     Window* raw = w.get();
     w->pumpId_ = w->loop_->addPump([raw] { raw->pump(); });
+    w->loop_->setSleeper(raw);
     return w;
 }
 
@@ -114,13 +112,23 @@ Window::Window(Stage& stage, Renderer& renderer, EventLoop* loop)
 }
 
 Window::~Window() {
-    if (pumpId_) loop_->removePump(pumpId_);
+    if (pumpId_) {
+        loop_->setSleeper(nullptr);
+        loop_->removePump(pumpId_);
+    }
     for (auto* c : cursors_)
         if (c) SDL_FreeCursor(c);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::wait(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+
+void Window::wake() {
+    if (wakeEvent_ == 0 || wakeEvent_ == uint32_t(-1)) return;
+    SDL_Event e{};
+    e.type = wakeEvent_;
+    SDL_PushEvent(&e);
 }
 
 Point Window::mapPointer(int x, int y) const {
@@ -237,16 +245,32 @@ void Window::pump() {
 void Window::present() {
     needPresent_ = false;
     shownFrame_ = renderer_.framesDrawn();
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target) {
+        logWarn("Window: no window surface to show the frame on (", SDL_GetError(), ")");
+        return;
+    }
     ++presents_;
-    SDL_UpdateTexture(texture_, nullptr, renderer_.pixels(), renderer_.stride());
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH);
-    Rectangle box = letterbox(outW, outH, renderer_.width(), renderer_.height());
+    // Our rows are premultiplied ARGB32 of an opaque stage: the same bytes as the window's
+    // XRGB or ARGB surface, so the frame can be stretched straight across.
+    const uint32_t targetFormat = target->format->format;
+    const bool sameLayout = targetFormat == SDL_PIXELFORMAT_RGB888 || targetFormat == SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(renderer_.pixels()), renderer_.width(), renderer_.height(), 32, renderer_.stride(),
+        sameLayout ? targetFormat : uint32_t(SDL_PIXELFORMAT_ARGB8888));
+    if (!frame) return;
+    Rectangle box = letterbox(target->w, target->h, renderer_.width(), renderer_.height());
     SDL_Rect dst{int(box.x), int(box.y), int(box.width), int(box.height)};
-    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
-    SDL_RenderClear(sdlRenderer_);
-    SDL_RenderCopy(sdlRenderer_, texture_, nullptr, &dst);
-    SDL_RenderPresent(sdlRenderer_);
+    if (dst.x > 0 || dst.y > 0 || dst.w < target->w || dst.h < target->h)
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    if (dst.w == frame->w && dst.h == frame->h) {
+        SDL_BlitSurface(frame, nullptr, target, &dst);
+    } else if (!sameLayout || SDL_SoftStretchLinear(frame, nullptr, target, &dst) != 0) {
+        SDL_BlitScaled(frame, nullptr, target, &dst);
+    }
+    SDL_FreeSurface(frame);
+    SDL_UpdateWindowSurface(window_);
+    Milestones::mark("frame");
 }
 
 }  // namespace qor

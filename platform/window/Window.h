@@ -1,7 +1,10 @@
 // Window: the SDL2 desktop window showing the renderer's surface letter-boxed and scaled to fit
 // (portrait, resizable). It maps pointer, wheel, key and text input back to stage units, tells
 // the stage "deactivate" when minimised or hidden and "activate" when shown again, and redraws
-// only after the stage changed. Its pump runs on the event loop; nothing spins. Main thread only.
+// only after the stage changed. Frames are copied from the software surface into the window's
+// own surface (no GPU driver is loaded). Its pump runs on the event loop, and the loop sleeps in
+// the window's event queue until input, a timer or a wake-up comes; nothing spins.
+// Main thread only (wake() from any thread).
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -13,8 +16,7 @@
 #include "platform/display/Rectangle.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 struct SDL_Cursor;
 
@@ -23,7 +25,7 @@ namespace qor {
 class Stage;
 class Renderer;
 
-class Window {
+class Window : private EventLoop::Sleeper {
   public:
     // Opens a window for the stage, or returns null (with a log line) when SDL has no video
     // device; callers then run headless.
@@ -53,6 +55,9 @@ class Window {
     Window(Stage& stage, Renderer& renderer, EventLoop* loop);
     Point mapPointer(int x, int y) const;
     void present();
+    // The loop's sleep: until an SDL event is pending or timeoutMs passed.
+    void wait(int timeoutMs) override;
+    void wake() override;
     // A hand over buttons, the arrow elsewhere.
     void updateCursor(const Point& stagePoint);
 
@@ -61,8 +66,7 @@ class Window {
     EventLoop* loop_;
     uint64_t pumpId_ = 0;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    uint32_t wakeEvent_ = 0;
     bool textInputOn_ = false;
     bool needPresent_ = true;
     // The renderer's frame count when it was last shown: a frame drawn by someone else (a

@@ -19,6 +19,8 @@ bool succeeded(const std::shared_ptr<Record>& record) {
 }  // namespace
 
 SoundCommand::SoundCommand(qor::SoundSystem* sounds) : sounds_(sounds) {
+    // The device opens beside the start-up; the first sound plays long after it is ready.
+    (sounds_ ? *sounds_ : qor::SoundSystem::main()).prepareOutput();
     MainData& store = MainData::getInstance();
     subscriptions_ += store.subscribe(MainData::UPDATE_APP_DOMAIN_DATA, [this](qor::Event&) { onAppDomainReady(); });
     subscriptions_ += store.subscribe(AttackPlayerData::GET_ATTACK_PLAYER_DATA_COMPLETE,

@@ -8,6 +8,9 @@
 #include "Main.h"
 #include "control/MainCommand.h"
 #include "control/init/InitCommand.h"
+#include "control/sound/SoundCommand.h"
+#include "model/init/LoadingData.h"
+#include "platform/display/MovieClip.h"
 #include "model/MainData.h"
 #include "model/init/ApplicationDomainData.h"
 #include "model/login/LoginData.h"
@@ -138,6 +141,32 @@ TEST_F(ShellTest, StartsThroughSplashAndContentToTheSignInFormInsideSevenClipped
     EXPECT_EQ(shell->loadingScreen->parent(), shell->loadingLayer.get());
     EXPECT_TRUE(formShown());
     EXPECT_EQ(shell->effectLayer->numChildren(), 0) << "the effect layer waits for the first sign-in";
+}
+
+TEST_F(ShellTest, TheSplashPlaysToItsEndBeforeTheModulesAndTheFormComesAfterTheSounds) {
+    MainCommand::getInstance();  // the registry comes first, as with the shell
+    std::vector<std::string> order;
+    auto splashClip = [&]() -> std::shared_ptr<qor::MovieClip> {
+        if (!shell || !shell->loadingScreen || !shell->loadingScreen->content) return nullptr;
+        return shell->loadingScreen->content->findAs<qor::MovieClip>("splashing");
+    };
+    // Subscribed before the shell, so each of these hears its event before the shell acts on it.
+    auto a = store().loadingData()->subscribe(LoadingData::LOAD_lOADING_COMPLETE,
+                                              [&](qor::Event&) { order.push_back("loading module"); });
+    auto b = store().subscribe(LoadingScreen::SHOW_SPLASHING_COMPLETE, [&](qor::Event&) {
+        auto clip = splashClip();
+        const bool atEnd = clip && clip->currentFrame() == clip->totalFrames();
+        order.push_back(atEnd ? "splash at its last frame" : "splash cut short");
+        if (shell->state() != Main::State::Splash) order.push_back("modules requested during the splash");
+    });
+    auto c = store().subscribe(MainData::UPDATE_APP_DOMAIN_DATA, [&](qor::Event&) {
+        order.push_back(MainCommand::getInstance().soundCommand->libraryBuilt() ? "sounds built" : "modules ready");
+    });
+    start();
+    ASSERT_TRUE(formShown());
+    order.push_back("form in");
+    // The sound command subscribed when the registry was made: it builds its library first.
+    EXPECT_EQ(order, (std::vector<std::string>{"loading module", "splash at its last frame", "sounds built", "form in"}));
 }
 
 TEST_F(ShellTest, LaunchParametersGivenAndEmpty) {

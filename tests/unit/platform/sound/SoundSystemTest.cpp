@@ -264,4 +264,45 @@ TEST(MixerSoundTest, DecodesPlaysAndStopsOnTheDummyDevice) {
     EXPECT_EQ(sounds.playingCount(), 0u);
 }
 
+// The device opens on a helper thread and is taken over on the loop; sounds loaded meanwhile
+// are checked and kept encoded, and play once it is there, or at once when a play waits for it.
+TEST(MixerSoundTest, SoundsLoadedWhileTheDeviceOpensPlayOnceItIsThere) {
+    AudioDriverEnv env("dummy");
+    qor::EventLoop loop;
+    struct Case {
+        const char* name;
+        bool runLoopFirst;
+    };
+    for (const Case c : {Case{"handed over on the loop", true}, Case{"the first play waits for it", false}}) {
+        SCOPED_TRACE(c.name);
+        SoundSystem sounds(loop, SoundSystem::Output::Device);
+        sounds.prepareOutput();
+        EXPECT_FALSE(sounds.outputReady()) << "only the loop takes the device over";
+        Sound beep = sounds.load(makeWav(1500, 22050, 2), "beep");
+        ASSERT_FALSE(beep.empty());
+        EXPECT_NEAR(static_cast<double>(beep.durationMs()), 1500.0, 1.0);
+        {
+            LogCapture log;
+            EXPECT_TRUE(sounds.load(std::string_view("RIFF garbage that is not a wave"), "junk").empty());
+            EXPECT_EQ(log.lines.size(), 1u);
+        }
+        if (c.runLoopFirst) EXPECT_TRUE(loop.runUntil([&] { return sounds.outputReady(); }, 10000));
+        SoundChannel channel = sounds.play(beep, -1, 0.5);
+        EXPECT_TRUE(sounds.outputReady());
+        EXPECT_TRUE(channel.playing()) << "on " << sounds.outputName();
+        SoundChannel again = sounds.play(beep, 0, 1.0);
+        EXPECT_TRUE(again.playing());
+        EXPECT_EQ(sounds.playingCount(), 2u);
+        sounds.stopAll();
+    }
+}
+
+TEST(SilentSoundPrepareTest, ASilentSystemIsReadyAtOnce) {
+    ManualLoop ml;
+    SoundSystem sounds(ml.loop, SoundSystem::Output::Silent);
+    sounds.prepareOutput();
+    EXPECT_TRUE(sounds.outputReady());
+    EXPECT_TRUE(sounds.silent());
+}
+
 }  // namespace
