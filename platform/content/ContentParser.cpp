@@ -133,6 +133,7 @@ void readFilters(const pugi::xml_node& node, ContentElement& e, const Context& c
             f.blurX = f.blurY = number(child, "blur", 6, ctx, 0, 255);
             f.strength = number(child, "strength", 2, ctx, 0, 255);
             f.inner = flag(child, "inner", false, ctx);
+            f.quality = static_cast<int>(number(child, "quality", f.quality, ctx, 1, 3));
             e.filters.emplace_back(f);
         } else if (n == "dropShadow") {
             DropShadowFilter f;
@@ -142,11 +143,13 @@ void readFilters(const pugi::xml_node& node, ContentElement& e, const Context& c
             f.alpha = number(child, "alpha", 1, ctx, 0, 1);
             f.blurX = f.blurY = number(child, "blur", 4, ctx, 0, 255);
             f.strength = number(child, "strength", 1, ctx, 0, 255);
+            f.quality = static_cast<int>(number(child, "quality", f.quality, ctx, 1, 3));
             e.filters.emplace_back(f);
         } else if (n == "blur") {
             BlurFilter f;
             f.blurX = number(child, "x", 4, ctx, 0, 255);
             f.blurY = number(child, "y", 4, ctx, 0, 255);
+            f.quality = static_cast<int>(number(child, "quality", f.quality, ctx, 1, 3));
             e.filters.emplace_back(f);
         } else if (n == "colorMatrix") {
             ColorMatrixFilter f;

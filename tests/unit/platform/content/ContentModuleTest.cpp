@@ -113,9 +113,9 @@ TEST(ContentModule, CommonAttributesFiltersAndTextFieldOptions) {
     m.add(R"(<symbol class="_S">
         <text name="field" input="true" password="true" restrict="0-9" multiline="true" wordWrap="true"
               visible="false" mouseEnabled="false" alpha="0.5" rotation="90" scaleY="3">
-          <glow color="#FFCC00" blur="8" strength="2"/>
+          <glow color="#FFCC00" blur="8" strength="2" quality="3"/>
           <dropShadow distance="4" angle="45" color="#000000" alpha="0.6" blur="4"/>
-          <blur x="2" y="3"/>
+          <blur x="2" y="3" quality="9"/>
           <colorMatrix values="1 0 0 0 0 0 1 0 0 0 0 0 1 0 0 0 0 0 1 0"/>
         </text>
         <text name="rich" html="true">&lt;b&gt;bold&lt;/b&gt; plain</text>
@@ -138,6 +138,10 @@ TEST(ContentModule, CommonAttributesFiltersAndTextFieldOptions) {
     EXPECT_EQ(std::get<GlowFilter>(field->filters()[0]).color, 0xFFCC00u);
     EXPECT_TRUE(std::holds_alternative<DropShadowFilter>(field->filters()[1]));
     EXPECT_EQ(std::get<BlurFilter>(field->filters()[2]).blurY, 3);
+    // The quality (passes of the blur) is read where given, kept within 1..3, defaulted elsewhere.
+    EXPECT_EQ(std::get<GlowFilter>(field->filters()[0]).quality, 3);
+    EXPECT_EQ(std::get<DropShadowFilter>(field->filters()[1]).quality, DropShadowFilter{}.quality);
+    EXPECT_EQ(std::get<BlurFilter>(field->filters()[2]).quality, 3);
     EXPECT_TRUE(std::holds_alternative<ColorMatrixFilter>(field->filters()[3]));
     auto rich = art->findAs<TextField>("rich");
     ASSERT_TRUE(rich);
