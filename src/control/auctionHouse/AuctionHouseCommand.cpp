@@ -68,7 +68,8 @@ std::string AuctionHouseCommand::searchPayload(const FieldMap& request, std::str
                fixedWidth(textOf(request, ITEM_GENDER), 1) + fixedWidth(textOf(request, ITEM_CLASS), 1);
     }
     if (criteria == "3") {
-        return "3" + QORLogic::createWhiteSpace(NAME_GAP) + fixedWidth(textOf(request, ITEM_NAME), SEARCH_NAME_WIDTH);
+        return "3" + QORLogic::createWhiteSpace(NAME_GAP) +
+               fixedWidth(textOf(request, ITEM_NAME), SEARCH_NAME_WIDTH);
     }
     if (criteria != "0") {
         qor::logWarn("AuctionHouseCommand: a listing asked with the search criteria '", criteria,
@@ -113,7 +114,8 @@ void AuctionHouseCommand::getListingAHItemData(const FieldMap& request) {
 }
 
 void AuctionHouseCommand::retrieveAuctionItem(const std::string& ownerIdentity, const std::string& itemId) {
-    sendToQORGameServer(ITEM_DETAIL_ENTRY, ownerIdentity + itemId, &AuctionHouseCommand::retrieveAuctionItemRespond);
+    sendToQORGameServer(ITEM_DETAIL_ENTRY, ownerIdentity + itemId,
+                        &AuctionHouseCommand::retrieveAuctionItemRespond);
 }
 
 void AuctionHouseCommand::retrieveCurrentBidder(const std::string& ownerIdentity, const std::string& itemId) {
@@ -163,8 +165,8 @@ void AuctionHouseCommand::collectUnlockItem(const std::string& vaultId) {
 
 // ---- the frame and the post ----
 
-void AuctionHouseCommand::sendToQORGameServer(const char* entryName, const std::string& payload, Handler handler,
-                                              const std::string& identity) {
+void AuctionHouseCommand::sendToQORGameServer(const char* entryName, const std::string& payload,
+                                              Handler handler, const std::string& identity) {
     const DataConfigEntry entry = CommandSender::entry(entryName);
     if (!entry.found()) {
         qor::logWarn("AuctionHouseCommand: the ", entryName, " request is not sent (no dataConfig entry of ",

@@ -4,8 +4,8 @@
 // setter raises the event the auction screens listen for. The command reads no reply code, opens no
 // window and keeps nothing between requests; replies are not matched to requests (the last one to
 // arrive wins). A lost reply, and a request refused before it leaves (no entry, or a post or search
-// that would not fit the frame's fixed widths), reach the screens as a record whose code is none
-// of the server's. Replies reach the model only while the command lives. Main thread only.
+// that would not fit the frame's fixed widths), reach the screens as a record whose code is none of
+// the server's. Replies reach the model only while the command lives. Main thread only.
 #pragma once
 #include <functional>
 #include <memory>
@@ -18,7 +18,7 @@
 class AuctionHouseData;
 
 class AuctionHouseCommand {
-public:
+  public:
     // The dataConfig entries.
     static constexpr const char* LISTING_ENTRY = "listingAHItemData";
     static constexpr const char* ITEM_DETAIL_ENTRY = "auctionItemDetailData";
@@ -58,7 +58,8 @@ public:
 
     // Posts a frame to an address and hands the reply to the callback once. The default posts with
     // a new MainRequest.
-    using Post = std::function<void(const std::string& address, const std::string& frame, HTTPRequest::Callback)>;
+    using Post =
+        std::function<void(const std::string& address, const std::string& frame, HTTPRequest::Callback)>;
 
     AuctionHouseCommand();
     ~AuctionHouseCommand();
@@ -112,7 +113,7 @@ public:
     // with blanks to width.
     static std::string fixedWidth(const std::string& text, int width);
 
-private:
+  private:
     using Handler = void (AuctionHouseCommand::*)(const ReplyValue&);
 
     // Builds the frame of entryName (own identity unless identity is given) and posts it.

@@ -1,9 +1,9 @@
-// AuctionHouseData: the one auction-house model, held by the model store for the whole run. It keeps
-// the last record of each of the eleven auction replies, the player's edit of a post's asks, the
-// listing row chosen for a closer look and the criteria of the last listing request, and raises one
-// event on the model store each time one of them is set (also when the same value is set again).
-// It also names the events by which the auction screens ask the board to open one another. Every
-// event is a plain notification: a listener reads the property. Main thread only.
+// AuctionHouseData: the one auction-house model, held by the model store for the whole run. It
+// keeps the last record of each of the eleven auction replies, the player's edit of a post's asks,
+// the listing row chosen for a closer look and the criteria of the last listing request, and raises
+// one event on the model store each time one of them is set (also when the same value is set
+// again). It also names the events by which the auction screens ask the board to open one another.
+// Every event is a plain notification: a listener reads the property. Main thread only.
 #pragma once
 #include <memory>
 #include <string>
@@ -23,7 +23,7 @@ class ListingAHItemData;
 class PostingItemRespondData;
 
 class AuctionHouseData {
-public:
+  public:
     // Raised by the setters of the reply records.
     static constexpr const char* ON_LISTING_AH_ITEM_DATA_CHANGE = "onListingAHItemDataChange";
     static constexpr const char* ON_AUCTION_ITEM_DETAILS_DATA_CHANGE = "onAuctionItemDetailDataChange";
@@ -65,7 +65,9 @@ public:
     const std::shared_ptr<AuctionItemDetailData>& auctionItemDetail() const { return auctionItemDetail_; }
     void setAuctionItemDetail(std::shared_ptr<AuctionItemDetailData> value);
 
-    const std::shared_ptr<CurentBidderForItemData>& curentBidderForItemData() const { return curentBidderForItemData_; }
+    const std::shared_ptr<CurentBidderForItemData>& curentBidderForItemData() const {
+        return curentBidderForItemData_;
+    }
     void setCurentBidderForItemData(std::shared_ptr<CurentBidderForItemData> value);
 
     const std::shared_ptr<BidItemRespondData>& bidItemData() const { return bidItemData_; }
@@ -74,7 +76,9 @@ public:
     const std::shared_ptr<GetPostingFeesData>& getPostingFeesData() const { return getPostingFeesData_; }
     void setGetPostingFeesData(std::shared_ptr<GetPostingFeesData> value);
 
-    const std::shared_ptr<PostingItemRespondData>& postingItemRespondData() const { return postingItemRespondData_; }
+    const std::shared_ptr<PostingItemRespondData>& postingItemRespondData() const {
+        return postingItemRespondData_;
+    }
     void setPostingItemRespondData(std::shared_ptr<PostingItemRespondData> value);
 
     const std::shared_ptr<CurrentBidsData>& currentBidsData() const { return currentBidsData_; }
@@ -86,10 +90,14 @@ public:
     const std::shared_ptr<GetAHVaultsData>& getAHVaultsData() const { return getAHVaultsData_; }
     void setGetAHVaultsData(std::shared_ptr<GetAHVaultsData> value);
 
-    const std::shared_ptr<CollectLockItemRespond>& collectLockItemRespond() const { return collectLockItemRespond_; }
+    const std::shared_ptr<CollectLockItemRespond>& collectLockItemRespond() const {
+        return collectLockItemRespond_;
+    }
     void setCollectLockItemRespond(std::shared_ptr<CollectLockItemRespond> value);
 
-    const std::shared_ptr<CollectUnlockItemRespond>& collectUnLockItemRespond() const { return collectUnLockItemRespond_; }
+    const std::shared_ptr<CollectUnlockItemRespond>& collectUnLockItemRespond() const {
+        return collectUnLockItemRespond_;
+    }
     void setCollectUnLockItemRespond(std::shared_ptr<CollectUnlockItemRespond> value);
 
     // The posting edit map (keys above).
@@ -105,7 +113,7 @@ public:
     // request leaves, not when its reply arrives.
     std::string currentSearchCriteria;
 
-private:
+  private:
     static void raise(const char* event);
 
     std::shared_ptr<ListingAHItemData> listingAHItemData_;

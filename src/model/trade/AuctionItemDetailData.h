@@ -5,7 +5,7 @@
 #include "model/BaseQORData.h"
 
 class AuctionItemDetailData : public BaseQORData {
-public:
+  public:
     Text reamlPlayerID = std::string(" ");
     Text itemOwnerRealmPlayerID = std::string(" ");
     Text itemID = std::string(" ");
@@ -54,7 +54,8 @@ public:
             BaseQORData::headFieldTable(),
             {
                 ::textField<AuctionItemDetailData>("reamlPlayerID", &AuctionItemDetailData::reamlPlayerID),
-                ::textField<AuctionItemDetailData>("itemOwnerRealmPlayerID", &AuctionItemDetailData::itemOwnerRealmPlayerID),
+                ::textField<AuctionItemDetailData>("itemOwnerRealmPlayerID",
+                                                   &AuctionItemDetailData::itemOwnerRealmPlayerID),
                 ::textField<AuctionItemDetailData>("itemID", &AuctionItemDetailData::itemID),
                 ::textField<AuctionItemDetailData>("itemTemplateID", &AuctionItemDetailData::itemTemplateID),
                 ::textField<AuctionItemDetailData>("itemName", &AuctionItemDetailData::itemName),
@@ -63,14 +64,22 @@ public:
                 ::textField<AuctionItemDetailData>("gender", &AuctionItemDetailData::gender),
                 ::textField<AuctionItemDetailData>("classAllowed", &AuctionItemDetailData::classAllowed),
                 ::textField<AuctionItemDetailData>("level", &AuctionItemDetailData::level),
-                ::textField<AuctionItemDetailData>("physicalAttackAdd", &AuctionItemDetailData::physicalAttackAdd),
-                ::textField<AuctionItemDetailData>("physicalDefenseAdd", &AuctionItemDetailData::physicalDefenseAdd),
-                ::textField<AuctionItemDetailData>("magiacalAttackAdd", &AuctionItemDetailData::magiacalAttackAdd),
-                ::textField<AuctionItemDetailData>("magicalDefenseAdd", &AuctionItemDetailData::magicalDefenseAdd),
-                ::textField<AuctionItemDetailData>("physicalAttackPer", &AuctionItemDetailData::physicalAttackPer),
-                ::textField<AuctionItemDetailData>("physicalDefensePer", &AuctionItemDetailData::physicalDefensePer),
-                ::textField<AuctionItemDetailData>("magicalAttackPer", &AuctionItemDetailData::magicalAttackPer),
-                ::textField<AuctionItemDetailData>("magicalDefensePer", &AuctionItemDetailData::magicalDefensePer),
+                ::textField<AuctionItemDetailData>("physicalAttackAdd",
+                                                   &AuctionItemDetailData::physicalAttackAdd),
+                ::textField<AuctionItemDetailData>("physicalDefenseAdd",
+                                                   &AuctionItemDetailData::physicalDefenseAdd),
+                ::textField<AuctionItemDetailData>("magiacalAttackAdd",
+                                                   &AuctionItemDetailData::magiacalAttackAdd),
+                ::textField<AuctionItemDetailData>("magicalDefenseAdd",
+                                                   &AuctionItemDetailData::magicalDefenseAdd),
+                ::textField<AuctionItemDetailData>("physicalAttackPer",
+                                                   &AuctionItemDetailData::physicalAttackPer),
+                ::textField<AuctionItemDetailData>("physicalDefensePer",
+                                                   &AuctionItemDetailData::physicalDefensePer),
+                ::textField<AuctionItemDetailData>("magicalAttackPer",
+                                                   &AuctionItemDetailData::magicalAttackPer),
+                ::textField<AuctionItemDetailData>("magicalDefensePer",
+                                                   &AuctionItemDetailData::magicalDefensePer),
                 ::textField<AuctionItemDetailData>("xpPer", &AuctionItemDetailData::xpPer),
                 ::textField<AuctionItemDetailData>("hpPer", &AuctionItemDetailData::hpPer),
                 ::textField<AuctionItemDetailData>("criticalPer", &AuctionItemDetailData::criticalPer),
@@ -85,15 +94,21 @@ public:
                 ::textField<AuctionItemDetailData>("gem2SlotID", &AuctionItemDetailData::gem2SlotID),
                 ::textField<AuctionItemDetailData>("gem3SlotID", &AuctionItemDetailData::gem3SlotID),
                 ::textField<AuctionItemDetailData>("itemSetName", &AuctionItemDetailData::itemSetName),
-                ::textField<AuctionItemDetailData>("setPhyAttackAdd", &AuctionItemDetailData::setPhyAttackAdd),
+                ::textField<AuctionItemDetailData>("setPhyAttackAdd",
+                                                   &AuctionItemDetailData::setPhyAttackAdd),
                 ::textField<AuctionItemDetailData>("setPhyDefAdd", &AuctionItemDetailData::setPhyDefAdd),
-                ::textField<AuctionItemDetailData>("setMagicAttackAdd", &AuctionItemDetailData::setMagicAttackAdd),
+                ::textField<AuctionItemDetailData>("setMagicAttackAdd",
+                                                   &AuctionItemDetailData::setMagicAttackAdd),
                 ::textField<AuctionItemDetailData>("setMagicDefAdd", &AuctionItemDetailData::setMagicDefAdd),
                 ::textField<AuctionItemDetailData>("setCritical", &AuctionItemDetailData::setCritical),
-                ::textField<AuctionItemDetailData>("setPhysicalAttackPer", &AuctionItemDetailData::setPhysicalAttackPer),
-                ::textField<AuctionItemDetailData>("setPhysicalDefPer", &AuctionItemDetailData::setPhysicalDefPer),
-                ::textField<AuctionItemDetailData>("setMagicalAttackper", &AuctionItemDetailData::setMagicalAttackper),
-                ::textField<AuctionItemDetailData>("setMagicalDefPer", &AuctionItemDetailData::setMagicalDefPer),
+                ::textField<AuctionItemDetailData>("setPhysicalAttackPer",
+                                                   &AuctionItemDetailData::setPhysicalAttackPer),
+                ::textField<AuctionItemDetailData>("setPhysicalDefPer",
+                                                   &AuctionItemDetailData::setPhysicalDefPer),
+                ::textField<AuctionItemDetailData>("setMagicalAttackper",
+                                                   &AuctionItemDetailData::setMagicalAttackper),
+                ::textField<AuctionItemDetailData>("setMagicalDefPer",
+                                                   &AuctionItemDetailData::setMagicalDefPer),
                 ::textField<AuctionItemDetailData>("itemOwnerName", &AuctionItemDetailData::itemOwnerName),
             });
         return table;

@@ -1,11 +1,12 @@
-// CollectLockItemRespond: the reply of collecting a locked vault entry. The texts start empty and are
-// stored trimmed; the two groups start as empty lists. Each group is a list of plain field maps, cut at the full width of every field and never trimmed. Main thread only.
+// CollectLockItemRespond: the reply of collecting a locked vault entry. The texts start empty and
+// are stored trimmed; the two groups start as empty lists. Each group is a list of plain field
+// maps, cut at the full width of every field and never trimmed. Main thread only.
 #pragma once
 #include "model/BaseQORData.h"
 #include "model/RecordFields.h"
 
 class CollectLockItemRespond : public BaseQORData {
-public:
+  public:
     Text reamlmPlayerID = std::string();
     Text vaulItemID = std::string();
     Text gold = std::string();
@@ -16,11 +17,13 @@ public:
         static const FieldTable table(
             BaseQORData::headFieldTable(),
             {
-                ::textField<CollectLockItemRespond>("reamlmPlayerID", &CollectLockItemRespond::reamlmPlayerID),
+                ::textField<CollectLockItemRespond>("reamlmPlayerID",
+                                                    &CollectLockItemRespond::reamlmPlayerID),
                 ::textField<CollectLockItemRespond>("vaulItemID", &CollectLockItemRespond::vaulItemID),
                 ::textField<CollectLockItemRespond>("gold", &CollectLockItemRespond::gold),
                 ::optionalFieldsField<CollectLockItemRespond>("numOfDG", &CollectLockItemRespond::numOfDG),
-                ::optionalFieldsField<CollectLockItemRespond>("numOfCrystal", &CollectLockItemRespond::numOfCrystal),
+                ::optionalFieldsField<CollectLockItemRespond>("numOfCrystal",
+                                                              &CollectLockItemRespond::numOfCrystal),
             });
         return table;
     }

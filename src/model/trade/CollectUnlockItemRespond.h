@@ -4,7 +4,7 @@
 #include "model/BaseQORData.h"
 
 class CollectUnlockItemRespond : public BaseQORData {
-public:
+  public:
     Text reamlmPlayerID = std::string();
     Text itemID = std::string();
 
@@ -12,7 +12,8 @@ public:
         static const FieldTable table(
             BaseQORData::headFieldTable(),
             {
-                ::textField<CollectUnlockItemRespond>("reamlmPlayerID", &CollectUnlockItemRespond::reamlmPlayerID),
+                ::textField<CollectUnlockItemRespond>("reamlmPlayerID",
+                                                      &CollectUnlockItemRespond::reamlmPlayerID),
                 ::textField<CollectUnlockItemRespond>("itemID", &CollectUnlockItemRespond::itemID),
             });
         return table;

@@ -1,11 +1,11 @@
 // CurentBidderForItemData: the reply of an auction's current bidder: what a bid costs now in dragon
-// balls, crystals and gold, the seconds left, the item and the highest bidder. Every field starts as
-// a single blank, so replies are stored trimmed. Main thread only.
+// balls, crystals and gold, the seconds left, the item and the highest bidder. Every field starts
+// as a single blank, so replies are stored trimmed. Main thread only.
 #pragma once
 #include "model/BaseQORData.h"
 
 class CurentBidderForItemData : public BaseQORData {
-public:
+  public:
     Text realmPlayerID = std::string(" ");
     Text itemOwnerRealmPlayerID = std::string(" ");
     Text itemID = std::string(" ");
@@ -23,18 +23,26 @@ public:
         static const FieldTable table(
             BaseQORData::headFieldTable(),
             {
-                ::textField<CurentBidderForItemData>("realmPlayerID", &CurentBidderForItemData::realmPlayerID),
-                ::textField<CurentBidderForItemData>("itemOwnerRealmPlayerID", &CurentBidderForItemData::itemOwnerRealmPlayerID),
+                ::textField<CurentBidderForItemData>("realmPlayerID",
+                                                     &CurentBidderForItemData::realmPlayerID),
+                ::textField<CurentBidderForItemData>("itemOwnerRealmPlayerID",
+                                                     &CurentBidderForItemData::itemOwnerRealmPlayerID),
                 ::textField<CurentBidderForItemData>("itemID", &CurentBidderForItemData::itemID),
-                ::textField<CurentBidderForItemData>("dragonBallAsk", &CurentBidderForItemData::dragonBallAsk),
+                ::textField<CurentBidderForItemData>("dragonBallAsk",
+                                                     &CurentBidderForItemData::dragonBallAsk),
                 ::textField<CurentBidderForItemData>("crystalAsk", &CurentBidderForItemData::crystalAsk),
                 ::textField<CurentBidderForItemData>("gold", &CurentBidderForItemData::gold),
-                ::textField<CurentBidderForItemData>("secondToExpiry", &CurentBidderForItemData::secondToExpiry),
-                ::textField<CurentBidderForItemData>("itemTemplateID", &CurentBidderForItemData::itemTemplateID),
+                ::textField<CurentBidderForItemData>("secondToExpiry",
+                                                     &CurentBidderForItemData::secondToExpiry),
+                ::textField<CurentBidderForItemData>("itemTemplateID",
+                                                     &CurentBidderForItemData::itemTemplateID),
                 ::textField<CurentBidderForItemData>("itemName", &CurentBidderForItemData::itemName),
-                ::textField<CurentBidderForItemData>("currentBidderName", &CurentBidderForItemData::currentBidderName),
-                ::textField<CurentBidderForItemData>("totalBidCount", &CurentBidderForItemData::totalBidCount),
-                ::textField<CurentBidderForItemData>("currentBidderRealmPlayerID", &CurentBidderForItemData::currentBidderRealmPlayerID),
+                ::textField<CurentBidderForItemData>("currentBidderName",
+                                                     &CurentBidderForItemData::currentBidderName),
+                ::textField<CurentBidderForItemData>("totalBidCount",
+                                                     &CurentBidderForItemData::totalBidCount),
+                ::textField<CurentBidderForItemData>("currentBidderRealmPlayerID",
+                                                     &CurentBidderForItemData::currentBidderRealmPlayerID),
             });
         return table;
     }

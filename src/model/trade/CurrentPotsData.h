@@ -1,12 +1,13 @@
 // CurrentPotsData: the reply of the auctions posted by one player: numItems1, auction rows of the
-// listing shape, and an identity. No initial values: both are absent until a reply sets them.
-// Each group is a list of plain field maps, cut at the full width of every field and never trimmed. Main thread only.
+// listing shape, and an identity. No initial values: both are absent until a reply sets them. Each
+// group is a list of plain field maps, cut at the full width of every field and never trimmed. Main
+// thread only.
 #pragma once
 #include "model/BaseQORData.h"
 #include "model/RecordFields.h"
 
 class CurrentPotsData : public BaseQORData {
-public:
+  public:
     OptionalFieldList numItems1;
     Text realmPlayerID;
 

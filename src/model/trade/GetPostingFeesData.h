@@ -1,11 +1,11 @@
 // GetPostingFeesData: the reply of the posting fees of an item: what posting it costs and the
-// smallest asks allowed, in dragon balls, crystals and gold. Every field starts empty, so replies are
-// stored trimmed. Main thread only.
+// smallest asks allowed, in dragon balls, crystals and gold. Every field starts empty, so replies
+// are stored trimmed. Main thread only.
 #pragma once
 #include "model/BaseQORData.h"
 
 class GetPostingFeesData : public BaseQORData {
-public:
+  public:
     Text realmPlayerID = std::string();
     Text dragonBallsPost = std::string();
     Text crystalsPost = std::string();

@@ -1,13 +1,14 @@
 // ListingAHItemData: the reply of an auction listing or search: four groups of auction rows (the
 // home page shows numItems2 to numItems4) and an identity. No field has an initial value, so every
-// text is kept as cut from the reply and every group is absent until a reply carries it.
-// Each group is a list of plain field maps, cut at the full width of every field and never trimmed. Main thread only.
+// text is kept as cut from the reply and every group is absent until a reply carries it. Each group
+// is a list of plain field maps, cut at the full width of every field and never trimmed. Main
+// thread only.
 #pragma once
 #include "model/BaseQORData.h"
 #include "model/RecordFields.h"
 
 class ListingAHItemData : public BaseQORData {
-public:
+  public:
     OptionalFieldList numItems1;
     OptionalFieldList numItems2;
     OptionalFieldList numItems3;

@@ -1,12 +1,12 @@
 // PostingItemRespondData: the reply of posting an item. The three texts start empty and are stored
-// trimmed; the two groups are absent until a reply carries them. Each group is a list of plain field maps, cut at the full width of every field and never trimmed.
-// Main thread only.
+// trimmed; the two groups are absent until a reply carries them. Each group is a list of plain
+// field maps, cut at the full width of every field and never trimmed. Main thread only.
 #pragma once
 #include "model/BaseQORData.h"
 #include "model/RecordFields.h"
 
 class PostingItemRespondData : public BaseQORData {
-public:
+  public:
     Text realmPlayerID = std::string();
     Text auctionItemID = std::string();
     Text gold = std::string();
@@ -20,8 +20,10 @@ public:
                 ::textField<PostingItemRespondData>("realmPlayerID", &PostingItemRespondData::realmPlayerID),
                 ::textField<PostingItemRespondData>("auctionItemID", &PostingItemRespondData::auctionItemID),
                 ::textField<PostingItemRespondData>("gold", &PostingItemRespondData::gold),
-                ::optionalFieldsField<PostingItemRespondData>("numOfDragonBallItems", &PostingItemRespondData::numOfDragonBallItems),
-                ::optionalFieldsField<PostingItemRespondData>("numOfCrystalItem", &PostingItemRespondData::numOfCrystalItem),
+                ::optionalFieldsField<PostingItemRespondData>("numOfDragonBallItems",
+                                                              &PostingItemRespondData::numOfDragonBallItems),
+                ::optionalFieldsField<PostingItemRespondData>("numOfCrystalItem",
+                                                              &PostingItemRespondData::numOfCrystalItem),
             });
         return table;
     }

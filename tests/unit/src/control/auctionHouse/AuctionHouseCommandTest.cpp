@@ -1,5 +1,4 @@
 #include "AuctionHouseFixture.h"
-
 #include "model/trade/AuctionItemDetailData.h"
 #include "model/trade/BidItemRespondData.h"
 #include "model/trade/CollectLockItemRespond.h"
@@ -45,7 +44,8 @@ struct Operation {
 };
 
 template <typename R>
-std::function<const Text*(AuctionHouseData&)> respondOf(const std::shared_ptr<R>& (AuctionHouseData::*get)() const) {
+std::function<const Text*(AuctionHouseData&)> respondOf(const std::shared_ptr<R>& (AuctionHouseData::*get)()
+                                                            const) {
     return [get](AuctionHouseData& m) -> const Text* {
         const auto& r = (m.*get)();
         return r ? &r->respond() : nullptr;
@@ -56,7 +56,10 @@ std::vector<Operation> everyOperation() {
     using C = AuctionHouseCommand;
     using M = AuctionHouseData;
     return {
-        {"listing", [](C& c) { c.getListingAHItemData(search({{C::SEARCH_CRITERIA, "0"}})); },
+        {"listing",
+         [](C& c) {
+             c.getListingAHItemData(search({{C::SEARCH_CRITERIA, "0"}}));
+         },
          M::ON_LISTING_AH_ITEM_DATA_CHANGE, respondOf(&M::listingAHItemData)},
         {"item detail", [](C& c) { c.retrieveAuctionItem("SG10000000007", "100000042"); },
          M::ON_AUCTION_ITEM_DETAILS_DATA_CHANGE, respondOf(&M::auctionItemDetail)},
@@ -66,15 +69,18 @@ std::vector<Operation> everyOperation() {
          respondOf(&M::bidItemData)},
         {"posting fees", [](C& c) { c.getPostingFeeData("100000042"); }, M::ON_GET_POSTING_FEES_DATA_CHANGE,
          respondOf(&M::getPostingFeesData)},
-        {"posting", [](C& c) { c.posting(post("5", "120", "1500", "1")); }, M::ON_POSTING_ITEM_RESPOND_DATA_CHANGE,
-         respondOf(&M::postingItemRespondData)},
-        {"my bids", [](C& c) { c.getCurrentBids(); }, M::ON_CURRENT_BID_DATA_CHANGE, respondOf(&M::currentBidsData)},
-        {"posts", [](C& c) { c.getCurrentPosts(); }, M::ON_CURRENT_POT_DATA_CHANGE, respondOf(&M::currentPotsData)},
-        {"vault", [](C& c) { c.getVaultListing(); }, M::ON_AH_VAULT_DATA_CHANGE, respondOf(&M::getAHVaultsData)},
+        {"posting", [](C& c) { c.posting(post("5", "120", "1500", "1")); },
+         M::ON_POSTING_ITEM_RESPOND_DATA_CHANGE, respondOf(&M::postingItemRespondData)},
+        {"my bids", [](C& c) { c.getCurrentBids(); }, M::ON_CURRENT_BID_DATA_CHANGE,
+         respondOf(&M::currentBidsData)},
+        {"posts", [](C& c) { c.getCurrentPosts(); }, M::ON_CURRENT_POT_DATA_CHANGE,
+         respondOf(&M::currentPotsData)},
+        {"vault", [](C& c) { c.getVaultListing(); }, M::ON_AH_VAULT_DATA_CHANGE,
+         respondOf(&M::getAHVaultsData)},
         {"collect locked", [](C& c) { c.collectLockItem("SG10000000007", "000000077"); },
          M::ON_COLLECT_LOCK_ITEM_DATA_CHANGE, respondOf(&M::collectLockItemRespond)},
-        {"collect unlocked", [](C& c) { c.collectUnlockItem("000000077"); }, M::ON_COLLECT_UN_LOCK_ITEM_DATA_CHANGE,
-         respondOf(&M::collectUnLockItemRespond)},
+        {"collect unlocked", [](C& c) { c.collectUnlockItem("000000077"); },
+         M::ON_COLLECT_UN_LOCK_ITEM_DATA_CHANGE, respondOf(&M::collectUnLockItemRespond)},
     };
 }
 
@@ -95,40 +101,54 @@ TEST_F(AuctionHouseCommandTest, FramesOfEveryRequestAreByteExact) {
     const std::string other = "SG20000000009";
     const Case cases[] = {
         {"standard listing: one character, the length counts it with the identity",
-         [](C& c) { c.getListingAHItemData(search({{C::SEARCH_CRITERIA, "0"}})); }, "/qor/auction_listing.php",
-         "601" + s + "000E" + own + "0"},
-        {"category c", [](C& c) { c.getListingAHItemData(search({{C::SEARCH_CRITERIA, "1"}, {C::ITEM_TYPE, "c"}})); },
+         [](C& c) {
+             c.getListingAHItemData(search({{C::SEARCH_CRITERIA, "0"}}));
+         },
+         "/qor/auction_listing.php", "601" + s + "000E" + own + "0"},
+        {"category c",
+         [](C& c) {
+             c.getListingAHItemData(search({{C::SEARCH_CRITERIA, "1"}, {C::ITEM_TYPE, "c"}}));
+         },
          "/qor/auction_listing.php", "601" + s + "000F" + own + "1c"},
         {"kind A, male, warrior: 35 characters",
          [](C& c) {
-             c.getListingAHItemData(search(
-                 {{C::SEARCH_CRITERIA, "2"}, {C::ITEM_TYPE, "A"}, {C::ITEM_GENDER, "M"}, {C::ITEM_CLASS, "W"}}));
+             c.getListingAHItemData(search({{C::SEARCH_CRITERIA, "2"},
+                                            {C::ITEM_TYPE, "A"},
+                                            {C::ITEM_GENDER, "M"},
+                                            {C::ITEM_CLASS, "W"}}));
          },
          "/qor/auction_listing.php", "601" + s + "0030" + own + "2 A" + blanks(30) + "MW"},
         {"name Sword: four blanks, the name, 25 blanks",
-         [](C& c) { c.getListingAHItemData(search({{C::SEARCH_CRITERIA, "3"}, {C::ITEM_NAME, "Sword"}})); },
+         [](C& c) {
+             c.getListingAHItemData(search({{C::SEARCH_CRITERIA, "3"}, {C::ITEM_NAME, "Sword"}}));
+         },
          "/qor/auction_listing.php", "601" + s + "0030" + own + "3" + blanks(4) + "Sword" + blanks(25)},
         {"a name of 30 characters is followed by no blank",
          [](C& c) {
-             c.getListingAHItemData(search({{C::SEARCH_CRITERIA, "3"}, {C::ITEM_NAME, std::string(30, 'x')}}));
+             c.getListingAHItemData(
+                 search({{C::SEARCH_CRITERIA, "3"}, {C::ITEM_NAME, std::string(30, 'x')}}));
          },
          "/qor/auction_listing.php", "601" + s + "0030" + own + "3" + blanks(4) + std::string(30, 'x')},
         {"an empty name: 3 and 34 blanks",
-         [](C& c) { c.getListingAHItemData(search({{C::SEARCH_CRITERIA, "3"}})); }, "/qor/auction_listing.php",
-         "601" + s + "0030" + own + "3" + blanks(34)},
+         [](C& c) {
+             c.getListingAHItemData(search({{C::SEARCH_CRITERIA, "3"}}));
+         },
+         "/qor/auction_listing.php", "601" + s + "0030" + own + "3" + blanks(34)},
         {"item detail: owner then item", [](C& c) { c.retrieveAuctionItem("SG10000000007", "100000042"); },
          "/qor/auction_item_detail.php", "602" + s + "0023" + own + "SG10000000007" + "100000042"},
-        {"current bidder: owner then item", [](C& c) { c.retrieveCurrentBidder("SG10000000007", "100000042"); },
+        {"current bidder: owner then item",
+         [](C& c) { c.retrieveCurrentBidder("SG10000000007", "100000042"); },
          "/qor/auction_current_bidder.php", "603" + s + "0023" + own + "SG10000000007" + "100000042"},
         {"bid: the caller's text unchanged", [](C& c) { c.bidItem("SG10000000007100000042 2 10 500"); },
          "/qor/auction_bid.php", "604" + s + "002C" + own + "SG10000000007100000042 2 10 500"},
-        {"posting fees: the item id", [](C& c) { c.getPostingFeeData("100000042"); }, "/qor/auction_posting_fees.php",
-         "605" + s + "0016" + own + "100000042"},
+        {"posting fees: the item id", [](C& c) { c.getPostingFeeData("100000042"); },
+         "/qor/auction_posting_fees.php", "605" + s + "0016" + own + "100000042"},
         {"post: asks 0005 and 0120, the gold's digits, the expiry digit",
          [](C& c) { c.posting(post("5", "120", "1500", "3")); }, "/qor/auction_post.php",
          "606" + s + "0023" + own + "100000042" + "0005" + "0120" + "1500" + "3"},
-        {"post: four-digit asks unchanged, empty asks as zeros", [](C& c) { c.posting(post("9999", "", "7", "4")); },
-         "/qor/auction_post.php", "606" + s + "0020" + own + "100000042" + "9999" + "0000" + "7" + "4"},
+        {"post: four-digit asks unchanged, empty asks as zeros",
+         [](C& c) { c.posting(post("9999", "", "7", "4")); }, "/qor/auction_post.php",
+         "606" + s + "0020" + own + "100000042" + "9999" + "0000" + "7" + "4"},
         {"my bids: the identity alone", [](C& c) { c.getCurrentBids(); }, "/qor/auction_my_bids.php",
          "607" + s + "000D" + own},
         {"own posts: no identity given", [](C& c) { c.getCurrentPosts(); }, "/qor/auction_posts.php",
@@ -158,8 +178,8 @@ TEST_F(AuctionHouseCommandTest, FramesOfEveryRequestAreByteExact) {
 
 TEST_F(AuctionHouseCommandTest, SearchNamesAreCutToThirtyCharactersNeverInsideOne) {
     using C = AuctionHouseCommand;
-    const std::string e = "\xC3\xA9";               // é: two bytes, one character
-    const std::string face = "\xF0\x9F\x98\x80";    // an emoji: four bytes, two units on the wire
+    const std::string e = "\xC3\xA9";             // é: two bytes, one character
+    const std::string face = "\xF0\x9F\x98\x80";  // an emoji: four bytes, two units on the wire
     std::string thirtyOneE;
     for (int i = 0; i < 31; ++i) thirtyOneE += e;
     struct Case {
@@ -170,15 +190,16 @@ TEST_F(AuctionHouseCommandTest, SearchNamesAreCutToThirtyCharactersNeverInsideOn
     const Case cases[] = {
         {"35 plain characters: the first 30", std::string(35, 'k'), std::string(30, 'k')},
         {"31 two-byte characters: 30 of them, not 30 bytes", thirtyOneE, thirtyOneE.substr(0, 60)},
-        {"an emoji that would straddle the end is left out and a blank fills",
-         std::string(29, 'a') + face, std::string(29, 'a') + " "},
+        {"an emoji that would straddle the end is left out and a blank fills", std::string(29, 'a') + face,
+         std::string(29, 'a') + " "},
         {"an emoji that fits is kept whole", std::string(28, 'a') + face + "b", std::string(28, 'a') + face},
     };
     for (const Case& c : cases) {
         sent.clear();
         command->getListingAHItemData(search({{C::SEARCH_CRITERIA, "3"}, {C::ITEM_NAME, c.name}}));
         ASSERT_EQ(sent.size(), 1u) << c.what;
-        EXPECT_EQ(sent[0].frame, "601" + std::string(kStampAndHash) + "0030" + kOwnId + "3" + blanks(4) + c.field)
+        EXPECT_EQ(sent[0].frame,
+                  "601" + std::string(kStampAndHash) + "0030" + kOwnId + "3" + blanks(4) + c.field)
             << c.what;
     }
 }
@@ -230,7 +251,8 @@ TEST_F(AuctionHouseCommandTest, PostsThatWouldBreakTheFixedWidthsAreNotSentAndAn
         logLines.clear();
         command->posting(c.request);
         EXPECT_TRUE(sent.empty()) << c.what;
-        EXPECT_EQ(count(AuctionHouseData::ON_POSTING_ITEM_RESPOND_DATA_CHANGE), failures) << "never inside the call";
+        EXPECT_EQ(count(AuctionHouseData::ON_POSTING_ITEM_RESPOND_DATA_CHANGE), failures)
+            << "never inside the call";
         loop.advance(0);
         ++failures;
         EXPECT_EQ(count(AuctionHouseData::ON_POSTING_ITEM_RESPOND_DATA_CHANGE), failures) << c.what;
@@ -282,8 +304,8 @@ TEST_F(AuctionHouseCommandTest, TextsWithAnInitialValueAreTrimmedOthersKeptAsCut
     EXPECT_EQ(item->itemOwnerName, "") << "a field past the end of a short reply comes out empty";
 
     command->getVaultListing();
-    const std::string vaultRow = std::string("000000077") + "SG10000000007" + "AB101" + pad("Blade of Ash", 30) +
-                                 "E" + "0001" + "Y";
+    const std::string vaultRow =
+        std::string("000000077") + "SG10000000007" + "AB101" + pad("Blade of Ash", 30) + "E" + "0001" + "Y";
     answer(head("610", "0") + "SG10000000005" + "002" + vaultRow + vaultRow.substr(0, 62) + "N" +
            "000000001500" + pad("x", 10));
     const auto vault = model().getAHVaultsData();
@@ -324,21 +346,25 @@ TEST_F(AuctionHouseCommandTest, FieldsTheLayoutLeavesOutKeepTheirInitialValues) 
         };
     };
     const Case cases[] = {
-        {"auctionItemDetailData", "itemOwnerName", [](AuctionHouseCommand& c) { c.retrieveAuctionItem("a", "b"); },
+        {"auctionItemDetailData", "itemOwnerName",
+         [](AuctionHouseCommand& c) { c.retrieveAuctionItem("a", "b"); },
          [](AuctionHouseData& m) { EXPECT_EQ(m.auctionItemDetail()->itemOwnerName, " "); }},
-        {"curentBidderForItemData", "totalBidCount", [](AuctionHouseCommand& c) { c.retrieveCurrentBidder("a", "b"); },
+        {"curentBidderForItemData", "totalBidCount",
+         [](AuctionHouseCommand& c) { c.retrieveCurrentBidder("a", "b"); },
          [](AuctionHouseData& m) { EXPECT_EQ(m.curentBidderForItemData()->totalBidCount, " "); }},
         {"getPostingFeesData", "goldsMin", [](AuctionHouseCommand& c) { c.getPostingFeeData("100000042"); },
          [](AuctionHouseData& m) { EXPECT_EQ(m.getPostingFeesData()->goldsMin, ""); }},
         {"postingItemRespondData", "auctionItemID",
          [](AuctionHouseCommand& c) { c.posting(post("1", "1", "1", "1")); },
          [](AuctionHouseData& m) { EXPECT_EQ(m.postingItemRespondData()->auctionItemID, ""); }},
-        {"collectLockItemRespond", "numOfDG", [](AuctionHouseCommand& c) { c.collectLockItem("a", "000000077"); },
+        {"collectLockItemRespond", "numOfDG",
+         [](AuctionHouseCommand& c) { c.collectLockItem("a", "000000077"); },
          [](AuctionHouseData& m) {
              ASSERT_TRUE(m.collectLockItemRespond()->numOfDG);
              EXPECT_TRUE(m.collectLockItemRespond()->numOfDG->empty());
          }},
-        {"collectUnlockItemRespond", "itemID", [](AuctionHouseCommand& c) { c.collectUnlockItem("000000077"); },
+        {"collectUnlockItemRespond", "itemID",
+         [](AuctionHouseCommand& c) { c.collectUnlockItem("000000077"); },
          [](AuctionHouseData& m) { EXPECT_EQ(m.collectUnLockItemRespond()->itemID, ""); }},
         {"getAHVaultsData", "money", [](AuctionHouseCommand& c) { c.getVaultListing(); },
          [](AuctionHouseData& m) { EXPECT_FALSE(m.getAHVaultsData()->money); }},

@@ -40,9 +40,10 @@ class AuctionHouseFixture : public ::testing::Test {
         login->hashKey = "KEY9";
         login->gameServerAddress = kGame;
         command = std::make_unique<AuctionHouseCommand>();
-        command->setPost([this](const std::string& address, const std::string& frame, HTTPRequest::Callback cb) {
-            sent.push_back({address, frame, std::move(cb)});
-        });
+        command->setPost(
+            [this](const std::string& address, const std::string& frame, HTTPRequest::Callback cb) {
+                sent.push_back({address, frame, std::move(cb)});
+            });
         ForcedLogoutNotice::setHandlers({[] {}, [](const std::string&) {}});
         previousSink =
             qor::Log::setSink([this](qor::LogLevel, std::string_view line) { logLines.emplace_back(line); });
@@ -96,7 +97,8 @@ class AuctionHouseFixture : public ::testing::Test {
         return commandId + "W553F100" + "0000" + code;
     }
     // One row of the listing shape.
-    static std::string listingRow(const std::string& itemId, const std::string& name, const std::string& gold) {
+    static std::string listingRow(const std::string& itemId, const std::string& name,
+                                  const std::string& gold) {
         return std::string("SG10000000007") + itemId + "AB101" + pad(name, 30) + "E" + "0002" + "0010" +
                pad(gold, 9) + "01440";
     }

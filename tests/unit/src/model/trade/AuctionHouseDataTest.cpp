@@ -66,7 +66,8 @@ TEST_F(AuctionHouseDataTest, EverySetterRaisesItsEventOnTheStoreEachTime) {
         std::function<bool(const M&)> holds;
     };
     const Case cases[] = {
-        {"onListingAHItemDataChange", [](M& m) { m.setListingAHItemData(std::make_shared<ListingAHItemData>()); },
+        {"onListingAHItemDataChange",
+         [](M& m) { m.setListingAHItemData(std::make_shared<ListingAHItemData>()); },
          [](const M& m) { return m.listingAHItemData() != nullptr; }},
         {"onAuctionItemDetailDataChange",
          [](M& m) { m.setAuctionItemDetail(std::make_shared<AuctionItemDetailData>()); },
@@ -76,7 +77,8 @@ TEST_F(AuctionHouseDataTest, EverySetterRaisesItsEventOnTheStoreEachTime) {
          [](const M& m) { return m.curentBidderForItemData() != nullptr; }},
         {"onBidItemDataChange", [](M& m) { m.setBidItemData(std::make_shared<BidItemRespondData>()); },
          [](const M& m) { return m.bidItemData() != nullptr; }},
-        {"onGetPostingFeesData", [](M& m) { m.setGetPostingFeesData(std::make_shared<GetPostingFeesData>()); },
+        {"onGetPostingFeesData",
+         [](M& m) { m.setGetPostingFeesData(std::make_shared<GetPostingFeesData>()); },
          [](const M& m) { return m.getPostingFeesData() != nullptr; }},
         {"onPostingItemRespondDataChange",
          [](M& m) { m.setPostingItemRespondData(std::make_shared<PostingItemRespondData>()); },
