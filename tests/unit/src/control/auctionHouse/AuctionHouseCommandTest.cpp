@@ -1,4 +1,5 @@
 #include "AuctionHouseFixture.h"
+#include "logic/QORLogic.h"
 #include "model/trade/AuctionItemDetailData.h"
 #include "model/trade/BidItemRespondData.h"
 #include "model/trade/CollectLockItemRespond.h"
@@ -10,6 +11,7 @@
 #include "model/trade/GetPostingFeesData.h"
 #include "model/trade/ListingAHItemData.h"
 #include "model/trade/PostingItemRespondData.h"
+#include "standin/WireLayout.h"
 #include "view/screen/HomeScreenEvents.h"
 
 namespace {
@@ -481,4 +483,75 @@ TEST_F(AuctionHouseCommandTest, AMissingEntrySendsNothingAndAnswersAsFailedOnALa
     loop.advance(0);
     EXPECT_EQ(count(AuctionHouseData::ON_AH_VAULT_DATA_CHANGE), 1);
     EXPECT_EQ(model().getAHVaultsData()->respond(), "");
+}
+
+TEST_F(AuctionHouseCommandTest, EveryGroupOfEveryReplyCountsInDecimal) {
+    // Replies written from the shipped layouts by the stand-in's own writer, ten rows per group:
+    // read as hexadecimal, "10" would be sixteen rows.
+    using M = AuctionHouseData;
+    struct Case {
+        const char* entry;
+        Send send;
+        std::function<std::vector<const OptionalFieldList*>(const M&)> groups;
+    };
+    const Case cases[] = {
+        {"listingAHItemData",
+         [](AuctionHouseCommand& c) {
+             c.getListingAHItemData(search({{AuctionHouseCommand::SEARCH_CRITERIA, "0"}}));
+         },
+         [](const M& m) {
+             const auto& r = *m.listingAHItemData();
+             return std::vector<const OptionalFieldList*>{&r.numItems1, &r.numItems2, &r.numItems3,
+                                                          &r.numItems4};
+         }},
+        {"bidItemRespondData", [](AuctionHouseCommand& c) { c.bidItem("x"); },
+         [](const M& m) {
+             const auto& r = *m.bidItemData();
+             return std::vector<const OptionalFieldList*>{&r.numOfDragonballItem, &r.numOfCrystalItem};
+         }},
+        {"postingItemRespondData", [](AuctionHouseCommand& c) { c.posting(post("1", "1", "1", "1")); },
+         [](const M& m) {
+             const auto& r = *m.postingItemRespondData();
+             return std::vector<const OptionalFieldList*>{&r.numOfDragonBallItems, &r.numOfCrystalItem};
+         }},
+        {"currentBidsData", [](AuctionHouseCommand& c) { c.getCurrentBids(); },
+         [](const M& m) { return std::vector<const OptionalFieldList*>{&m.currentBidsData()->numItems1}; }},
+        {"currentPotsData", [](AuctionHouseCommand& c) { c.getCurrentPosts(); },
+         [](const M& m) { return std::vector<const OptionalFieldList*>{&m.currentPotsData()->numItems1}; }},
+        {"getAHVaultsData", [](AuctionHouseCommand& c) { c.getVaultListing(); },
+         [](const M& m) { return std::vector<const OptionalFieldList*>{&m.getAHVaultsData()->numItems}; }},
+        {"collectLockItemRespond", [](AuctionHouseCommand& c) { c.collectLockItem("a", "000000077"); },
+         [](const M& m) {
+             const auto& r = *m.collectLockItemRespond();
+             return std::vector<const OptionalFieldList*>{&r.numOfDG, &r.numOfCrystal};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const pugi::xml_node entry = store().init()->child("data").child("dataConfig").child(c.entry);
+        const standin::WireLayout layout = standin::WireLayout::fromEntry(entry);
+        ASSERT_TRUE(layout.valid());
+        standin::ReplyFields fields;
+        fields.set("respond", "0");
+        std::vector<std::string> firstFields;  // of each group, in layout order
+        for (size_t i = 1; i < layout.items().size(); ++i) {
+            if (!layout.items()[i].group) continue;
+            firstFields.push_back(layout.items()[i].names[0]);
+            std::vector<standin::ReplyFields::Row> rows(10);
+            for (size_t k = 0; k < rows.size(); ++k) rows[k][firstFields.back()] = std::to_string(k);
+            fields.groups[layout.items()[i - 1].names[0]] = rows;
+        }
+        sent.clear();
+        c.send(*command);
+        ASSERT_EQ(sent.size(), 1u);
+        answer(layout.build(fields, "600", false));
+        const auto groups = c.groups(model());
+        ASSERT_EQ(groups.size(), firstFields.size());
+        for (size_t g = 0; g < groups.size(); ++g) {
+            ASSERT_TRUE(*groups[g]);
+            ASSERT_EQ((*groups[g])->size(), 10u);
+            // The rows stay in step: the last one is the tenth written.
+            EXPECT_EQ(QORLogic::removeWhiteSpace((*groups[g])->back().textOr(firstFields[g])), "9");
+        }
+    }
 }
