@@ -192,6 +192,8 @@ TEST_F(GameCommandHomeTest, LeaderboardHuntAndEngageFillTheirRecordsAndAnnounce)
 TEST_F(GameCommandHomeTest, DiggingChecksTheAreaAndThePickBeforeSending) {
     record("diggingData");
     record("miningData");
+    // The reply is held back until the command is gone, so it can only reach nothing.
+    standin_->server.delayReply("diggingData", 150);
     const int starts = count(MinesEvent::START_DIGGING);
     auto command = std::make_unique<GameCommand>();
     command->digging("");
@@ -207,7 +209,7 @@ TEST_F(GameCommandHomeTest, DiggingChecksTheAreaAndThePickBeforeSending) {
     EXPECT_EQ(dig.frame.payload, "00003");
     // The command goes before its reply arrives: the reply reaches nothing.
     command.reset();
-    runFor(200);
+    runFor(300);
 }
 
 TEST_F(GameCommandHomeTest, GenericSenderHandsTheReplyOrTheTransportFailureToTheCaller) {
