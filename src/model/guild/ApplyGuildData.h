@@ -1,6 +1,8 @@
-// ApplyGuildData: the reply of the apply-to-guild request. Further fields of the reply are added
-// with the feature that reads them. Main thread only.
+// ApplyGuildData: the reply of the apply-to-guild request: the reply head only. Main thread only.
 #pragma once
 #include "model/guild/BaseActionToGuildData.h"
 
-class ApplyGuildData : public BaseActionToGuildData {};
+class ApplyGuildData : public BaseActionToGuildData {
+  public:
+    static constexpr const char* APPLY_GUILD_DATA_RESPOND = "applyGuildDataRespond";
+};

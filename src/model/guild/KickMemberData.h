@@ -1,6 +1,8 @@
-// KickMemberData: the reply of the kick-member request. Further fields of the reply are added with
-// the feature that reads them. Main thread only.
+// KickMemberData: the reply of the kick-member request: the reply head only. Main thread only.
 #pragma once
 #include "model/guild/BaseMemberActionData.h"
 
-class KickMemberData : public BaseMemberActionData {};
+class KickMemberData : public BaseMemberActionData {
+  public:
+    static constexpr const char* KICK_MEMBER_RESPOND = "kickMemberRespond";
+};

@@ -1,10 +1,27 @@
-// WarHistoryData: the reply of the guild-war history. Further fields of the reply are added with
-// the feature that reads them. Main thread only.
+// WarHistoryData: the reply of a guild's war history: numberofWar, the rows
+// {attackerRealmguildID, attackerGuildName, opponentGuildName, warStatus, attackerKill, attackerGold,
+// defenderKill, defenderGold, warID} as they arrived. The model store holds one, refilled in place. Main
+// thread only.
 #pragma once
+#include "logic/FieldMap.h"
 #include "model/BaseQORData.h"
 
 class WarHistoryData : public BaseQORData {
-public:
+  public:
     static constexpr const char* GET_WAR_HISTORY_COMPLETE = "getWarHistoryComplete";
 
+    Text realPlayerID;
+    Text realmGuildID;
+    FieldList numberofWar;
+
+    const FieldTable& fieldTable() const override {
+        static const FieldTable table(
+            BaseQORData::headFieldTable(),
+            {
+                ::textField<WarHistoryData>("realPlayerID", &WarHistoryData::realPlayerID),
+                ::textField<WarHistoryData>("realmGuildID", &WarHistoryData::realmGuildID),
+                ::fieldsField<WarHistoryData>("numberofWar", &WarHistoryData::numberofWar),
+            });
+        return table;
+    }
 };
