@@ -1,5 +1,7 @@
 #include "control/merchant/MerchantCommand.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "control/MainCommand.h"
@@ -31,6 +33,30 @@ std::string connectionNotice() {
         .child("alertWindow")
         .child("connectionTimeout")
         .child_value();
+}
+
+// How many rows of the entry's repeated group text carries whole (the fields before the group
+// counted first).
+size_t wholeRows(const DataConfigEntry& entry, std::string_view text) {
+    const auto& widths = entry.lengthArray();
+    const auto& names = entry.varNameArray();
+    int64_t fixed = 0;
+    for (size_t i = 0; i < widths.size() && i < names.size(); ++i) {
+        if (names[i].find('.') == std::string::npos) {
+            fixed += std::atoll(widths[i].c_str());
+            continue;
+        }
+        int64_t rowWidth = 0;
+        const std::string& group = widths[i];
+        for (size_t at = 0; at <= group.size();) {
+            const size_t dot = std::min(group.find('.', at), group.size());
+            rowWidth += std::atoll(group.substr(at, dot - at).c_str());
+            at = dot + 1;
+        }
+        const int64_t available = QORLogic::textLength(text) - fixed;
+        return rowWidth <= 0 || available <= 0 ? 0 : static_cast<size_t>(available / rowWidth);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -65,6 +91,13 @@ void MerchantCommand::getItemListDataRespond(const ReplyValue& reply) {
     auto record = std::make_shared<MerchantData>();
     QORLogic::convertDynamicToStaticObject(CommandSender::entry(LIST_ENTRY).parse(replyText(reply)), *record);
     if (!record->numOfItem) record->numOfItem = FieldList();
+    // A count that promises more rows than arrived would show blank rows for sale.
+    const size_t whole = wholeRows(CommandSender::entry(LIST_ENTRY), replyText(reply));
+    if (record->numOfItem->size() > whole) {
+        qor::logWarn("MerchantCommand: the merchant list promises ", record->numOfItem->size(), " rows but carries ",
+                     whole, " whole; only those are shown (the game server cut its reply)");
+        record->numOfItem->resize(whole);
+    }
     ObjectDataEvent event(MerchantData::GET_MERCHANT_DATA_COMPLETE, false, false, record);
     MainData::getInstance().raise(event);
 }
