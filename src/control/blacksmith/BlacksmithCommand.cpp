@@ -16,7 +16,8 @@ namespace {
 // the layout names comes out empty, respond included.
 FieldMap replyFields(const char* entryName, const ReplyValue& reply) {
     if (reply.isIOError()) {
-        qor::logWarn("BlacksmithCommand: the ", entryName, " reply was lost (the game server did not answer); ",
+        qor::logWarn("BlacksmithCommand: the ", entryName,
+                     " reply was lost (the game server did not answer); ",
                      "it reaches the screen as a failure, try again when the server answers");
     }
     return CommandSender::entry(entryName).parse(reply.isIOError() ? std::string_view()
@@ -64,7 +65,8 @@ void BlacksmithCommand::purchaseSocket(const std::string& itemId) {
     send(PURCHASE_SOCKET_ENTRY, itemId, &BlacksmithCommand::purchaseSocketRespond);
 }
 
-void BlacksmithCommand::addGem(const std::string& itemId, const std::string& gemItemId, const std::string& slot) {
+void BlacksmithCommand::addGem(const std::string& itemId, const std::string& gemItemId,
+                               const std::string& slot) {
     send(ADD_GEM_ENTRY, itemId + gemItemId + slot, &BlacksmithCommand::addGemRespond);
 }
 

@@ -14,7 +14,7 @@
 #include "request/HTTPRequest.h"
 
 class BlacksmithCommand {
-public:
+  public:
     static constexpr const char* OFFER_ENTRY = "getUpgradeItemData";
     static constexpr const char* UPGRADE_ENTRY = "upgradeItemData";
     static constexpr const char* PURCHASE_SOCKET_ENTRY = "purchaseSocketData";
@@ -22,7 +22,8 @@ public:
     static constexpr const char* REPLACE_GEM_ENTRY = "replaceGemData";
 
     // Posts a frame; tests put a recording transport in its place.
-    using Post = std::function<void(const std::string& address, const std::string& frame, HTTPRequest::Callback)>;
+    using Post =
+        std::function<void(const std::string& address, const std::string& frame, HTTPRequest::Callback)>;
 
     // itemId: the 9-character instance id. Nothing is padded.
     void getUpgradeItemData(const std::string& itemId);
@@ -43,12 +44,12 @@ public:
 
     void setPost(Post post) { post_ = std::move(post); }
 
-private:
+  private:
     using Handler = void (BlacksmithCommand::*)(const ReplyValue&);
     void send(const char* entryName, const std::string& payload, Handler handler);
     // Builds the standard game-server frame for payload and posts it to address.
-    void sendToQORGameServer(const std::string& address, const std::string& commandId, const std::string& payload,
-                             HTTPRequest::Callback callback);
+    void sendToQORGameServer(const std::string& address, const std::string& commandId,
+                             const std::string& payload, HTTPRequest::Callback callback);
 
     CommandSender sender_{"BlacksmithCommand"};
     Post post_;

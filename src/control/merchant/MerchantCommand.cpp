@@ -94,8 +94,9 @@ void MerchantCommand::getItemListDataRespond(const ReplyValue& reply) {
     // A count that promises more rows than arrived would show blank rows for sale.
     const size_t whole = wholeRows(CommandSender::entry(LIST_ENTRY), replyText(reply));
     if (record->numOfItem->size() > whole) {
-        qor::logWarn("MerchantCommand: the merchant list promises ", record->numOfItem->size(), " rows but carries ",
-                     whole, " whole; only those are shown (the game server cut its reply)");
+        qor::logWarn("MerchantCommand: the merchant list promises ", record->numOfItem->size(),
+                     " rows but carries ", whole,
+                     " whole; only those are shown (the game server cut its reply)");
         record->numOfItem->resize(whole);
     }
     ObjectDataEvent event(MerchantData::GET_MERCHANT_DATA_COMPLETE, false, false, record);
@@ -129,7 +130,8 @@ void MerchantCommand::buyItemRespond(const ReplyValue& reply) {
         MainData& store = MainData::getInstance();
         const std::string gold = record->currentGold.value_or("");
         // An unreadable or cut-off amount must not replace the one held.
-        if (CommandSender::coversFixedFields(entry, reply.text) && GameCommand::isDecimalCode(QORLogic::removeWhiteSpace(gold))) {
+        if (CommandSender::coversFixedFields(entry, reply.text) &&
+            GameCommand::isDecimalCode(QORLogic::removeWhiteSpace(gold))) {
             store.homeData()->gold = gold;
         } else {
             qor::logWarn("MerchantCommand: the purchase reply's currentGold '", gold,

@@ -13,13 +13,14 @@
 #include "request/HTTPRequest.h"
 
 class MerchantCommand {
-public:
+  public:
     static constexpr const char* LIST_ENTRY = "merchantData";
     static constexpr const char* BUY_ENTRY = "buyItemRespondData";
     static constexpr const char* BUY_TITLE = "Inventory";
 
     // Posts a frame; tests put a recording transport in its place.
-    using Post = std::function<void(const std::string& address, const std::string& frame, HTTPRequest::Callback)>;
+    using Post =
+        std::function<void(const std::string& address, const std::string& frame, HTTPRequest::Callback)>;
 
     // Asks for the list of the 2-character list code (class letter, then item-type letter).
     void getItemListData(const std::string& listCode);
@@ -27,8 +28,8 @@ public:
     void buyItem(const std::string& templateAndQuantity);
 
     // Builds the standard game-server frame for payload and posts it to address.
-    void sendToQORGameServer(const std::string& address, const std::string& commandId, const std::string& payload,
-                             HTTPRequest::Callback callback);
+    void sendToQORGameServer(const std::string& address, const std::string& commandId,
+                             const std::string& payload, HTTPRequest::Callback callback);
 
     // ---- reply handlers ----
     void getItemListDataRespond(const ReplyValue& reply);
@@ -39,7 +40,7 @@ public:
 
     void setPost(Post post) { post_ = std::move(post); }
 
-private:
+  private:
     CommandSender sender_{"MerchantCommand"};
     Post post_;
 };

@@ -1,8 +1,7 @@
 #include "control/qorStore/PurchaseServerCommand.h"
 
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <pugixml.hpp>
 
 #include "logic/QORLogic.h"
@@ -82,14 +81,16 @@ std::string PurchaseServerCommand::address(const char* pathSetting) {
     const std::string server = initText(serverKey);
     const std::string path = initText(pathSetting);
     if (server.empty() || path.empty()) {
-        qor::logError("PurchaseServerCommand: the start-up document lacks the ", server.empty() ? serverKey : pathSetting,
+        qor::logError("PurchaseServerCommand: the start-up document lacks the ",
+                      server.empty() ? serverKey : pathSetting,
                       " setting; in-app purchases cannot reach the purchase server until it is added");
         return {};
     }
     return server + path;
 }
 
-void PurchaseServerCommand::post(const std::string& address, RequestBody body, HTTPRequest::Callback callback) {
+void PurchaseServerCommand::post(const std::string& address, RequestBody body,
+                                 HTTPRequest::Callback callback) {
     if (post_) {
         post_(address, body, std::move(callback));
         return;
@@ -123,7 +124,8 @@ void PurchaseServerCommand::sendReceipt(const std::string& signedData, const std
 PurchaseServerCommand::NonceReply PurchaseServerCommand::readNonceReply(const ReplyValue& reply) {
     NonceReply out;
     if (reply.isIOError()) {
-        qor::logWarn("PurchaseServerCommand: the nonce request was lost (the purchase server did not answer)");
+        qor::logWarn(
+            "PurchaseServerCommand: the nonce request was lost (the purchase server did not answer)");
         return out;
     }
     out.reached = true;
@@ -131,7 +133,8 @@ PurchaseServerCommand::NonceReply PurchaseServerCommand::readNonceReply(const Re
     if (!object) return out;
     if (!stringField(*object, "nonce", out.nonce) || !stringField(*object, "realmID", out.realmID) ||
         !stringField(*object, "playerID", out.playerID)) {
-        qor::logWarn("PurchaseServerCommand: the nonce reply holds a field of the wrong type; it is not used");
+        qor::logWarn(
+            "PurchaseServerCommand: the nonce reply holds a field of the wrong type; it is not used");
         return out;
     }
     out.readable = true;
@@ -152,7 +155,8 @@ PurchaseServerCommand::NonceReply PurchaseServerCommand::readNonceReply(const Re
 PurchaseServerCommand::VerifyReply PurchaseServerCommand::readVerifyReply(const ReplyValue& reply) {
     VerifyReply out;
     if (reply.isIOError()) {
-        qor::logWarn("PurchaseServerCommand: the verification request was lost (the purchase server did not answer)");
+        qor::logWarn(
+            "PurchaseServerCommand: the verification request was lost (the purchase server did not answer)");
         return out;
     }
     out.reached = true;

@@ -17,7 +17,7 @@
 #include "request/RequestBody.h"
 
 class PurchaseServerCommand {
-public:
+  public:
     static constexpr const char* SERVER_SETTING_PREFIX = "IAPServer";
     static constexpr const char* NONCE_PATH_SETTING = "IAPNonce";
     static constexpr const char* ORDER_PATH_SETTING = "IAPOrder";
@@ -36,8 +36,8 @@ public:
     struct VerifyReply {
         bool reached = false;
         bool readable = false;
-        bool accepted = false;   // status 0
-        std::string shownText;   // the reply text, at most MAX_SHOWN_CHARACTERS characters
+        bool accepted = false;  // status 0
+        std::string shownText;  // the reply text, at most MAX_SHOWN_CHARACTERS characters
     };
     struct PurchaseInfo {
         bool readable = false;
@@ -48,7 +48,8 @@ public:
         size_t orderCount = 0;
     };
 
-    using Post = std::function<void(const std::string& address, const RequestBody& body, HTTPRequest::Callback)>;
+    using Post =
+        std::function<void(const std::string& address, const RequestBody& body, HTTPRequest::Callback)>;
 
     PurchaseServerCommand();
     ~PurchaseServerCommand();
@@ -72,7 +73,7 @@ public:
 
     void setPost(Post post) { post_ = std::move(post); }
 
-private:
+  private:
     void post(const std::string& address, RequestBody body, HTTPRequest::Callback callback);
 
     std::shared_ptr<PurchaseServerCommand*> self_;

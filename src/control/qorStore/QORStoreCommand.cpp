@@ -21,8 +21,9 @@ std::string initText(const char* key) {
 
 std::string_view replyText(const ReplyValue& reply, const char* what) {
     if (!reply.isIOError()) return reply.text;
-    qor::logWarn("QORStoreCommand: the ", what, " reply was lost (the server did not answer); ",
-                 "it reaches the store as a reply without a code, open the store again when the server answers");
+    qor::logWarn(
+        "QORStoreCommand: the ", what, " reply was lost (the server did not answer); ",
+        "it reaches the store as a reply without a code, open the store again when the server answers");
     return {};
 }
 
@@ -61,8 +62,9 @@ void QORStoreCommand::getPurchasePackage(const std::string& payload) {
     const std::string location = initText("serverLocation");
     const std::string domain = MainCommand::getInstance().gameCommand->chooseLoginDomain();
     const DataConfigEntry entry = CommandSender::entry(PACKAGE_ENTRY_PREFIX + location);
-    sendToQORGameServer(domain + entry.requestLink(), entry.commandId(), payload,
-                        [this, name = entry.name()](const ReplyValue& reply) { getPurchasePackageRespond(reply, name); });
+    sendToQORGameServer(
+        domain + entry.requestLink(), entry.commandId(), payload,
+        [this, name = entry.name()](const ReplyValue& reply) { getPurchasePackageRespond(reply, name); });
 }
 
 void QORStoreCommand::getPurchasePackageRespond(const ReplyValue& reply, const std::string& entryName) {
@@ -72,7 +74,8 @@ void QORStoreCommand::getPurchasePackageRespond(const ReplyValue& reply, const s
     MainData::getInstance().qorStoreData()->setPurchasePackageData(record);
 }
 
-void QORStoreCommand::buySpecialItem(const std::string& packageId, const std::string& newName, bool changeName) {
+void QORStoreCommand::buySpecialItem(const std::string& packageId, const std::string& newName,
+                                     bool changeName) {
     const DataConfigEntry entry = CommandSender::entry(changeName ? CHANGE_NAME_ENTRY : SPECIAL_ENTRY);
     std::string payload = QORLogic::addString(packageId, FIELD_WIDTH);
     if (changeName) {

@@ -17,7 +17,7 @@
 class QORStoreData;
 
 class QORStoreCommand {
-public:
+  public:
     static constexpr const char* PACKAGE_ENTRY_PREFIX = "showPurchasePackage";
     static constexpr const char* SPECIAL_ENTRY = "buySpecialPackageRespondData";
     static constexpr const char* CHANGE_NAME_ENTRY = "buyChangeNamePackageRespondData";
@@ -29,7 +29,8 @@ public:
     static constexpr int FIELD_WIDTH = 30;
 
     // Posts a frame; tests put a recording transport in its place.
-    using Post = std::function<void(const std::string& address, const std::string& frame, HTTPRequest::Callback)>;
+    using Post =
+        std::function<void(const std::string& address, const std::string& frame, HTTPRequest::Callback)>;
 
     QORStoreCommand();
     // The model store's store record, as it was when this command was created.
@@ -38,7 +39,8 @@ public:
     // Asks for the package list; payload is sent after the player's identity (callers pass none).
     void getPurchasePackage(const std::string& payload = "");
     // Buys the special package packageId; with changeName set, the change of name to newName.
-    void buySpecialItem(const std::string& packageId = "", const std::string& newName = "", bool changeName = false);
+    void buySpecialItem(const std::string& packageId = "", const std::string& newName = "",
+                        bool changeName = false);
 
     // QOR_STORE_LINK: the store server's address followed by QOR_STORE_PATH.
     static std::string qorStoreLink();
@@ -50,11 +52,11 @@ public:
 
     void setPost(Post post) { post_ = std::move(post); }
 
-private:
+  private:
     // Builds the standard game-server frame for payload and posts it to address. The hash is always
     // made from the frame's own time stamp.
-    void sendToQORGameServer(const std::string& address, const std::string& commandId, const std::string& payload,
-                             HTTPRequest::Callback callback);
+    void sendToQORGameServer(const std::string& address, const std::string& commandId,
+                             const std::string& payload, HTTPRequest::Callback callback);
 
     std::shared_ptr<QORStoreData> qorStoreData_;
     CommandSender sender_{"QORStoreCommand"};

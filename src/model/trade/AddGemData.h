@@ -6,6 +6,7 @@
 #include "model/BaseQORData.h"
 
 // Every field of the record's own, in declared order.
+// clang-format off
 #define ADD_GEM_FIELDS(F) \
     F(realmId) F(playerId) F(currentGold) F(currentShard) F(currentDragonBall) F(oldItemId) F(newItemId) \
     F(newItemTempId) F(newItemName) F(itemType) F(indicator) F(gender) F(classAllowed) F(level) F(quality) \
@@ -15,9 +16,10 @@
     F(tradeIndicator) F(gem1SlotId) F(gem2SlotId) F(gem3SlotId) F(itemSetName) F(setPhyAttAdd) \
     F(setPhyDefAdd) F(setMagicAttAdd) F(setMagicDefAdd) F(setCritical) F(setPhyAttPercent) \
     F(setPhyDefPercent) F(setMagicAttPercent) F(setMagicDefPercent)
+// clang-format on
 
 class AddGemData : public BaseQORData {
-public:
+  public:
 #define ADD_GEM_MEMBER(name) Text name = std::string();
     ADD_GEM_FIELDS(ADD_GEM_MEMBER)
 #undef ADD_GEM_MEMBER

@@ -5,6 +5,7 @@
 #include "model/BaseQORData.h"
 
 // Every text field, in declared order.
+// clang-format off
 #define BUY_ITEM_RESPOND_FIELDS(F)                                                                           \
     F(realmID) F(playerID) F(itemID) F(itemTemplateID) F(itemName) F(itemType) F(setIndicator) F(gender)    \
     F(classAllowed) F(level) F(quality) F(baseDame) F(additionalDamage) F(physicalAttackAdd)                 \
@@ -14,9 +15,10 @@
     F(gem1SlotID) F(gem2SlotID) F(gem3SlotID) F(itemSetName) F(setPhyAttackAdd) F(setPhyDefAdd)              \
     F(setMagicalAttackAdd) F(setMagicalDefAdd) F(setCritical) F(setPhyAttackPer) F(setPhysicalDefPer)        \
     F(setMagicalAttackPer) F(setMagicalDefPer) F(xLoc) F(yLoc) F(currentGold)
+// clang-format on
 
 class BuyItemRespondData : public BaseQORData {
-public:
+  public:
 #define BUY_ITEM_RESPOND_MEMBER(name) Text name;
     BUY_ITEM_RESPOND_FIELDS(BUY_ITEM_RESPOND_MEMBER)
 #undef BUY_ITEM_RESPOND_MEMBER

@@ -5,7 +5,7 @@
 #include "model/BaseQORData.h"
 
 class BuySpecialPackageRespondData : public BaseQORData {
-public:
+  public:
     Text realmID = std::string();
     Text playerID = std::string();
     Text currentGold = std::string();

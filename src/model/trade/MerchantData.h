@@ -6,7 +6,7 @@
 #include "model/RecordFields.h"
 
 class MerchantData : public BaseQORData {
-public:
+  public:
     // Raised on the model store as an ObjectDataEvent whose data is the new record.
     static constexpr const char* GET_MERCHANT_DATA_COMPLETE = "getMerchantDataComplete";
 

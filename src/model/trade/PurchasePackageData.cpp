@@ -14,7 +14,9 @@ const FieldTable& PurchasePackageData::fieldTable() const {
     FieldDescriptor store;
     store.name = "storePackage";
     store.kind = FieldKind::Fields;
-    store.setList = [](Record& r, const FieldList& list) { static_cast<PurchasePackageData&>(r).setStorePackage(list); };
+    store.setList = [](Record& r, const FieldList& list) {
+        static_cast<PurchasePackageData&>(r).setStorePackage(list);
+    };
     static const FieldTable table(
         BaseQORData::headFieldTable(),
         {

@@ -6,7 +6,7 @@
 #include "model/BaseQORData.h"
 
 class PurchasePackageData : public BaseQORData {
-public:
+  public:
     FieldList specialPackages;
     const FieldList& storePackage() const { return storePackage_; }
     // Stores the rows sorted ascending by packageID compared as text, code by code (upper-case
@@ -19,6 +19,6 @@ public:
 
     const FieldTable& fieldTable() const override;
 
-private:
+  private:
     FieldList storePackage_;
 };

@@ -5,6 +5,7 @@
 #include "model/BaseQORData.h"
 
 // Every field of the record's own, in declared order.
+// clang-format off
 #define PURCHASE_SOCKET_FIELDS(F) \
     F(realmID) F(playerID) F(oldItemID) F(newItemID) F(newItemTempID) F(newItemName) F(itemType) \
     F(indicator) F(gender) F(classAllowed) F(level) F(quality) F(phyAttAdd) F(phyDefAdd) F(magAttAdd) \
@@ -14,9 +15,10 @@
     F(setPhyAttAdd) F(setPhyDefAdd) F(setMagAttAdd) F(setMagDefAdd) F(setCritical) F(setPhyAttPercent) \
     F(setPhyDefPercent) F(setMagAttPercent) F(setMagDefPercent) F(xLoc) F(yLoc) F(numDragonBall) \
     F(dragonBallItemID) F(dragonBallItemQuantity)
+// clang-format on
 
 class PurchaseSocketData : public BaseQORData {
-public:
+  public:
 #define PURCHASE_SOCKET_MEMBER(name) Text name = std::string();
     PURCHASE_SOCKET_FIELDS(PURCHASE_SOCKET_MEMBER)
 #undef PURCHASE_SOCKET_MEMBER

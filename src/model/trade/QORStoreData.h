@@ -14,7 +14,7 @@ class PurchasePackageData;
 class BuySpecialPackageRespondData;
 
 class QORStoreData : public BaseQORData {
-public:
+  public:
     static constexpr const char* ON_GET_PURCHASE_PACKAGE_DATA_COMPLETE = "onGetPurchasePackageDataComplete";
     static constexpr const char* ON_BUY_SPECIAL_PACKAGE_RESPOND = "onBuySpecialPackageRespond";
     static constexpr const char* ON_SEND_PURCHASE_PAKCKAGE_TO_GOOGLE = "onSendPurchasePackageToGoogle";
@@ -35,7 +35,7 @@ public:
     const Text& currentPurchaseData() const { return currentPurchaseData_; }
     void setCurrentPurchaseData(Text packageId);
 
-private:
+  private:
     std::shared_ptr<PurchasePackageData> purchasePackageData_;
     std::shared_ptr<BuySpecialPackageRespondData> buySpecialPackageRespondData_;
     Text currentPurchaseData_;

@@ -6,6 +6,7 @@
 #include "model/BaseQORData.h"
 
 // Every field of the record's own, in declared order.
+// clang-format off
 #define UPGRADE_ITEM_FIELDS(F) \
     F(itemId) F(socketMoney) F(socketShard) F(socketDragonBall) F(socketChance) F(levelMoney) F(levelShard) \
     F(levelDragonBall) F(levelChance) F(lvlItemTempId) F(lvlItemDownloadId) F(lvlItemName) F(lvlItemType) \
@@ -19,9 +20,10 @@
     F(qualityMagicAttackAdd) F(qualityMagicDefAdd) F(qualityPhyAttackPercent) F(qualityPhyDefPercent) \
     F(qualityMagicAttackPercent) F(qualityMagicDefPercent) F(qualityXpPercent) F(qualityHpPercent) \
     F(qualityCritical) F(qualityPriceGameBuy) F(qualityPriceGameSell)
+// clang-format on
 
 class UpgradeItemData : public BaseQORData {
-public:
+  public:
 #define UPGRADE_ITEM_MEMBER(name) Text name = std::string();
     UPGRADE_ITEM_FIELDS(UPGRADE_ITEM_MEMBER)
 #undef UPGRADE_ITEM_MEMBER

@@ -5,6 +5,7 @@
 #include "model/BaseQORData.h"
 
 // Every field of the record's own, in declared order.
+// clang-format off
 #define UPGRADE_ITEM_RESPOND_FIELDS(F) \
     F(realmId) F(playerId) F(currentGold) F(crystalItemId) F(currentCrystal) F(dragonBallItemId) \
     F(currentDragonBall) F(oldItemId) F(newItemId) F(newItemTempId) F(newItemName) F(itemType) F(indicator) \
@@ -14,9 +15,10 @@
     F(priceRealBuy) F(priceRealSell) F(tradeIndicator) F(gem1SlotId) F(gem2SlotId) F(gem3SlotId) \
     F(itemSetName) F(setPhyAttAdd) F(setPhyDefAdd) F(setMagicAttAdd) F(setMagicDefAdd) F(setCritical) \
     F(setPhyAttPercent) F(setPhyDefPercent) F(setMagicAttPercent) F(setMagicDefPercent) F(xLoc) F(yLoc)
+// clang-format on
 
 class UpgradeItemRespondData : public BaseQORData {
-public:
+  public:
 #define UPGRADE_ITEM_RESPOND_MEMBER(name) Text name = std::string();
     UPGRADE_ITEM_RESPOND_FIELDS(UPGRADE_ITEM_RESPOND_MEMBER)
 #undef UPGRADE_ITEM_RESPOND_MEMBER

@@ -1,5 +1,4 @@
 #include "control/blacksmith/BlacksmithCommand.h"
-
 #include "model/trade/AddGemData.h"
 #include "model/trade/PurchaseSocketData.h"
 #include "model/trade/UpgradeItemData.h"
@@ -7,7 +6,7 @@
 #include "unit/src/control/merchant/TradeFixture.h"
 
 class BlacksmithCommandTest : public TradeFixture {
-protected:
+  protected:
     void SetUp() override {
         TradeFixture::SetUp();
         command.setPost(recorder());
@@ -95,15 +94,18 @@ std::vector<ResultCase> resultCases() {
         {BlacksmithCommand::UPGRADE_ENTRY, [](BlacksmithCommand& c) { c.upgradeItem("100000042", "Q"); },
          MainData::UPDATE_UPGRADE_ITEM_RESPOND_DATA, [&s] { return s.upgradeItemRespondData(); }, "newItemId",
          [&s] { return s.upgradeItemRespondData()->newItemId; }},
-        {BlacksmithCommand::PURCHASE_SOCKET_ENTRY, [](BlacksmithCommand& c) { c.purchaseSocket("100000042"); },
-         MainData::UPDATE_PURCHASE_SOCKET_DATA, [&s] { return s.purchaseSocketData(); }, "newItemID",
+        {BlacksmithCommand::PURCHASE_SOCKET_ENTRY,
+         [](BlacksmithCommand& c) { c.purchaseSocket("100000042"); }, MainData::UPDATE_PURCHASE_SOCKET_DATA,
+         [&s] { return s.purchaseSocketData(); }, "newItemID",
          [&s] { return s.purchaseSocketData()->newItemID; }},
-        {BlacksmithCommand::ADD_GEM_ENTRY, [](BlacksmithCommand& c) { c.addGem("100000042", "200000007", "01"); },
+        {BlacksmithCommand::ADD_GEM_ENTRY,
+         [](BlacksmithCommand& c) { c.addGem("100000042", "200000007", "01"); },
          MainData::UPDATE_ADD_GEM_DATA, [&s] { return s.addGemData(); }, "newItemId",
          [&s] { return s.addGemData()->newItemId; }},
         {BlacksmithCommand::REPLACE_GEM_ENTRY,
-         [](BlacksmithCommand& c) { c.replaceGem("100000042", "200000007", "01"); }, MainData::UPDATE_REPLACE_GEM_DATA,
-         [&s] { return s.replaceGemData(); }, "newItemId", [&s] { return s.replaceGemData()->newItemId; }},
+         [](BlacksmithCommand& c) { c.replaceGem("100000042", "200000007", "01"); },
+         MainData::UPDATE_REPLACE_GEM_DATA, [&s] { return s.replaceGemData(); }, "newItemId",
+         [&s] { return s.replaceGemData()->newItemId; }},
     };
 }
 
@@ -129,13 +131,16 @@ TEST_F(BlacksmithCommandTest, ResultRepliesRefillTheOneRecordAndRaiseItsEventOnc
 
 TEST_F(BlacksmithCommandTest, FieldsTheLayoutLacksKeepThePreviousReplysValue) {
     command.upgradeItem("100000042", "L");
-    answer(replyFor(BlacksmithCommand::UPGRADE_ENTRY,
-                    {{"respond", "0"}, {"currentGold", "900"}, {"xLoc", "3"}, {"newItemName", "Steel Plate"}}));
+    answer(
+        replyFor(BlacksmithCommand::UPGRADE_ENTRY,
+                 {{"respond", "0"}, {"currentGold", "900"}, {"xLoc", "3"}, {"newItemName", "Steel Plate"}}));
     // A server whose layout stops after the balances.
     useDocument([](pugi::xml_document& doc) {
         pugi::xml_node entry = doc.child("data").child("dataConfig").child("upgradeItemData");
         entry.child("lengthArray").text().set("3,8,4,1,3,10,10");
-        entry.child("varNameArray").text().set("commandId,timeStamp,messLength,respond,realmId,playerId,currentGold");
+        entry.child("varNameArray")
+            .text()
+            .set("commandId,timeStamp,messLength,respond,realmId,playerId,currentGold");
     });
     sent.clear();
     command.upgradeItem("100000042", "L");
@@ -149,10 +154,9 @@ TEST_F(BlacksmithCommandTest, FieldsTheLayoutLacksKeepThePreviousReplysValue) {
 
 TEST_F(BlacksmithCommandTest, RefusedUpgradeStillCarriesTheBalances) {
     command.upgradeItem("100000042", "L");
-    answer(replyFor(BlacksmithCommand::UPGRADE_ENTRY, {{"respond", "1"},
-                                                       {"currentGold", "120"},
-                                                       {"currentCrystal", "4"},
-                                                       {"currentDragonBall", "0"}}));
+    answer(replyFor(
+        BlacksmithCommand::UPGRADE_ENTRY,
+        {{"respond", "1"}, {"currentGold", "120"}, {"currentCrystal", "4"}, {"currentDragonBall", "0"}}));
     const auto r = store().upgradeItemRespondData();
     EXPECT_EQ(r->respond(), "1");
     EXPECT_EQ(r->currentGold, "120");

@@ -1,6 +1,5 @@
-#include "control/merchant/MerchantCommand.h"
-
 #include "TradeFixture.h"
+#include "control/merchant/MerchantCommand.h"
 #include "event/ObjectDataEvent.h"
 #include "model/character/ProfileAndInventoryData.h"
 #include "model/home/HomeData.h"
@@ -24,7 +23,7 @@ std::string row(const std::string& temp, const std::string& name, const std::str
 }  // namespace
 
 class MerchantCommandTest : public TradeFixture {
-protected:
+  protected:
     void SetUp() override {
         TradeFixture::SetUp();
         command.setPost(recorder());
@@ -52,7 +51,13 @@ TEST_F(MerchantCommandTest, FramesAreByteExact) {
     const std::vector<Case> cases = {
         {"pick axes of a warrior", [&] { command.getItemListData("WK"); }, list, head("701", "000F") + "WK"},
         {"potions for all classes", [&] { command.getItemListData("A2"); }, list, head("701", "000F") + "A2"},
-        {"five potions", [&] { command.buyItem("10023" "05"); }, buy, head("702", "0014") + "1002305"},
+        {"five potions",
+         [&] {
+             command.buyItem(
+                 "10023"
+                 "05");
+         },
+         buy, head("702", "0014") + "1002305"},
         {"identity and payload of 26 characters", [&] { command.buyItem("ABCDEFGHIJKLM"); }, buy,
          head("702", "001A") + "ABCDEFGHIJKLM"},
     };
@@ -185,10 +190,12 @@ TEST_F(MerchantCommandTest, GoldIsTakenOnlyFromAWholeNumberThatArrivedWhole) {
     const size_t cutAt = replyFor(MerchantCommand::BUY_ENTRY, {}).size() - 5;
     const std::vector<Case> cases = {
         {"letters", replyFor(MerchantCommand::BUY_ENTRY, {{"respond", "0"}, {"currentGold", "12x4"}})},
-        {"a negative amount", replyFor(MerchantCommand::BUY_ENTRY, {{"respond", "0"}, {"currentGold", "-5"}})},
+        {"a negative amount",
+         replyFor(MerchantCommand::BUY_ENTRY, {{"respond", "0"}, {"currentGold", "-5"}})},
         {"an empty amount", replyFor(MerchantCommand::BUY_ENTRY, {{"respond", "0"}})},
         {"a reply cut inside the amount",
-         replyFor(MerchantCommand::BUY_ENTRY, {{"respond", "0"}, {"currentGold", "1234567"}}).substr(0, cutAt)},
+         replyFor(MerchantCommand::BUY_ENTRY, {{"respond", "0"}, {"currentGold", "1234567"}})
+             .substr(0, cutAt)},
     };
     for (const Case& c : cases) {
         store().homeData()->gold = "500";

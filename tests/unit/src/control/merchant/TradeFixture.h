@@ -28,7 +28,7 @@
 #include "view/window/WindowLayer.h"
 
 class TradeFixture : public ArtFixture {
-protected:
+  protected:
     // One frame handed to the transport.
     struct Sent {
         std::string address;
@@ -145,7 +145,8 @@ protected:
 
     // A reply in the fixed fields of the entry (no repeated group): each value padded with blanks to
     // its width, absent fields blank; the reply ends after the last field when cutAfter is given.
-    static std::string replyFor(const std::string& entryName, const std::map<std::string, std::string>& values,
+    static std::string replyFor(const std::string& entryName,
+                                const std::map<std::string, std::string>& values,
                                 const std::string& cutAfter = {}) {
         const DataConfigEntry entry = CommandSender::entry(entryName);
         std::string out;

@@ -1,11 +1,10 @@
-#include "control/qorStore/PurchaseServerCommand.h"
-
 #include <nlohmann/json.hpp>
 
+#include "control/qorStore/PurchaseServerCommand.h"
 #include "unit/src/control/merchant/TradeFixture.h"
 
 class PurchaseServerCommandTest : public TradeFixture {
-protected:
+  protected:
     struct Posted {
         std::string address;
         RequestBody body;
@@ -13,9 +12,10 @@ protected:
     };
     void SetUp() override {
         TradeFixture::SetUp();
-        command.setPost([this](const std::string& address, const RequestBody& body, HTTPRequest::Callback cb) {
-            posted.push_back({address, body, std::move(cb)});
-        });
+        command.setPost(
+            [this](const std::string& address, const RequestBody& body, HTTPRequest::Callback cb) {
+                posted.push_back({address, body, std::move(cb)});
+            });
     }
     PurchaseServerCommand command;
     std::vector<Posted> posted;
@@ -34,7 +34,8 @@ TEST_F(PurchaseServerCommandTest, BothExchangesPostTheirFormFieldsToTheLocations
                                                     {"playerID", "0000000005"},
                                                     {"signedData", "{\"orders\":[]}"},
                                                     {"signature", "c2ln&="}}));
-    posted[0].reply(ReplyValue::reply(R"({"status":0,"nonce":"N1","realmID":"SG1","playerID":"0000000005"})"));
+    posted[0].reply(
+        ReplyValue::reply(R"({"status":0,"nonce":"N1","realmID":"SG1","playerID":"0000000005"})"));
     ASSERT_EQ(nonces.size(), 1u);
     EXPECT_TRUE(nonces[0].granted);
     EXPECT_EQ(nonces[0].nonce, "N1");
@@ -56,11 +57,13 @@ TEST_F(PurchaseServerCommandTest, NonceRepliesAreGrantedOnlyWhenWholeTypedAndThe
         {"status false", "{\"status\":false," + own + "}", true, false},
         {"status null", "{\"status\":null," + own + "}", true, false},
         {"no status", "{" + own + "}", true, false},
-        {"another player", R"({"status":0,"nonce":"N1","realmID":"SG1","playerID":"0000000006"})", true, false},
-        {"no nonce", R"({"status":0,"realmID":"SG1","playerID":"0000000005"})", true, false},
-        {"a nonce that is a number", R"({"status":0,"nonce":7,"realmID":"SG1","playerID":"0000000005"})", false,
+        {"another player", R"({"status":0,"nonce":"N1","realmID":"SG1","playerID":"0000000006"})", true,
          false},
-        {"a player id that is a number", R"({"status":0,"nonce":"N1","realmID":"SG1","playerID":5})", false, false},
+        {"no nonce", R"({"status":0,"realmID":"SG1","playerID":"0000000005"})", true, false},
+        {"a nonce that is a number", R"({"status":0,"nonce":7,"realmID":"SG1","playerID":"0000000005"})",
+         false, false},
+        {"a player id that is a number", R"({"status":0,"nonce":"N1","realmID":"SG1","playerID":5})", false,
+         false},
         {"a list", "[0]", false, false},
         {"a bare number", "0", false, false},
         {"not JSON", "<html>502</html>", false, false},
@@ -120,14 +123,25 @@ TEST_F(PurchaseServerCommandTest, PurchaseInformationIsReadTwiceAndEveryOrderCou
         return nlohmann::json{{"signed", signedText}, {"signature", "SIG"}}.dump();
     };
     const std::vector<Case> cases = {
-        {"two orders", info(R"({"orders":[{"notificationId":"a1"},{"notificationId":"b2"}]})"), true, {"a1", "b2"}, 2},
+        {"two orders",
+         info(R"({"orders":[{"notificationId":"a1"},{"notificationId":"b2"}]})"),
+         true,
+         {"a1", "b2"},
+         2},
         {"no orders", info(R"({"orders":[]})"), true, {}, 0},
         {"no order list", info(R"({"nonce":1})"), true, {}, 0},
-        {"an order without an id, one with a number id", info(R"({"orders":[{},{"notificationId":5},"x"]})"), true,
-         {}, 3},
+        {"an order without an id, one with a number id",
+         info(R"({"orders":[{},{"notificationId":5},"x"]})"),
+         true,
+         {},
+         3},
         {"orders that are no list", info(R"({"orders":{"notificationId":"a1"}})"), false, {}, 0},
         {"signed that is no JSON", info("not json"), false, {}, 0},
-        {"signed that is an object, not a text", R"({"signed":{"orders":[]},"signature":"SIG"})", false, {}, 0},
+        {"signed that is an object, not a text",
+         R"({"signed":{"orders":[]},"signature":"SIG"})",
+         false,
+         {},
+         0},
         {"not JSON at all", "}{", false, {}, 0},
     };
     for (const Case& c : cases) {
@@ -140,7 +154,8 @@ TEST_F(PurchaseServerCommandTest, PurchaseInformationIsReadTwiceAndEveryOrderCou
 }
 
 TEST_F(PurchaseServerCommandTest, ReceiptsNeverReachTheLog) {
-    command.sendReceipt("SECRET-RECEIPT", "SECRET-SIGNATURE", [](const PurchaseServerCommand::VerifyReply&) {});
+    command.sendReceipt("SECRET-RECEIPT", "SECRET-SIGNATURE",
+                        [](const PurchaseServerCommand::VerifyReply&) {});
     posted.back().reply(ReplyValue::reply("not json"));
     PurchaseServerCommand::readPurchaseInfo(R"({"signed":"SECRET-RECEIPT","signature":"SECRET-SIGNATURE"})");
     EXPECT_EQ(logCount("SECRET"), 0);

@@ -1,9 +1,8 @@
-#include "control/qorStore/QORStoreCommand.h"
-
 #include <set>
 
 #include "control/MainCommand.h"
 #include "control/game/GameCommand.h"
+#include "control/qorStore/QORStoreCommand.h"
 #include "logic/QORLogic.h"
 #include "model/trade/BuySpecialPackageRespondData.h"
 #include "model/trade/PurchasePackageData.h"
@@ -43,7 +42,7 @@ std::string packageReply(const std::vector<std::string>& special, const std::vec
 }  // namespace
 
 class QORStoreCommandTest : public TradeFixture {
-protected:
+  protected:
     void SetUp() override {
         TradeFixture::SetUp();
         useDocument([](pugi::xml_document& doc) {
@@ -157,8 +156,9 @@ TEST_F(QORStoreCommandTest, NameLongerThanItsFieldIsNotSentAndTheStoreHearsARefu
 
 TEST_F(QORStoreCommandTest, PackageListFillsTheRecordSortsInAppRowsAndKeepsBlanks) {
     command.getPurchasePackage();
-    answer(packageReply({specialRow("SPECIAL002", " Gold Chest", "25000"), specialRow("SPECIAL001", "Name", "0")},
-                        {"pack_b", "Pack_a", "pack_a", "pack", "PACK_Z"}, " 0012", "3"));
+    answer(packageReply(
+        {specialRow("SPECIAL002", " Gold Chest", "25000"), specialRow("SPECIAL001", "Name", "0")},
+        {"pack_b", "Pack_a", "pack_a", "pack", "PACK_Z"}, " 0012", "3"));
     EXPECT_EQ(count(QORStoreData::ON_GET_PURCHASE_PACKAGE_DATA_COMPLETE), 1);
     const auto list = store().qorStoreData()->purchasePackageData();
     ASSERT_TRUE(list);
@@ -166,7 +166,8 @@ TEST_F(QORStoreCommandTest, PackageListFillsTheRecordSortsInAppRowsAndKeepsBlank
     EXPECT_EQ(list->specialPackages[0].textOr("packageID"), pad("SPECIAL002", 30));  // reply order, untrimmed
     EXPECT_EQ(list->specialPackages[0].textOr("packageName"), pad(" Gold Chest", 30));
     std::vector<std::string> order;
-    for (const FieldMap& row : list->storePackage()) order.push_back(QORLogic::removeWhiteSpace(row.textOr("packageID")));
+    for (const FieldMap& row : list->storePackage())
+        order.push_back(QORLogic::removeWhiteSpace(row.textOr("packageID")));
     EXPECT_EQ(order, (std::vector<std::string>{"PACK_Z", "Pack_a", "pack", "pack_a", "pack_b"}));
     EXPECT_EQ(list->crystal, "0012");
     EXPECT_EQ(list->dragonball, "3");
@@ -195,7 +196,8 @@ TEST_F(QORStoreCommandTest, RepliesFillTheRecordTheStoreHoldsWhenTheyArrive) {
 }
 
 TEST_F(QORStoreCommandTest, BothPurchaseKindsAreReadInTheSpecialLayoutWithDecimalCounts) {
-    for (const auto& [kind, replyId] : std::vector<std::pair<bool, std::string>>{{false, "732"}, {true, "734"}}) {
+    for (const auto& [kind, replyId] :
+         std::vector<std::pair<bool, std::string>>{{false, "732"}, {true, "734"}}) {
         raised.clear();
         sent.clear();
         command.buySpecialItem("SPECIAL004", "Brannoc", kind);
