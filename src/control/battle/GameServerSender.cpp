@@ -1,35 +1,24 @@
 #include "control/battle/GameServerSender.h"
 
-#include <pugixml.hpp>
-
 #include "logic/QORLogic.h"
 #include "logic/RequestFrame.h"
 #include "model/MainData.h"
 #include "model/login/LoginData.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Log.h"
-#include "request/MainRequest.h"
 
 namespace {
 
-void postWithMainRequest(const std::string& address, const std::string& frame,
-                         HTTPRequest::Callback callback) {
-    // The request goes on by itself and calls back even when nobody holds it.
-    MainRequest request;
-    request.sendRequest_Post(address, frame, std::move(callback));
-}
-
 // The sign-in record's game server address; none when sign-in gave no host.
 std::string gameServerAddress() {
-    std::string address =
-        QORLogic::removeWhiteSpace(MainData::getInstance().loginData()->gameServerAddress.value_or(""));
+    const std::string address = CommandSender::gameServerAddress();
     return address == "http://" ? std::string() : address;
 }
 
 }  // namespace
 
 GameServerSender::GameServerSender(std::string owner)
-    : owner_(std::move(owner)), self_(std::make_shared<GameServerSender*>(this)) {
+    : owner_(owner), sender_(std::move(owner)), self_(std::make_shared<GameServerSender*>(this)) {
     // The loop must outlive this sender (a refused request's failure is posted on it): making sure it
     // exists now makes it be destroyed after the registry that holds the command.
     (void)qor::EventLoop::main();
@@ -39,10 +28,7 @@ GameServerSender::~GameServerSender() { *self_ = nullptr; }
 
 void GameServerSender::setPost(Post post) { post_ = std::move(post); }
 
-DataConfigEntry GameServerSender::entry(std::string_view name) {
-    auto doc = MainData::getInstance().init();
-    return DataConfigEntry::read(doc ? doc->document_element() : pugi::xml_node(), name);
-}
+DataConfigEntry GameServerSender::entry(std::string_view name) { return CommandSender::entry(name); }
 
 FieldMap GameServerSender::parse(std::string_view entryName, const ReplyValue& reply, bool hexCounts) {
     return entry(entryName).parse(reply.isIOError() ? std::string_view() : std::string_view(reply.text),
@@ -84,14 +70,13 @@ void GameServerSender::send(const std::string& entryName, const std::string& pay
 
 std::string GameServerSender::playerFrame(const std::string& commandId, const std::string& payload,
                                           Frame frame) {
+    if (frame == Frame::Standard) return CommandSender::playerFrame(commandId, payload);
     const std::shared_ptr<LoginData> login = MainData::getInstance().loginData();
     RequestFrame request;
     request.commandId = commandId;
-    request.realmId = login->realmId.value_or("");
-    request.pCharId = login->pCharId.value_or("");
     request.hashKey = login->hashKey.value_or("");
     request.payload = payload;
-    request.withoutIdentity = frame == Frame::WithoutIdentity;
+    request.withoutIdentity = true;
     return request.build();
 }
 
@@ -101,6 +86,10 @@ void GameServerSender::post(const std::string& address, const std::string& frame
         failLater(std::move(handler), what, "no address");
         return;
     }
-    const Post& poster = post_ ? post_ : Post(postWithMainRequest);
-    poster(address, frame, guarded(std::move(handler)));
+    if (post_) {
+        post_(address, frame, guarded(std::move(handler)));
+        return;
+    }
+    // The shared sender posts with a new MainRequest and drops the reply once this command is gone.
+    sender_.post(address, frame, guarded(std::move(handler)), what.c_str());
 }

@@ -1,9 +1,9 @@
-// GameServerSender: the game-server request road that the battle, arena, player-search and revive
-// requests share, so that no command carries a copy of it: the request's dataConfig entry from the
-// start-up document, the frame built by RequestFrame from the sign-in record (the standard frame,
-// or the short one without the player's identity), the post with one new MainRequest to the game
-// server address followed by the entry's request link, and the reply cut by the entry's layout.
-// A reply reaches its handler only while this sender lives; a request that cannot leave (no entry,
+// GameServerSender: the game-server request road of the battle, arena and player-search requests.
+// It stands on the shared CommandSender (the dataConfig entries, the standard frame built by
+// RequestFrame from the sign-in record, the post with one new MainRequest whose reply is dropped once
+// the command is gone) and adds what these requests need: the short frame without the player's
+// identity, the post to the game server address followed by the entry's request link, the reply cut
+// by the entry's layout, and a test seam for the transport. A request that cannot leave (no entry,
 // no game server address) is logged and its handler gets the transport's failure on a later turn,
 // never inside the call. Each command owns one. Main thread only.
 #pragma once
@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "control/game/CommandSender.h"
 #include "logic/DataConfigEntry.h"
 #include "logic/FieldMap.h"
 #include "request/HTTPRequest.h"
@@ -66,6 +67,7 @@ class GameServerSender {
     HTTPRequest::Callback guarded(Handler handler) const;
 
     std::string owner_;
+    CommandSender sender_;  // the shared post road, entries and standard frame
     Post post_;
     std::shared_ptr<GameServerSender*> self_;
 };
