@@ -180,8 +180,8 @@ def glow_frame(letter, cls, female):
         shapes.append((x, y, w, h))
     out = ""
     for (ex, ey, ew, eh) in shapes:
-        out += ('<ellipse x="%s" y="%s" w="%s" h="%s" fill="%s" fillAlpha="0.22" stroke="%s" strokeWidth="3" '
-                'strokeAlpha="0.9"><glow color="%s" blur="14" strength="2"/></ellipse>'
+        out += ('<ellipse x="%s" y="%s" w="%s" h="%s" fill="%s" fillAlpha="0.08" stroke="%s" strokeWidth="2" '
+                'strokeAlpha="0.75"><glow color="%s" blur="12" strength="1.5"/></ellipse>'
                 % (f(ex), f(ey), f(ew), f(eh), GLOW_COLOR, GLOW_COLOR, GLOW_COLOR))
     return '<frame label="%s%s">%s</frame>' % (cls, "F" if female else "M", out)
 
@@ -235,8 +235,6 @@ def home_background():
     out.append(ellipse(90, 690, 460, 70, "#3B4F38", ' fillAlpha="0.9"'))
     out.append(ellipse(120, 700, 400, 46, "#4A6244", ' fillAlpha="0.7"'))
     # a soft light behind the figure
-    out.append(with_filter(ellipse(150, 250, 340, 520, "#C9A14A", ' fillAlpha="0.06"'),
-                           '<glow color="#C9A14A" blur="40" strength="1" alpha="0.3"/>'))
     out.append("</group>")
     return "".join(out)
 
@@ -261,7 +259,6 @@ def home_screen():
 def full_character():
     return ('<symbol class="_FullCharacter" type="sprite">'
             '<rect name="backdrop" w="640" h="960" gradient="#0E1628,#04060C" fillAlpha="0.96"/>'
-            + ellipse(70, 220, 500, 700, "#C9A14A", ' fillAlpha="0.08"')
             + '<text name="hint" x="20" y="24" w="600" h="34" size="20" align="center" color="#B8C0D8">'
               'Tap to close</text></symbol>')
 
