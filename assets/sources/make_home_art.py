@@ -11,7 +11,7 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "lib", "swfList", "home.xml")
 
-FIG_W, FIG_H = 300, 460
+FIG_W, FIG_H = 400, 460
 CX = FIG_W / 2
 
 CLASSES = {
@@ -197,17 +197,61 @@ def marker_symbol(cls_name):
                rect(0, 0, 30, 30, "#FFFFFF", 6, "#C9A14A", 1, ' fillAlpha="0.85"')))
 
 
+# The slot pictures are item tiles (BIG_TILE units square); each slot's layer stands on its anchor,
+# in two columns beside the body, at the anchor's scale.
+BIG_TILE = 160
+TILE_SCALE = 0.4
+LEFT_COLUMN = ["helm", "bodyAmour", "gauntlet", "legging", "boots"]
+RIGHT_COLUMN = ["neckLace", "leftWeapon", "rightWeapon", "leftRing"]
+
+
+def anchors():
+    spots = {}
+    for i, slot in enumerate(LEFT_COLUMN):
+        spots[slot] = (6, 40 + 78 * i)
+    for i, slot in enumerate(RIGHT_COLUMN):
+        spots[slot] = (FIG_W - 6 - BIG_TILE * TILE_SCALE, 40 + 78 * i)
+    spots["rightRing"] = spots["leftRing"]
+    return spots
+
+
+def slot_frames():
+    out = ""
+    size = BIG_TILE * TILE_SCALE
+    for slot, (x, y) in anchors().items():
+        if slot == "rightRing":
+            continue
+        out += rect(x - 2, y - 2, size + 4, size + 4, "#0E1426", 8, "#C9A14A", 1.5, ' fillAlpha="0.55" strokeAlpha="0.6"')
+    return '<symbol class="_CharacterSlotFrames" type="sprite">%s</symbol>' % out
+
+
+def layer_anchors():
+    """Anchors of the seven slots whose pictures keep their place in their layer; the rings and
+    the necklace go to their markers instead."""
+    out = ""
+    for slot, (x, y) in anchors().items():
+        if slot in ("leftRing", "rightRing", "neckLace"):
+            continue
+        out += ('<rect name="%s" x="%s" y="%s" w="%d" h="%d" scaleX="%s" scaleY="%s" fill="#FF00FF" fillAlpha="0"/>'
+                % (slot, f(x), f(y), BIG_TILE, BIG_TILE, f(TILE_SCALE), f(TILE_SCALE)))
+    return '<group name="layerAnchors" visible="false">%s</group>' % out
+
+
 def character_symbol():
     parts = []
     for cls in "DRW":
         for female in (True, False):
             name = CLASSES[cls][0] + ("Female" if female else "Male")
-            parts.append('<group name="%s">%s</group>' % (name, body(cls, female)))
+            parts.append('<group name="%s"><instance class="_CharacterSlotFrames"/>%s</group>'
+                         % (name, body(cls, female)))
     parts.append('<group name="rip">%s</group>' % tombstone())
+    parts.append(layer_anchors())
     glows = "".join('<instance name="%s" class="_CharacterGlow%s"/>' % (l, l) for l in "ABCDEHIJ")
     parts.append('<group name="itemGlow">%s</group>' % glows)
-    parts.append('<instance name="neckLaceSlot" class="_NeckLaceSlot" x="%s" y="128"/>' % f(CX - 15))
-    parts.append('<instance name="ringSlot" class="_RingSlot" x="%s" y="276"/>' % f(CX - 62 - 37))
+    neck = anchors()["neckLace"]
+    ring = anchors()["leftRing"]
+    parts.append('<instance name="neckLaceSlot" class="_NeckLaceSlot" x="%s" y="%s"/>' % (f(neck[0] + 11), f(neck[1] + 6)))
+    parts.append('<instance name="ringSlot" class="_RingSlot" x="%s" y="%s"/>' % (f(ring[0] + 11), f(ring[1] + 6)))
     return '<symbol class="_Character" type="sprite">%s</symbol>' % "".join(parts)
 
 
@@ -241,7 +285,7 @@ def home_background():
 
 def markers():
     spots = {
-        "characterPosition": (155, 236),
+        "characterPosition": (100, 236),
         "topMenuPosition": (0, 0),
         "characterTabPosition": (0, 0),
         "logTabPosition": (0, 120),
@@ -271,7 +315,7 @@ def user_notification():
 
 
 def main():
-    symbols = [marker_symbol("_NeckLaceSlot"), marker_symbol("_RingSlot")]
+    symbols = [marker_symbol("_NeckLaceSlot"), marker_symbol("_RingSlot"), slot_frames()]
     symbols += [glow_symbol(l) for l in "ABCDEHIJ"]
     symbols += [character_symbol(), home_screen(), full_character(), user_notification()]
     text = ('<?xml version="1.0" encoding="utf-8"?>\n'

@@ -84,6 +84,13 @@ Character::Character(bool useWhiteBackgroundSlot) : useWhiteBackgroundSlot_(useW
     for (size_t i = 0; i < LAYER_ORDER.size(); ++i) {
         layers_[i] = std::make_shared<qor::Sprite>();
         layers_[i]->setName(std::string(LAYER_ORDER[i]) + "Container");
+        // The art may stand a slot's layer on an anchor of its own (pictures drawn smaller than the
+        // figure); without one the layer covers the figure from its origin.
+        if (auto anchor = art_->findByPath(std::string(LAYER_ANCHORS) + "." + LAYER_ORDER[i])) {
+            layers_[i]->setPosition(anchor->x(), anchor->y());
+            layers_[i]->setScaleX(anchor->scaleX());
+            layers_[i]->setScaleY(anchor->scaleY());
+        }
         addChild(layers_[i]);
     }
     // Raw this: the subscription is a member and ends with the figure.

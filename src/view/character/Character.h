@@ -1,7 +1,7 @@
 // Character: the layered figure of a character. It owns its art "_Character" (the six bodies, the
-// tombstone with the name and killer texts, the quality glows by item-type letter and the ring and
-// necklace markers) and the ten slot layers stacked above that art; owners hand it one picture per
-// slot. On leaving the stage it takes the ten layers, with their pictures, off the figure. Main
+// tombstone with the name and killer texts, the quality glows by item-type letter, the ring and
+// necklace markers and optional layer anchors) and the ten slot layers stacked above that art;
+// owners hand it one picture per slot. On leaving the stage it takes the ten layers, with their pictures, off the figure. Main
 // thread only.
 #pragma once
 #include <array>
@@ -23,6 +23,8 @@ public:
     static constexpr const char* RING_SLOT = "ringSlot";
     static constexpr const char* DISPLAY_NAME = "displayName";
     static constexpr const char* KILLED_BY = "killedBy";
+    // Optional: a group of markers named by slot on which the slot layers stand.
+    static constexpr const char* LAYER_ANCHORS = "layerAnchors";
 
     // The tints of the quality glows: each replaces the colour and keeps the transparency.
     static constexpr uint32_t PURPLE_TINT = 0xFF32FF;
