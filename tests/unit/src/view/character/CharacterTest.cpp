@@ -239,3 +239,21 @@ TEST_F(CharacterTest, MissingArtGivesAnInertFigureAndLogs) {
     EXPECT_EQ(figure.layerOf(Character::LEFT_RING)->numChildren(), 1);
     EXPECT_GE(logCount("_Character"), 1);
 }
+
+TEST_F(CharacterTest, SlotLayersStandOnTheArtsAnchorsAndRingsAndNecklaceOnTheirMarkers) {
+    Character figure;
+    for (const char* slot : {Character::HELM, Character::BODY_AMOUR, Character::GAUNTLET, Character::LEGGING,
+                             Character::BOOTS, Character::LEFT_WEAPON, Character::RIGHT_WEAPON}) {
+        auto anchor = figure.art()->findByPath(std::string(Character::LAYER_ANCHORS) + "." + slot);
+        ASSERT_TRUE(anchor) << slot;
+        auto layer = figure.layerOf(slot);
+        EXPECT_EQ(layer->x(), anchor->x()) << slot;
+        EXPECT_EQ(layer->y(), anchor->y()) << slot;
+        EXPECT_EQ(layer->scaleX(), anchor->scaleX()) << slot;
+    }
+    for (const char* slot : {Character::LEFT_RING, Character::RIGHT_RING, Character::NECK_LACE}) {
+        auto layer = figure.layerOf(slot);
+        EXPECT_EQ(layer->x(), 0) << slot;
+        EXPECT_EQ(layer->scaleX(), 1) << slot;
+    }
+}

@@ -142,7 +142,7 @@ protected:
         data->xp = "50";
         data->requiredXp = "100";
         data->gold = "12500";
-        data->realmGuildId = "SG1001200";
+        data->realmGuildId = guildId;
         Text HomeData::*fields[10] = {&HomeData::helmId,    &HomeData::bodyAmourId, &HomeData::gaunttletsId,
                                       &HomeData::leggingsId, &HomeData::BootsId,    &HomeData::lRingId,
                                       &HomeData::rRingId,    &HomeData::neckLaceId, &HomeData::lWeaponId,
@@ -185,6 +185,7 @@ protected:
     }
     int windowsOpen() { return int(WindowLayer::getInstance()->windows().size()); }
 
+    std::string guildId = "SG1001200";
     ManualMainLoop loop;
     std::shared_ptr<qor::Stage> stage;
     std::shared_ptr<RecordingHomeRequests> requests;

@@ -529,3 +529,21 @@ TEST_F(HomeScreenTest, LeavingTheStageEmptiesTheStoresFigureRecords) {
     equipment->setHelmImage(std::make_shared<qor::Sprite>());
     EXPECT_EQ(home->character->layerOf(Character::HELM)->numChildren(), 0);
 }
+
+TEST_F(HomeScreenTest, GuildChatOnlyForAGuildNumberAboveZero) {
+    struct Case {
+        const char* realmGuildId;
+        bool inGuild;
+    };
+    for (const Case& c : {Case{"SG1000000", false}, Case{"SG1001200", true}, Case{"", false}, Case{"SG1", false},
+                          Case{"SG1ABCDE0", false}, Case{"SG10000", false}, Case{"SG1000010", true}}) {
+        SCOPED_TRACE(c.realmGuildId);
+        requests = std::make_shared<RecordingHomeRequests>();
+        guildId = c.realmGuildId;
+        showHome();
+        setHome({});  // nothing equipped: the gate passes at once
+        EXPECT_EQ(requests->count("getProfileAndInventory"), 1);
+        EXPECT_EQ(requests->count("getGuildChat:"), c.inGuild ? 1 : 0);
+        leaveHome();
+    }
+}
