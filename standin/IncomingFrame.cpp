@@ -61,8 +61,15 @@ bool IncomingFrame::parse(const std::string& text, const FrameRules& rules, cons
     out.payload = std::string(body.substr(std::min(idWidth, body.size())));
     if (rules.hashSlot && rules.checkHash) {
         const bool fixedOk = !rules.fixedHash.empty() && out.hash == rules.fixedHash;
-        const std::string expected = WireText::requestHash(out.timeStamp, key ? key(out.realmId, out.pCharId) : "");
-        if (!fixedOk && out.hash != expected) {
+        const std::string playerKey = key ? key(out.realmId, out.pCharId) : "";
+        const std::string expected = WireText::requestHash(out.timeStamp, playerKey);
+        bool previousOk = false;
+        int64_t seconds = 0;
+        if (rules.acceptPreviousSecond && out.timeStamp.size() == 8 &&
+            readHex(std::string_view(out.timeStamp).substr(1), seconds) && seconds > 0) {
+            previousOk = out.hash == WireText::requestHash(WireText::timeStamp(seconds - 1), playerKey);
+        }
+        if (!fixedOk && !previousOk && out.hash != expected) {
             reason = "hash '" + out.hash + "' does not match the time stamp '" + out.timeStamp + "' and the key";
             return false;
         }

@@ -18,6 +18,9 @@ struct FrameRules {
     // A hash accepted in place of the computed one ("001" for builders that pass an empty hash,
     // "000" for the sign-in frames); empty for none.
     std::string fixedHash;
+    // Also accept the hash of the second before the stamp (the generic builder hashes a stamp read
+    // just before the one it sends).
+    bool acceptPreviousSecond = true;
     // The body starts with realmId and pCharId of these widths (0 and 0 for frames without identity).
     int realmIdWidth = 3;
     int pCharIdWidth = 10;

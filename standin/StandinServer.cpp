@@ -96,7 +96,7 @@ bool StandinServer::hasEntry(const std::string& entry) const {
     return entries_.count(entry) != 0;
 }
 
-void StandinServer::handle(const std::string& entry, Handler handler) {
+void StandinServer::handle(const std::string& entry, Handler handler, const std::string& role) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = entries_.find(entry);
     if (it == entries_.end()) {
@@ -104,6 +104,30 @@ void StandinServer::handle(const std::string& entry, Handler handler) {
         return;
     }
     it->second.handler = std::move(handler);
+    it->second.role = role;
+}
+
+void StandinServer::handleGet(const std::string& prefix, GetHandler handler) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    getHandlers_.emplace_back(prefix, std::move(handler));
+}
+
+void StandinServer::delayReply(const std::string& entry, int ms) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = entries_.find(entry); it != entries_.end()) it->second.delayMs = ms < 0 ? 0 : ms;
+}
+
+bool StandinServer::delayFromOption(const std::string& option) {
+    const size_t eq = option.find('=');
+    if (eq == std::string::npos || eq == 0 || eq + 1 >= option.size()) return false;
+    const std::string entry = option.substr(0, eq);
+    if (!hasEntry(entry)) return false;
+    char* end = nullptr;
+    const std::string value = option.substr(eq + 1);
+    const long ms = std::strtol(value.c_str(), &end, 10);
+    if (!end || *end != '\0' || ms < 0 || ms > 600000) return false;
+    delayReply(entry, static_cast<int>(ms));
+    return true;
 }
 
 void StandinServer::setRules(const std::string& entry, const FrameRules& rules) {
@@ -146,6 +170,7 @@ void StandinServer::clearOverride(const std::string& entry) {
     if (auto it = entries_.find(entry); it != entries_.end()) {
         it->second.dead = false;
         it->second.forcedCode.reset();
+        it->second.delayMs = 0;
     }
 }
 
@@ -203,6 +228,8 @@ StandinServer::Outcome StandinServer::serve(const std::string& path, const std::
     IncomingFrame::KeyLookup keyLookup;
     std::optional<std::string> forced;
     bool dead = false;
+    int delayMs = 0;
+    std::string role;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         const Entry* e = pickEntry(path, body);
@@ -218,6 +245,8 @@ StandinServer::Outcome StandinServer::serve(const std::string& path, const std::
         keyLookup = keyLookup_;
         forced = e->forcedCode;
         dead = e->dead;
+        delayMs = e->delayMs;
+        role = e->role;
     }
     if (dead) {
         log("StandinServer: '" + request.entry + "' is dead; closing without a reply");
@@ -240,6 +269,12 @@ StandinServer::Outcome StandinServer::serve(const std::string& path, const std::
         return Outcome::Empty;
     }
     reply = buildReply(request.entry, fields, request.frame.commandId);
+    if (!role.empty()) {
+        auto code = fields.text.find("respond");
+        log(role + " " + request.entry + " " + request.frame.realmId + request.frame.pCharId + " " +
+            (code == fields.text.end() ? std::string("0") : code->second) + (forced ? " (forced)" : ""));
+    }
+    if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
     return Outcome::Reply;
 }
 
@@ -268,6 +303,29 @@ int StandinServer::start(int port) {
             return;
         }
         res.set_content(reply, "text/plain; charset=utf-8");
+    });
+    server->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        std::vector<std::pair<std::string, GetHandler>> handlers;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            handlers = getHandlers_;
+        }
+        for (const auto& [prefix, handler] : handlers) {
+            if (req.path.compare(0, prefix.size(), prefix) != 0) continue;
+            std::optional<File> file;
+            try {
+                file = handler(req.path);
+            } catch (const std::exception& ex) {
+                log(std::string("StandinServer: a file handler failed on '") + req.path + "': " + ex.what());
+            }
+            if (file) {
+                res.set_content(file->bytes, file->contentType.c_str());
+                return;
+            }
+            break;
+        }
+        res.status = 404;
+        res.set_content("not found", "text/plain");
     });
     int bound = -1;
     if (port == 0) {

@@ -1,8 +1,10 @@
 // StandinServer: one HTTP server on 127.0.0.1 that accepts the client's POSTed request frames on
 // the request links of the start-up document's dataConfig entries, checks each frame's hash and
 // length, hands the cut request to the handler registered for its entry, and writes the handler's
-// reply fields in the entry's fixed-width layout. Per-entry overrides force a reply code or make an
-// entry "dead" (the connection closes without a reply) for tests. Owns the listening thread.
+// reply fields in the entry's fixed-width layout, logging one line per request (role, entry, player,
+// code). Per-entry overrides force a reply code, make an entry "dead" (the connection closes without
+// a reply) or delay its replies, for tests. GET handlers serve files (pictures) under path prefixes.
+// Owns the listening thread.
 // Handlers run one at a time on the server's threads; registration and overrides may be changed from
 // any thread.
 #pragma once
@@ -35,6 +37,12 @@ class StandinServer {
 public:
     using Handler = std::function<ReplyFields(const StandinRequest&)>;
     using LogSink = std::function<void(const std::string&)>;
+    // A file served on a GET: its bytes and content type; none answers 404.
+    struct File {
+        std::string bytes;
+        std::string contentType;
+    };
+    using GetHandler = std::function<std::optional<File>(const std::string& path)>;
 
     StandinServer();
     ~StandinServer();
@@ -47,7 +55,10 @@ public:
     std::vector<std::string> entryNames() const;
     bool hasEntry(const std::string& entry) const;
 
-    void handle(const std::string& entry, Handler handler);
+    // role names the handler's role in the request log ("" logs no line).
+    void handle(const std::string& entry, Handler handler, const std::string& role = {});
+    // Serves GET requests whose path starts with prefix (registered before start()).
+    void handleGet(const std::string& prefix, GetHandler handler);
     void setRules(const std::string& entry, const FrameRules& rules);
     // Whether the entry's group counts are written in hex (the default) or decimal.
     void setHexCounts(const std::string& entry, bool hex);
@@ -58,9 +69,13 @@ public:
     // Overrides for tests: answer every request of the entry with the reply code, or not at all.
     void forceReply(const std::string& entry, const std::string& code);
     void makeDead(const std::string& entry);
+    // Answers every request of the entry only after ms milliseconds.
+    void delayReply(const std::string& entry, int ms);
     void clearOverride(const std::string& entry);
     // "ENTRY=CODE" as given to --force; false when malformed or the entry is unknown.
     bool forceFromOption(const std::string& option);
+    // "ENTRY=MS" as given to --delay; false when malformed or the entry is unknown.
+    bool delayFromOption(const std::string& option);
 
     // Binds 127.0.0.1:port (0 picks a free port) and serves on a thread of its own. Returns the bound
     // port, or -1 when the port cannot be bound or the server runs already.
@@ -75,6 +90,7 @@ public:
     int rejectedCount() const { return rejected_.load(); }
     // Where log lines go (stderr by default).
     void setLogSink(LogSink sink);
+    void log(const std::string& line) const;
 
 private:
     struct Entry {
@@ -85,20 +101,22 @@ private:
         FrameRules rules;
         bool hexCounts = true;
         Handler handler;
+        std::string role;
         std::optional<std::string> forcedCode;
         bool dead = false;
+        int delayMs = 0;
     };
     enum class Outcome { Reply, Empty, Dead };
 
     bool loadDocument(const void* doc);
     Outcome serve(const std::string& path, const std::string& body, std::string& reply);
     const Entry* pickEntry(const std::string& path, const std::string& body) const;
-    void log(const std::string& line) const;
 
     mutable std::mutex mutex_;     // guards entries_ and keyLookup_
     mutable std::mutex logMutex_;  // guards logSink_
     std::mutex handlerMutex_;   // one handler at a time
     std::map<std::string, Entry> entries_;
+    std::vector<std::pair<std::string, GetHandler>> getHandlers_;
     IncomingFrame::KeyLookup keyLookup_;
     LogSink logSink_;
     std::unique_ptr<httplib::Server> server_;

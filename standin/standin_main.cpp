@@ -3,7 +3,12 @@
 //   --init FILE       start-up document whose dataConfig entries are served (assets/init.xml by default)
 //   --force ENTRY=CODE  answer every request of ENTRY with that reply code
 //   --dead ENTRY      close every request of ENTRY without a reply
-//   --accounts FILE   the login servers' ready accounts (standin/world/accounts.txt by default)
+//   --delay ENTRY=MS  answer every request of ENTRY only after MS milliseconds
+//   --world DIR       the world's seed files: accounts.txt, items.json, characters.json
+//                     (standin/world by default)
+//   --accounts FILE   the login servers' ready accounts (DIR/accounts.txt by default)
+//   --time-scale X    world seconds per real second (1 by default): recovery, revival, the chat bot
+//   --seed N          seed of every random outcome (1 by default)
 //   --host-address A  host[:port] written into sign-in replies as the other servers' address
 //                     (127.0.0.1 and the bound port by default)
 #include <csignal>
@@ -14,14 +19,18 @@
 #include <vector>
 
 #include "standin/AccountTable.h"
+#include "standin/DownloadRole.h"
+#include "standin/GameRole.h"
 #include "standin/LoginRole.h"
 #include "standin/StandinServer.h"
+#include "standin/World.h"
 
 namespace {
 int usage(const char* why) {
     std::fprintf(stderr,
                  "qor-standin: %s\nusage: qor-standin [--port N] [--init FILE] [--force ENTRY=CODE]... "
-                 "[--dead ENTRY]... [--accounts FILE] [--host-address HOST:PORT]\n",
+                 "[--dead ENTRY]... [--delay ENTRY=MS]... [--world DIR] [--accounts FILE] [--time-scale X] [--seed N] "
+                 "[--host-address HOST:PORT]\n",
                  why);
     return 2;
 }
@@ -30,7 +39,10 @@ int usage(const char* why) {
 int main(int argc, char** argv) {
     int port = 0;
     std::string init = std::string(QOR_SOURCE_DIR) + "/assets/init.xml";
-    std::string accountsFile = std::string(QOR_SOURCE_DIR) + "/standin/world/accounts.txt";
+    std::string worldDir = std::string(QOR_SOURCE_DIR) + "/standin/world";
+    std::string accountsFile;
+    standin::World::Options worldOptions;
+    std::vector<std::string> delayed;
     std::string hostAddress;
     std::vector<std::string> forced, dead;
     for (int i = 1; i < argc; ++i) {
@@ -52,6 +64,21 @@ int main(int argc, char** argv) {
             hostAddress = argv[++i];
         } else if (arg == "--dead" && hasValue) {
             dead.emplace_back(argv[++i]);
+        } else if (arg == "--delay" && hasValue) {
+            delayed.emplace_back(argv[++i]);
+        } else if (arg == "--world" && hasValue) {
+            worldDir = argv[++i];
+        } else if (arg == "--time-scale" && hasValue) {
+            char* end = nullptr;
+            const double scale = std::strtod(argv[++i], &end);
+            if (!end || *end != '\0' || !(scale > 0) || scale > 1e6)
+                return usage("--time-scale takes a number above 0");
+            worldOptions.timeScale = scale;
+        } else if (arg == "--seed" && hasValue) {
+            char* end = nullptr;
+            const unsigned long seed = std::strtoul(argv[++i], &end, 10);
+            if (!end || *end != '\0') return usage("--seed takes a whole number");
+            worldOptions.seed = static_cast<uint32_t>(seed);
         } else {
             return usage(("unknown or incomplete option '" + arg + "'").c_str());
         }
@@ -68,19 +95,29 @@ int main(int argc, char** argv) {
     // The login entries first: those of the start-up document, when it has them, win.
     server.loadInit(std::string(QOR_SOURCE_DIR) + "/standin/world/login_entries.xml");
     if (!server.loadInit(init)) return 1;
-    standin::AccountTable accounts;
+    standin::World world(worldOptions);
     std::string reason;
-    if (!accounts.loadFile(accountsFile, reason)) {
-        std::fprintf(stderr, "qor-standin: %s; pass a readable file with --accounts\n", reason.c_str());
+    if (!world.loadDirectory(worldDir, accountsFile, reason)) {
+        std::fprintf(stderr, "qor-standin: %s; pass readable seed files with --world or --accounts\n",
+                     reason.c_str());
         return 1;
     }
+    standin::AccountTable& accounts = world.accounts();
     pugi::xml_document initDoc;
     initDoc.load_file(init.c_str());
     standin::LoginRole login(accounts);
     login.install(server, initDoc.child("data").child_value("versionCode"));
+    standin::GameRole game(world);
+    game.install(server);
+    standin::DownloadRole download(world);
+    download.install(server);
     for (const std::string& option : forced) {
         if (!server.forceFromOption(option))
             return usage(("--force needs ENTRY=CODE with a known entry: " + option).c_str());
+    }
+    for (const std::string& option : delayed) {
+        if (!server.delayFromOption(option))
+            return usage(("--delay needs ENTRY=MS with a known entry: " + option).c_str());
     }
     for (const std::string& entry : dead) {
         if (!server.hasEntry(entry)) return usage(("--dead names an unknown entry: " + entry).c_str());
@@ -91,6 +128,14 @@ int main(int argc, char** argv) {
     login.setServerAddress(hostAddress.empty() ? "127.0.0.1:" + std::to_string(bound) : hostAddress);
     std::printf("qor-standin listening on 127.0.0.1:%d\n", bound);
     std::printf("qor-standin: %zu ready accounts\n", accounts.size());
+    for (const standin::Account& a : accounts.all()) {
+        const auto c = world.character(a.realmId, a.pCharId);
+        std::string state;
+        if (c && c->dead) state = "  (spirit mode, killed by " + c->killedByName + ")";
+        else if (c && !c->combatStatus.empty()) state = "  (in a fight, combat status " + c->combatStatus + ")";
+        else if (c && c->justLevelledUp) state = "  (just levelled up)";
+        std::printf("  %-28s %s%s\n", a.email.c_str(), a.charName.c_str(), state.c_str());
+    }
     std::fflush(stdout);
 
     int received = 0;

@@ -1,14 +1,16 @@
 // GameCommand: the command of sign-in, registration, home information, mines, hunt, engage and
-// leaderboard requests, the generic sender, and the wall and party-list requests. This half holds
-// the sign-in (e-mail, social and automatic social) and the registration requests: it saves the
-// typed address and password to the cookie, posts the frames to the login servers of the
-// configured location and fills the sign-in record on success, or shows the notice of the reply
-// code. Creating it has no other effect. Main thread only.
+// leaderboard requests, and the generic sender through which the mines, wall and blacklist requests
+// send command ids fixed in the client. The sign-in half saves the typed address and password to the
+// cookie, posts the frames to the login servers of the configured location and fills the sign-in
+// record on success, or shows the notice of the reply code. The game-server half posts to the sign-in
+// record's game server and copies each reply by name into its model-store record; a character summary
+// that cannot be had logs the player out. Creating it has no other effect. Main thread only.
 #pragma once
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "control/game/CommandSender.h"
 #include "logic/FieldMap.h"
 #include "request/ReplyValue.h"
 
@@ -38,8 +40,17 @@ class GameCommand {
     static constexpr const char* SIGN_IN_HASH = "000";
     static constexpr const char* AUTH_CODE = "000";
 
+    // Command ids fixed in the client.
+    static constexpr const char* MINES_LIST_COMMAND_ID = "116";
+    static constexpr const char* DIG_COMMAND_ID = "118";
+    static constexpr const char* HUNT_LIST_COMMAND_ID = "180";
+    // The hash argument of the generic sender when the caller gives none (it is never sent).
+    static constexpr const char* NO_HASH = "000";
+
     // Picks a whole number from 0 to count - 1; the domain and address choices use it.
     using RandomPick = std::function<int(int count)>;
+    // Receives a reply text or the transport's I/O-error record. It must not hold its owner strongly.
+    using ReplyCallback = std::function<void(const ReplyValue&)>;
 
     GameCommand();
     ~GameCommand();
@@ -59,7 +70,40 @@ class GameCommand {
     void registCharacterWeb(const RegistrationInput& input);
     void registCharacter(const RegistrationInput& input);
 
+    // ---- character summary, leaderboard, hunt, engage, mines ----
+    // Asks for the character summary; the reply fills the store's homeData and assigns it again
+    // ("updateHomeData"). Without a usable reply the player is logged out with a notice.
+    void getHomeInfo();
+    // The leaderboard; then "showLeaderBoard" on the model store.
+    void getLeaderBoardData();
+    // The hunt list, always with command id 180; then "getHuntComplete" on the model store.
+    void getHuntMonsterInfo();
+    // Opens a monster fight: sends the combat id and keeps it in the store's combatID; then
+    // "getDataComplete" on the model store.
+    void getEngageMonsterDataByID(const std::string& combatId);
+    // The mines list (command id 116); its Num_Mine rows go to the store's minesController.
+    void getMinesList();
+    // Digs in the mine of that id when a pick axe is in hand (command id 118); the reply goes to the
+    // store's diggingController. "" does nothing.
+    void digging(const std::string& area = "");
+    // The frame without payload to address; the caller's callback gets the reply. hash is not used.
+    void sendToQORGameServer(const std::string& address, const std::string& commandId, const std::string& hash,
+                             ReplyCallback callback);
+    // The generic frame (see genericFrame) to address; the caller's callback gets the reply. hash is
+    // not used: the frame always carries the computed one.
+    void sendDataToServer(const std::string& address, const std::string& commandId,
+                          const std::string& hash = NO_HASH, const std::string& targetId = "",
+                          const std::string& firstField = "", const std::string& secondField = "",
+                          ReplyCallback callback = {}, const std::string& thirdField = "",
+                          const std::string& flag = "");
+
     // ---- reply handlers ----
+    void onHomeInfoRespond(const ReplyValue& reply, uint64_t session);
+    void onLeaderBoardDataRespond(const ReplyValue& reply);
+    void onHuntMonsterInfoRespond(const ReplyValue& reply);
+    void onEngageMonsterDataRespond(const ReplyValue& reply);
+    void onMinesListRespond(const ReplyValue& reply);
+    void onDiggingRespond(const ReplyValue& reply);
     void onSignInWebRespond(const ReplyValue& reply);
     void onSignInRespond(const ReplyValue& reply);
     void onLoginRespond(const ReplyValue& reply);
@@ -73,6 +117,15 @@ class GameCommand {
     std::string facebookLoginFrame(const std::string& timeStamp) const;
     std::string webRegistrationFrame(const RegistrationInput& input, const std::string& timeStamp) const;
     std::string socialRegistrationFrame(const RegistrationInput& input, const std::string& timeStamp) const;
+
+    // The standard frame of the signed-in player with the entry's (or the given) command id, built now.
+    static std::string gameFrame(const std::string& commandId, const std::string& payload = "");
+    // The generic frame, built now: command id, time stamp, the hash of a stamp read just before,
+    // length, realmId, pCharId, then the target id (the player's own id when empty) unless flag is
+    // "Delete", then each optional field that is not empty. The length counts what is sent.
+    static std::string genericFrame(const std::string& commandId, const std::string& targetId,
+                                    const std::string& firstField, const std::string& secondField,
+                                    const std::string& thirdField, const std::string& flag);
 
     // The login domain of the location: domainUS, or domain<L>1 / domain<L>2 picked at random.
     std::string chooseLoginDomain() const;
@@ -99,7 +152,12 @@ class GameCommand {
     static std::string serverLocation();
     static std::string socialTags(bool authFirst);
 
+    // Sends the standard frame of an entry to the game server; the reply goes to handler.
+    void sendGameEntry(const std::string& entryName, const std::string& commandId, const std::string& payload,
+                       void (GameCommand::*handler)(const ReplyValue&));
+
     RandomPick pick_;
     // The handlers of replies in flight check this token, so a reply never reaches a dead command.
     std::shared_ptr<GameCommand*> self_;
+    CommandSender sender_{"GameCommand"};
 };

@@ -7,6 +7,15 @@
 
 class HomeData : public BaseQORData {
 public:
+    static constexpr const char* EMPTY_SLOT = "000000000";
+
+    // Spirit mode: status "S" and tombIndicator "Y" (the character lies dead).
+    bool isSpiritMode() const { return status.value_or("") == "S" && tombIndicator.value_or("") == "Y"; }
+    // In a guild: the five characters of realmGuildId after its first three read as a number other
+    // than 0 (an empty or short id reads as 0).
+    bool isInGuild() const;
+    // A slot id that reads as the number 0 ("000000000", "", blanks) is an empty slot.
+    static bool isEmptySlot(const Text& itemId);
     Text pCharName = std::string();
     Text className = std::string();
     Text gender = std::string();

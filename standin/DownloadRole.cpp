@@ -1,0 +1,51 @@
+#include "standin/DownloadRole.h"
+
+#include "standin/ItemPicture.h"
+
+namespace standin {
+
+void DownloadRole::install(StandinServer& server) {
+    server_ = &server;
+    server.handleGet(ITEM_PREFIX, [this](const std::string& path) { return itemPicture(path); });
+}
+
+std::optional<StandinServer::File> DownloadRole::itemPicture(const std::string& path) {
+    auto log = [this, &path](const char* outcome) {
+        if (server_) server_->log(std::string(NAME) + " item " + path + " " + outcome);
+    };
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (auto it = drawn_.find(path); it != drawn_.end()) {
+            log("200");
+            return it->second;
+        }
+    }
+    // /item/<id>/<kind>
+    const std::string prefix = ITEM_PREFIX;
+    const size_t slash = path.find('/', prefix.size());
+    if (path.compare(0, prefix.size(), prefix) != 0 || slash == std::string::npos) {
+        log("404");
+        return std::nullopt;
+    }
+    const std::string id = path.substr(prefix.size(), slash - prefix.size());
+    const std::string kind = path.substr(slash + 1);
+    const auto t = world_.templateByDownloadId(id);
+    if (!t || (kind != BIG && kind != THUMBNAIL)) {
+        log("404");
+        return std::nullopt;
+    }
+    const int size = kind == BIG ? ItemPicture::BIG_SIZE : ItemPicture::THUMBNAIL_SIZE;
+    StandinServer::File file;
+    file.bytes = t->jpeg ? ItemPicture::jpeg(t->type, t->quality, size) : ItemPicture::png(t->type, t->quality, size);
+    file.contentType = t->jpeg ? "image/jpeg" : "image/png";
+    if (file.bytes.empty()) {
+        log("500 (drawing failed)");
+        return std::nullopt;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    drawn_[path] = file;
+    log("200");
+    return file;
+}
+
+}  // namespace standin

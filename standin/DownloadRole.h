@@ -1,0 +1,36 @@
+// DownloadRole: the stand-in download server: an item's big picture at /item/<download id>/image.png
+// and its thumbnail at /item/<download id>/thumbnail.png, drawn by ItemPicture from the World's
+// template (PNG bytes, or JPEG bytes for templates marked so), kept once drawn. Logs one line per
+// request. Safe from any thread.
+#pragma once
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "standin/StandinServer.h"
+#include "standin/World.h"
+
+namespace standin {
+
+class DownloadRole {
+public:
+    static constexpr const char* NAME = "DownloadRole";
+    static constexpr const char* ITEM_PREFIX = "/item/";
+    static constexpr const char* BIG = "image.png";
+    static constexpr const char* THUMBNAIL = "thumbnail.png";
+
+    explicit DownloadRole(World& world) : world_(world) {}
+
+    void install(StandinServer& server);
+    // The file at a request path; none for an unknown path or download id.
+    std::optional<StandinServer::File> itemPicture(const std::string& path);
+
+private:
+    World& world_;
+    StandinServer* server_ = nullptr;
+    std::mutex mutex_;
+    std::map<std::string, StandinServer::File> drawn_;  // by path
+};
+
+}  // namespace standin

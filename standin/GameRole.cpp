@@ -1,0 +1,10 @@
+#include "standin/GameRole.h"
+
+namespace standin {
+
+void GameRole::install(StandinServer& server) {
+    installHome(server);
+    installItems(server);
+}
+
+}  // namespace standin

@@ -1,0 +1,39 @@
+// GameRole: the stand-in game server of the home hub: the character summary and the recovery poll
+// (GameRoleHome.cpp), the profile and bag and the item detail and download-id requests
+// (GameRoleItems.cpp), answered from the World. Each handler answers one dataConfig entry; unknown
+// players get "1". Safe from any thread (the World locks).
+#pragma once
+#include <string>
+
+#include "standin/StandinServer.h"
+#include "standin/World.h"
+
+namespace standin {
+
+class GameRole {
+public:
+    static constexpr const char* NAME = "GameRole";
+    static constexpr const char* OK = "0";
+    // The player, item or template asked for does not exist.
+    static constexpr const char* NOT_FOUND = "1";
+
+    explicit GameRole(World& world) : world_(world) {}
+
+    // Registers the handlers of the entries the server's document has.
+    void install(StandinServer& server);
+
+    // The handlers (public for tests).
+    ReplyFields homeData(const StandinRequest& r);
+    ReplyFields recoveryData(const StandinRequest& r);
+    ReplyFields profileAndInventory(const StandinRequest& r);
+    ReplyFields itemDetail(const StandinRequest& r);
+    ReplyFields downloadId(const StandinRequest& r);
+
+private:
+    void installHome(StandinServer& server);
+    void installItems(StandinServer& server);
+
+    World& world_;
+};
+
+}  // namespace standin
