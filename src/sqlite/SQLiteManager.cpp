@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -50,6 +51,15 @@ void SQLiteManager::createTables() {
     connection->execute(
         "CREATE TABLE IF NOT EXISTS tbl_bigItems (id INTEGER PRIMARY KEY AUTOINCREMENT, sItemId TEXT, "
         "sItemTempId TEXT, sItemImage TEXT)");
+    // One row per item and template: the first stored stays, later copies are not kept. Files
+    // written before the key existed keep their oldest row of each pair.
+    for (const char* table : {"tbl_items", "tbl_bigItems"}) {
+        const std::string name(table);
+        connection->execute("DELETE FROM " + name + " WHERE id NOT IN (SELECT MIN(id) FROM " + name +
+                            " GROUP BY sItemId, sItemTempId)");
+        connection->execute("CREATE UNIQUE INDEX IF NOT EXISTS " + name + "_item ON " + name +
+                            " (sItemId, sItemTempId)");
+    }
 }
 
 void SQLiteManager::write(std::string sql, std::vector<std::string> params) {
@@ -79,17 +89,36 @@ bool SQLiteManager::replaceBrokenFile() {
     return true;
 }
 
+namespace {
+// An empty value is stored as the text "null".
+std::string stored(const std::string& value) { return value.empty() ? std::string("null") : value; }
+}  // namespace
+
 void SQLiteManager::insertToDB(const SQLItemRow& item) {
     if (!connection) return;
-    write("INSERT INTO tbl_items (sItemId, sItemTempId, sItemInfo, sItemImage) VALUES (?1, ?2, ?3, ?4)",
-          {item.itemId, item.itemTempId, item.itemInfo && !item.itemInfo->empty() ? *item.itemInfo : "null",
-           item.itemImage});
+    // The first row of an item keeps its picture; details arriving later fill a row stored
+    // without them.
+    write("INSERT INTO tbl_items (sItemId, sItemTempId, sItemInfo, sItemImage) VALUES (?1, ?2, ?3, ?4) "
+          "ON CONFLICT (sItemId, sItemTempId) DO UPDATE SET sItemInfo = excluded.sItemInfo "
+          "WHERE tbl_items.sItemInfo = 'null' AND excluded.sItemInfo <> 'null'",
+          {stored(item.itemId), stored(item.itemTempId),
+           item.itemInfo && !item.itemInfo->empty() ? *item.itemInfo : "null", item.itemImage});
 }
 
 void SQLiteManager::insertBigItems(const SQLItemRow& item) {
     if (!connection) return;
-    write("INSERT INTO tbl_bigItems (sItemId, sItemTempId, sItemImage) VALUES (?1, ?2, ?3)",
-          {item.itemId, item.itemTempId, item.itemImage});
+    write("INSERT OR IGNORE INTO tbl_bigItems (sItemId, sItemTempId, sItemImage) VALUES (?1, ?2, ?3)",
+          {stored(item.itemId), stored(item.itemTempId), item.itemImage});
+}
+
+void SQLiteManager::deleteItemRow(const std::string& rowId) {
+    if (!connection) return;
+    write("DELETE FROM tbl_items WHERE id = ?1", {rowId});
+}
+
+void SQLiteManager::deleteBigItemRow(const std::string& rowId) {
+    if (!connection) return;
+    write("DELETE FROM tbl_bigItems WHERE id = ?1", {rowId});
 }
 
 std::shared_ptr<SQLiteCommands> SQLiteManager::command(const std::string& itemId, const std::string& itemTempId,

@@ -2,7 +2,9 @@
 // directory asynchronously and creates tbl_items and tbl_bigItems when absent; stores rows with
 // their values bound as parameters; each query runs in its own SQLiteCommands. A file that is not
 // a database reads as nothing stored, and the next write replaces it with a fresh database (the
-// write and those queued behind it are then stored there). Callbacks run on a later loop turn,
+// write and those queued behind it are then stored there). Each table keeps one row per item id
+// and template id: the first stored wins, so the file does not grow with every download; a stored
+// picture found unreadable is removed by its row id so that the next download can take its place. Callbacks run on a later loop turn,
 // never inside the call; they must capture their owner weakly. Singleton for the whole run; main
 // thread only.
 #pragma once
@@ -14,8 +16,8 @@
 #include "platform/sql/SqlDatabase.h"
 #include "sqlite/SQLiteCommands.h"
 
-// A row to store. itemInfo is the details as JSON object text; empty is stored as "null".
-// insertBigItems ignores itemInfo.
+// A row to store. itemInfo is the details as JSON object text; empty is stored as "null", and so
+// is an empty item id. insertBigItems ignores itemInfo.
 struct SQLItemRow {
     std::string itemId;
     std::string itemTempId;
@@ -33,6 +35,9 @@ public:
     void openDatabase(const std::string& fileName);
     void insertToDB(const SQLItemRow& item);
     void insertBigItems(const SQLItemRow& item);
+    // Removes one row (by its id column), e.g. a stored picture that no longer decodes.
+    void deleteItemRow(const std::string& rowId);
+    void deleteBigItemRow(const std::string& rowId);
     void getItemFromDB(const std::string& itemId, const std::string& itemTempId, SQLiteCommands::Callback callback);
     void getItemByItemId(const std::string& itemId, const std::string& itemTempId, SQLiteCommands::Callback callback);
     void getBigItemFromDB(const std::string& itemId, const std::string& itemTempId, SQLiteCommands::Callback callback);

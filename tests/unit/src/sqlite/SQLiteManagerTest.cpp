@@ -63,32 +63,34 @@ TEST_F(PictureDb, FreshOpenCreatesBothTablesAndFindsNothing) {
     }
 }
 
-TEST_F(PictureDb, TwoInsertsGiveTwoRowsOldestFirst) {
+TEST_F(PictureDb, ARepeatedInsertKeepsTheFirstRowAndOtherItemsAddRowsOldestFirst) {
     db.insertToDB({"000000001", "T1", std::string(R"({"name":"Sword"})"), "first"});
     db.insertToDB({"000000001", "T1", std::string(R"({"name":"Sword"})"), "second"});
     db.insertToDB({"000000002", "T1", std::nullopt, "other item"});
     db.insertBigItems({"000000001", "T1", std::nullopt, "big"});
+    db.insertBigItems({"000000001", "T1", std::nullopt, "big again"});
     Captured byId, byTemplate, big;
     db.getItemByItemId("000000001", "T1", capture(byId));
     db.getItemFromDB("ignored", "T1", capture(byTemplate));
     db.getBigItemFromDB("ignored", "T1", capture(big));
     loop.advance(0);
     ASSERT_TRUE(byId.result && byId.result->data);
-    ASSERT_EQ(byId.result->data->size(), 2u);
+    ASSERT_EQ(byId.result->data->size(), 1u);  // first row wins: one row per item
     EXPECT_EQ(byId.result->data->at(0).at("sItemImage"), "first");
-    EXPECT_EQ(byId.result->data->at(1).at("sItemImage"), "second");
-    EXPECT_LT(std::stoi(byId.result->data->at(0).at("id")), std::stoi(byId.result->data->at(1).at("id")));
     ASSERT_TRUE(byTemplate.result && byTemplate.result->data);
-    EXPECT_EQ(byTemplate.result->data->size(), 3u);
-    EXPECT_EQ(byTemplate.result->data->at(2).at("sItemInfo"), "null");
+    ASSERT_EQ(byTemplate.result->data->size(), 2u);
+    EXPECT_EQ(byTemplate.result->data->at(0).at("sItemImage"), "first");
+    EXPECT_EQ(byTemplate.result->data->at(1).at("sItemInfo"), "null");
+    EXPECT_LT(std::stoi(byTemplate.result->data->at(0).at("id")), std::stoi(byTemplate.result->data->at(1).at("id")));
     ASSERT_TRUE(big.result && big.result->data);
-    EXPECT_EQ(big.result->data->size(), 1u);
+    ASSERT_EQ(big.result->data->size(), 1u);
+    EXPECT_EQ(big.result->data->at(0).at("sItemImage"), "big");
     EXPECT_EQ(big.result->data->at(0).count("sItemInfo"), 0u);
 
     int all = 0;
     db.getAllItemFromDB([&](const SQLResult& r) { all = r.data ? static_cast<int>(r.data->size()) : -1; });
     loop.advance(0);
-    EXPECT_EQ(all, 3);
+    EXPECT_EQ(all, 2);
 }
 
 TEST_F(PictureDb, IdsWithQuotesAreBoundNotWritten) {
