@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/lib/swfList/home.xml: the home hub's art (_HomeScreen with its background and
 position markers, the figure _Character with six bodies, the tombstone, the quality glows and the
-ring and necklace markers, the full view _FullCharacter and the badge _UserNotification).
+ring and necklace markers, and the full view _FullCharacter).
 
 The figure's origin is its top-left corner and everything it draws lies inside FIG_W x FIG_H, so a
 snapshot drawn from its origin holds the whole figure. Run it after editing, then
@@ -307,17 +307,10 @@ def full_character():
               'Tap to close</text></symbol>')
 
 
-def user_notification():
-    return ('<symbol class="_UserNotification" type="sprite">'
-            + circle(16, 16, 16, "#C0392B", ' stroke="#FFFFFF" strokeWidth="2"')
-            + '<text name="numNotifi" x="0" y="5" w="32" h="24" size="15" bold="true" align="center" '
-              'color="#FFFFFF">0</text></symbol>')
-
-
 def main():
     symbols = [marker_symbol("_NeckLaceSlot"), marker_symbol("_RingSlot"), slot_frames()]
     symbols += [glow_symbol(l) for l in "ABCDEHIJ"]
-    symbols += [character_symbol(), home_screen(), full_character(), user_notification()]
+    symbols += [character_symbol(), home_screen(), full_character()]
     text = ('<?xml version="1.0" encoding="utf-8"?>\n'
             '<!-- The home hub: written by assets/sources/make_home_art.py; edit that script, not this file. -->\n'
             '<module name="home">\n  ' + "\n  ".join(symbols) + "\n</module>\n")

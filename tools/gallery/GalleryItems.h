@@ -21,10 +21,15 @@
 #include "view/MyButton.h"
 #include "view/TextFocusInput.h"
 #include "view/effect/EffectLayer.h"
+#include "view/homeComp/CharacterTab.h"
+#include "view/homeComp/ScreenLeftButtonBox.h"
+#include "view/homeComp/UserInfomation.h"
 #include "view/screen/Background.h"
 #include "view/window/AlertWindow.h"
 #include "view/window/BlockWindow.h"
 #include "view/window/ConfirmWindow.h"
+#include "view/window/LevelUpScreen.h"
+#include "view/window/LevelUpWindow.h"
 #include "view/window/LoadingWindow.h"
 #include "view/window/WindowLayer.h"
 
@@ -64,7 +69,7 @@ inline bool loadContent(const std::string& assetsDir, std::string* error) {
     MainData::getInstance().setInit(doc);
 
     auto set = std::make_shared<qor::ContentLibrarySet>();
-    for (const char* module : {"lib/swfList/windows.xml", "lib/swfList/foundation.xml"}) {
+    for (const char* module : {"lib/swfList/windows.xml", "lib/swfList/foundation.xml", "lib/swfList/hud.xml"}) {
         const std::string path = assetsDir + "/" + module;
         if (!readFile(path, text)) {
             if (error) *error = path + ": cannot be read";
@@ -127,6 +132,82 @@ inline std::shared_ptr<qor::TextField> caption(qor::Stage& stage, const std::str
     t->setText(text);
     stage.addChild(t);
     return t;
+}
+
+// A player card record as the home screen fills it during a recovery poll.
+inline UserData sampleUserData() {
+    UserData u;
+    u.name = "Brannoc";
+    u.level = "Level 12";
+    u.GP = "GP  12,450";
+    u.guild = "Guild - Ironhold";
+    u.xp = 0.45;
+    u.hp = 0.72;
+    u.eg = 0.3;
+    u.hpString = "1,080 / 1,500";
+    u.egString = "30 / 100";
+    u.timeRecharge = "Recharge in 01:30";
+    u.characterProVisible = true;
+    return u;
+}
+
+// The HUD panel as the home screen shows it; the sound button is drawn as on, whatever the cookie
+// of this machine says.
+inline std::shared_ptr<CharacterTab> addCharacterTab(qor::Stage& stage) {
+    auto tab = std::make_shared<CharacterTab>();
+    tab->isSoundOn = true;
+    tab->showRightAndTopButton();
+    stage.addChild(tab);
+    return tab;
+}
+
+inline void addHudItems(std::vector<Item>& out) {
+    out.push_back({"hud_panel", [](qor::Stage& stage) {
+                       addBackground(stage);
+                       auto tab = addCharacterTab(stage);
+                       tab->uInfo->setUData(sampleUserData());
+                       tab->setTotalWallNotify(3);
+                       tab->setTotalLogNotify(12);
+                   }});
+    out.push_back({"hud_panel_empty_card", [](qor::Stage& stage) {
+                       addBackground(stage);
+                       addCharacterTab(stage);
+                   }});
+    out.push_back({"hud_panel_feature_open", [](qor::Stage& stage) {
+                       addBackground(stage);
+                       auto tab = addCharacterTab(stage);
+                       auto u = sampleUserData();
+                       u.guild = "";
+                       u.characterProVisible = false;
+                       u.xp = 1.4;
+                       u.hp = 0;
+                       u.hpString = "0 / 1,500";
+                       u.timeRecharge = "Revive in 04:05";
+                       tab->uInfo->setUData(u);
+                       tab->setTotalLogNotify(1);
+                       tab->hideRightAndTopButton();
+                       // The hunt button, selected as after its click.
+                       if (auto hunt = tab->artPart("huntButton")) {
+                           const auto b = hunt->getBounds(&stage);
+                           stage.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+                           stage.pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+                       }
+                   }});
+    out.push_back({"hud_left_button_box", [](qor::Stage& stage) {
+                       addBackdrop(stage);
+                       caption(stage, "Left button box (built, never shown in the hub)", 120);
+                       auto box = std::make_shared<ScreenLeftButtonBox>();
+                       box->setPosition(236, 170);
+                       stage.addChild(box);
+                   }});
+    out.push_back({"level_up_window", [](qor::Stage& stage) {
+                       addBackground(stage);
+                       addWindowLayer(stage)->openWindow(std::make_shared<LevelUpWindow>("W", 12));
+                   }});
+    out.push_back({"level_up_screen_dragon_ball", [](qor::Stage& stage) {
+                       addBackground(stage);
+                       addWindowLayer(stage)->openWindow(std::make_shared<LevelUpScreen>("D", 83));
+                   }});
 }
 
 inline std::vector<Item> items() {
@@ -217,6 +298,7 @@ inline std::vector<Item> items() {
                        secret->setPosition(20, 580);
                        stage.addChild(secret);
                    }});
+    addHudItems(out);
     return out;
 }
 
