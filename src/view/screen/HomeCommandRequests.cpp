@@ -15,15 +15,28 @@ void notBuilt(const char* what) {
 
 }  // namespace
 
-void HomeCommandRequests::getHomeInfo() { notBuilt("GameCommand::getHomeInfo"); }
+void HomeCommandRequests::getHomeInfo() { commands().gameCommand->getHomeInfo(); }
 
-void HomeCommandRequests::getSlotPicture(int, const std::string&) { notBuilt("DownLoadItemCommand slot chain"); }
+void HomeCommandRequests::getSlotPicture(int slot, const std::string& itemId) {
+    using Request = void (DownLoadItemCommand::*)(const std::string&);
+    static constexpr Request requests[10] = {
+        &DownLoadItemCommand::getTempHelmId,       &DownLoadItemCommand::getTempBodyAmourId,
+        &DownLoadItemCommand::getTempGauntletId,   &DownLoadItemCommand::getTempLeggingId,
+        &DownLoadItemCommand::getTempBootsId,      &DownLoadItemCommand::getTempLeftRingId,
+        &DownLoadItemCommand::getTempRightRingId,  &DownLoadItemCommand::getTempNeckLaceId,
+        &DownLoadItemCommand::getTempLeftWeaponId, &DownLoadItemCommand::getTempRightWeaponId};
+    if (slot < 0 || slot >= 10) {
+        qor::logWarn("HomeScreen: no equipment slot ", slot, "; the slots are 0 (helm) to 9 (right weapon)");
+        return;
+    }
+    (commands().downloadItemCommand.get()->*requests[slot])(itemId);
+}
 
-void HomeCommandRequests::getProfileAndInventory() { notBuilt("CharacterInfoCommand::getProfileAndInventory"); }
+void HomeCommandRequests::getProfileAndInventory() { commands().characterInfoCommand->getProfileAndInventory(); }
 
 void HomeCommandRequests::getDownloadInventoryItem() { notBuilt("DownLoadItemCommand::getDownloadInventoryItem"); }
 
-void HomeCommandRequests::getRecoveryInfo() { notBuilt("CharacterInfoCommand::getRecoveryInfo"); }
+void HomeCommandRequests::getRecoveryInfo() { commands().characterInfoCommand->getRecoveryInfo(); }
 
 void HomeCommandRequests::getMessageStatus() { notBuilt("GetChatInfoCommand::getMessageStatus"); }
 

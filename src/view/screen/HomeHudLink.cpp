@@ -1,22 +1,38 @@
 #include "view/screen/HomeHudLink.h"
 
-#include "platform/core/Log.h"
-#include "platform/display/Sprite.h"
+#include "event/ObjectDataEvent.h"
+#include "view/homeComp/CharacterTab.h"
+#include "view/homeComp/UserInfomation.h"
 
 HomeHudLink::HomeHudLink(std::function<void(const std::string& code)> codes) {
-    (void)codes;
-    auto placeholder = std::make_shared<qor::Sprite>();
-    placeholder->setName("characterTab");
-    panel_ = placeholder;
-    qor::logWarn("HomeScreen: the HUD panel is not part of this build; the hub shows without it");
+    panel_ = std::make_shared<CharacterTab>();
+    panel_->setName("characterTab");
+    codeSub_ = panel_->addEventListener(CharacterTab::GAME_SCREEN_CHANGE, [codes = std::move(codes)](qor::Event& e) {
+        auto* event = dynamic_cast<ObjectDataEvent*>(&e);
+        const std::string* code = event ? event->dataAs<std::string>() : nullptr;
+        if (code && codes) codes(*code);
+    });
 }
 
-void HomeHudLink::hideRightAndTopButton() {}
+HomeHudLink::~HomeHudLink() = default;
 
-void HomeHudLink::showRightAndTopButton() {}
+void HomeHudLink::hideRightAndTopButton() { panel_->hideRightAndTopButton(); }
 
-void HomeHudLink::setTotalLogNotify(int count) { totalLogNotify_ = count; }
+void HomeHudLink::showRightAndTopButton() { panel_->showRightAndTopButton(); }
 
-void HomeHudLink::setTotalWallNotify(int count) { totalWallNotify_ = count; }
+void HomeHudLink::setTotalLogNotify(int count) { panel_->setTotalLogNotify(count); }
 
-void HomeHudLink::setUserData(const UserData& card) { card_ = card; }
+void HomeHudLink::setTotalWallNotify(int count) { panel_->setTotalWallNotify(count); }
+
+int HomeHudLink::totalLogNotify() const { return panel_->totalLogNotify(); }
+
+int HomeHudLink::totalWallNotify() const { return panel_->totalWallNotify(); }
+
+void HomeHudLink::setUserData(const UserData& card) {
+    if (panel_->uInfo) panel_->uInfo->setUData(card);
+}
+
+const UserData& HomeHudLink::userData() const {
+    static const UserData none;
+    return panel_->uInfo ? panel_->uInfo->uData() : none;
+}

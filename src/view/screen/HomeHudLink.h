@@ -1,6 +1,6 @@
-// HomeHudLink: the home screen's one link to its HUD panel: it creates the panel, hears its screen
-// codes, and carries the few calls the home screen makes on it (side buttons, unread badges, the
-// player card). Owns the panel. Main thread only.
+// HomeHudLink: the home screen's one link to its HUD panel (CharacterTab): it creates the panel,
+// hears its screen codes, and carries the few calls the home screen makes on it (side buttons,
+// unread badges, the player card). Owns the panel. Main thread only.
 #pragma once
 #include <functional>
 #include <memory>
@@ -8,28 +8,28 @@
 
 #include "model/home/UserData.h"
 #include "platform/core/EventSource.h"
-#include "platform/display/DisplayObject.h"
+
+class CharacterTab;
 
 class HomeHudLink {
 public:
-    // Creates the panel; codes get every "gameScreenChange" code it raises.
+    // Creates the panel; codes gets every "gameScreenChange" code it raises.
     explicit HomeHudLink(std::function<void(const std::string& code)> codes);
+    ~HomeHudLink();
 
-    const std::shared_ptr<qor::DisplayObject>& panel() const { return panel_; }
+    const std::shared_ptr<CharacterTab>& panel() const { return panel_; }
     void hideRightAndTopButton();
     void showRightAndTopButton();
     void setTotalLogNotify(int count);
     void setTotalWallNotify(int count);
-    int totalLogNotify() const { return totalLogNotify_; }
-    int totalWallNotify() const { return totalWallNotify_; }
+    int totalLogNotify() const;
+    int totalWallNotify() const;
+    // Hands a new card to the panel's player card.
     void setUserData(const UserData& card);
-    // The last card handed over.
-    const UserData& userData() const { return card_; }
+    // The card the player card shows.
+    const UserData& userData() const;
 
 private:
-    std::shared_ptr<qor::DisplayObject> panel_;
+    std::shared_ptr<CharacterTab> panel_;
     qor::Subscription codeSub_;
-    int totalLogNotify_ = 0;
-    int totalWallNotify_ = 0;
-    UserData card_;
 };

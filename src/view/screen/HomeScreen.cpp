@@ -23,6 +23,7 @@
 #include "view/character/Character.h"
 #include "view/character/FullCharacter.h"
 #include "view/screen/HomeCommandRequests.h"
+#include "view/homeComp/CharacterTab.h"
 #include "view/screen/HomeHudLink.h"
 #include "view/screen/HomePolling.h"
 #include "view/screen/HomeUserCard.h"

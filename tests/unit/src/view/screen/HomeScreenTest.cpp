@@ -12,7 +12,9 @@
 #include "model/social/MessageStatusData.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/driver/StageDriver.h"
+#include "engine/outer/ImageLoader.h"
 #include "view/character/FullCharacter.h"
+#include "view/window/LoadingWindow.h"
 #include "view/screen/HomeHudLink.h"
 #include "view/screen/HomePolling.h"
 
@@ -95,7 +97,7 @@ TEST_F(HomeScreenTest, AScreenClassThisBuildLacksLogsOneLineShowsNothingAndHides
         logLines.resize(size_t(before));
         EXPECT_EQ(home->addScreen(*descriptor), nullptr) << descriptor->varName;
         EXPECT_EQ(int(logLines.size()) - before, 1) << descriptor->varName;
-        EXPECT_EQ(logCount(descriptor->varName), 1) << descriptor->varName;
+        EXPECT_NE(logLines.back().find(descriptor->varName), std::string::npos) << logLines.back();
         EXPECT_EQ(home->smallScreenLayer->numChildren(), 0);
         EXPECT_TRUE(home->characterLayer->visible()) << "the hub stays usable";
         EXPECT_TRUE(home->partyTabLayer->visible());
@@ -545,5 +547,39 @@ TEST_F(HomeScreenTest, GuildChatOnlyForAGuildNumberAboveZero) {
         EXPECT_EQ(requests->count("getProfileAndInventory"), 1);
         EXPECT_EQ(requests->count("getGuildChat:"), c.inGuild ? 1 : 0);
         leaveHome();
+    }
+}
+
+TEST_F(HomeScreenTest, AnImageLoaderStillLoadingWaitsUnderTheLoadingWindowAndGlowsByQualityWhenItArrives) {
+    passGate();
+    const auto png = qor::BitmapData(4, 4, true, 0xFF336699u).encodePng();
+    struct Case {
+        int slot;
+        const char* figureSlot;
+        const char* glowLetter;  // "" : no glow for that slot
+    };
+    for (const Case& c : {Case{0, Character::HELM, "B"}, Case{9, Character::RIGHT_WEAPON, "H"},
+                          Case{6, Character::RIGHT_RING, ""}}) {
+        SCOPED_TRACE(c.figureSlot);
+        auto equipment = store().equipmentData();
+        equipment->setQuality(EquipmentData::slots()[size_t(c.slot)].slot, "E");
+        auto loader = std::make_shared<ImageLoader>();
+        loader->loadBytes(std::string(png.begin(), png.end()));
+        WindowLayer::getInstance()->openAlertWindow("a notice the picture closes");
+        equipment->setImage(EquipmentData::slots()[size_t(c.slot)].slot, loader);
+        ASSERT_EQ(windowsOpen(), 1);
+        EXPECT_TRUE(std::dynamic_pointer_cast<LoadingWindow>(WindowLayer::getInstance()->windows()[0]))
+            << "the alert closed, the loading window open";
+        EXPECT_EQ(home->character->layerOf(c.figureSlot)->getChildAt(0), loader);
+        loop.advance(1);
+        ASSERT_TRUE(loader->loaded());
+        EXPECT_TRUE(loader->bitmap()->smoothing());
+        if (*c.glowLetter) {
+            auto glow = home->character->art()->findByPath(std::string("itemGlow.") + c.glowLetter);
+            EXPECT_TRUE(glow->visible());
+            EXPECT_EQ(glow->colorTransform().redOffset, 0xFF);
+            EXPECT_EQ(glow->colorTransform().greenOffset, 0x32);
+        }
+        WindowLayer::getInstance()->closeAllWindow();
     }
 }
