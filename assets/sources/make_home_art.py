@@ -132,18 +132,18 @@ def body(cls, female):
 
 def tombstone():
     out = [ellipse(CX - 110, FIG_H - 40, 220, 34, "#000000", ' fillAlpha="0.4"')]
-    out.append(path([(CX - 100, 440), (CX - 100, 170), (CX - 100, 80, CX, 80), (CX + 100, 80, CX + 100, 170),
-                     (CX + 100, 440)], "#6E7482", "#B8C0D8", 3))
-    out.append(path([(CX - 84, 430), (CX - 84, 176), (CX - 84, 98, CX, 98), (CX + 84, 98, CX + 84, 176),
-                     (CX + 84, 430)], "#5A606E"))
+    out.append(path([(CX - 116, 440), (CX - 116, 170), (CX - 116, 80, CX, 80), (CX + 116, 80, CX + 116, 170),
+                     (CX + 116, 440)], "#6E7482", "#B8C0D8", 3))
+    out.append(path([(CX - 102, 430), (CX - 102, 176), (CX - 102, 98, CX, 98), (CX + 102, 98, CX + 102, 176),
+                     (CX + 102, 430)], "#5A606E"))
     out.append('<text x="%s" y="130" w="200" h="50" size="38" bold="true" align="center" color="#DDE3F5">'
                'R.I.P.<dropShadow distance="2" angle="90" color="#000000" alpha="0.7" blur="3"/></text>' % f(CX - 100))
-    out.append('<text name="displayName" x="%s" y="206" w="180" h="36" size="22" bold="true" align="center" '
-               'color="#F1D58A"></text>' % f(CX - 90))
+    out.append('<text name="displayName" x="%s" y="206" w="196" h="36" size="22" bold="true" align="center" '
+               'color="#F1D58A"></text>' % f(CX - 98))
     out.append('<text x="%s" y="262" w="180" h="26" size="16" align="center" color="#B8C0D8">killed by</text>'
                % f(CX - 90))
-    out.append('<text name="killedBy" x="%s" y="290" w="180" h="34" size="20" bold="true" align="center" '
-               'color="#FF8A7A"></text>' % f(CX - 90))
+    out.append('<text name="killedBy" x="%s" y="290" w="196" h="60" size="18" bold="true" align="center" '
+               'multiline="true" wordWrap="true" color="#FF8A7A"></text>' % f(CX - 98))
     out.append(path([(CX - 130, 446), (CX - 90, 420), (CX + 90, 420), (CX + 130, 446)], "#3E5A34"))
     for dx in (-70, -40, 50, 80):
         out.append(path([(CX + dx, 430), (CX + dx + 4, 410), (CX + dx + 8, 430)], "#5E8A4A"))
