@@ -1,12 +1,12 @@
 // The home hub end to end: the headless client with its shipped content against the stand-in
-// login, game and download servers on loopback. Signs in as each class, waits for the load gate
+// login, game and download servers on loopback (LoginWorld). Signs in as each class, waits for the load gate
 // and photographs the hub; the spirit-mode account's tombstone; the full view of the figure; a
 // level-up window; and the logout when the window is sent away.
 #include <gtest/gtest.h>
 
 #include "Main.h"
 #include "e2e/driver/E2EDriver.h"
-#include "e2e/home/HomeWorld.h"
+#include "e2e/driver/LoginWorld.h"
 #include "model/MainData.h"
 #include "model/home/HomeData.h"
 #include "model/login/LoginData.h"
@@ -76,7 +76,7 @@ protected:
     void fullViewLevelUpWindowAndMinimise();
 
     TempDataDir dataDir;
-    HomeWorld world;
+    LoginWorld world;
     std::unique_ptr<E2EDriver> ui;
     std::shared_ptr<Main> shell;
 };
