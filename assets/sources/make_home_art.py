@@ -161,7 +161,7 @@ GLOW_AREAS = {
     "I": (None, 110, 40, 320),        # druid weapon
     "J": (None, 196, 34, 120),        # rogue weapon
 }
-GLOW_COLOR = "#7FE0FF"
+GLOW_COLOR = "#7BE38A"  # untinted: the colour of a unique item
 
 
 def glow_frame(letter, cls, female):

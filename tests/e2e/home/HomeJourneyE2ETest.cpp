@@ -1,7 +1,8 @@
 // The home hub end to end: the headless client with its shipped content against the stand-in
 // login, game and download servers on loopback (LoginWorld). Signs in as each class, waits for the load gate
 // and photographs the hub; the spirit-mode account's tombstone; the full view of the figure; a
-// level-up window; and the logout when the window is sent away.
+// level-up window; the logout when the window is sent away; and the way back to the sign-in form
+// when the game server does not answer the home request.
 #include <gtest/gtest.h>
 
 #include "Main.h"
@@ -74,6 +75,7 @@ protected:
     void eachClassReachesItsHub();
     void spiritModeShowsTheTombstone();
     void fullViewLevelUpWindowAndMinimise();
+    void deadGameServerReturnsToTheSignInForm();
 
     TempDataDir dataDir;
     LoginWorld world;
@@ -119,6 +121,25 @@ TEST_F(HomeJourneyE2E, ClassesSpiritModeFullViewLevelUpAndMinimise) {
     spiritModeShowsTheTombstone();
     if (HasFatalFailure()) return;
     fullViewLevelUpWindowAndMinimise();
+    if (HasFatalFailure()) return;
+    deadGameServerReturnsToTheSignInForm();
+}
+
+void HomeJourneyE2E::deadGameServerReturnsToTheSignInForm() {
+    world.server.makeDead("homeData");
+    ASSERT_TRUE(ui->waitShown("*.signinBtn", 5000));
+    shell->loadingScreen->emailInput()->inputTxt()->setText("warrior2@qorvandel.test");
+    shell->loadingScreen->passwordInput()->inputTxt()->setText(LoginWorld::PASSWORD);
+    ASSERT_TRUE(ui->tap("*.signinBtn"));
+    ASSERT_TRUE(ui->waitFor([&] { return shell->state() == Main::State::Home; }, 10000));
+    auto home = shell->homeScreen;
+    ASSERT_TRUE(ui->waitFor([&] { return shell->state() == Main::State::SignInForm; }, 15000))
+        << "the hub gives up on a dead game server";
+    EXPECT_EQ(home->parent(), nullptr);
+    EXPECT_FALSE(home->polling().running());
+    EXPECT_TRUE(ui->waitShown("*.alertWindow", 3000)) << "the notice is shown";
+    ui->settle(400);
+    ui->screenshot("09-dead-game-server.png");
 }
 
 void HomeJourneyE2E::spiritModeShowsTheTombstone() {
