@@ -1,5 +1,8 @@
 #include "view/screen/HomeCommandRequests.h"
 
+#include <set>
+#include <string>
+
 #include "control/MainCommand.h"
 #include "platform/core/Log.h"
 #include "sqlite/SQLiteManager.h"
@@ -8,8 +11,11 @@ namespace {
 
 MainCommand& commands() { return MainCommand::getInstance(); }
 
-// A request whose command is not built in this build: one log line, nothing sent.
+// A request whose command is not built in this build: nothing sent, one log line per request kind
+// (the polls would repeat it every second otherwise).
 void notBuilt(const char* what) {
+    static std::set<std::string> reported;
+    if (!reported.insert(what).second) return;
     qor::logWarn("HomeScreen: ", what, " is not available in this build; the home hub goes on without it");
 }
 
