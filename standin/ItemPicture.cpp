@@ -65,7 +65,7 @@ void shapeOf(cairo_t* cr, char type) {
         case 'H':  // sword: a diagonal blade and a guard
         case 'I':  // dagger: the same, shorter
         case 'J': {  // staff: a long pole and an orb
-            const double tip = type == 'I' ? 45 : 12;
+            const double tip = type == 'I' ? 45 : type == 'J' ? 32 : 12;
             cairo_move_to(cr, tip, tip); cairo_line_to(cr, tip + 8, tip); cairo_line_to(cr, 80, 72);
             cairo_line_to(cr, 72, 80); cairo_line_to(cr, tip, tip + 8); cairo_close_path(cr);
             if (type == 'J') {

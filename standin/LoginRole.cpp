@@ -39,21 +39,21 @@ void LoginRole::install(StandinServer& server, const std::string& versionCode) {
         if (entry.rfind("loginData", 0) == 0 && entry != "loginData" && entry != "loginFacebookData") {
             FrameRules rules = isUs ? us : sg;
             rulesFor(entry, rules);
-            server.handle(entry, [this, isUs](const StandinRequest& r) { return webSignIn(r, isUs); });
+            server.handle(entry, [this, isUs](const StandinRequest& r) { return webSignIn(r, isUs); }, NAME);
         } else if (entry.rfind("registingData", 0) == 0) {
             rulesFor(entry, isUs ? us : sg);
-            server.handle(entry, [this, isUs](const StandinRequest& r) { return webRegistration(r, isUs); });
+            server.handle(entry, [this, isUs](const StandinRequest& r) { return webRegistration(r, isUs); }, NAME);
         }
     }
     if (rulesFor("signInData", social)) {
-        server.handle("signInData", [this](const StandinRequest& r) { return socialSignIn(r); });
+        server.handle("signInData", [this](const StandinRequest& r) { return socialSignIn(r); }, NAME);
     }
     if (rulesFor("loginFacebookData", social)) {
-        server.handle("loginFacebookData", [this](const StandinRequest& r) { return facebookLogin(r); });
+        server.handle("loginFacebookData", [this](const StandinRequest& r) { return facebookLogin(r); }, NAME);
     }
     if (rulesFor("registingFacebookData", social)) {
         server.handle("registingFacebookData",
-                      [this](const StandinRequest& r) { return socialRegistration(r); });
+                      [this](const StandinRequest& r) { return socialRegistration(r); }, NAME);
     }
     server.setKeyLookup([this](const std::string& realm, const std::string& charId) {
         return accounts_.keyFor(realm, charId);

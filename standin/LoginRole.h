@@ -14,6 +14,7 @@ namespace standin {
 
 class LoginRole {
   public:
+    static constexpr const char* NAME = "LoginRole";
     // Sign-in codes.
     static constexpr const char* OK = "0";
     static constexpr const char* UNKNOWN_EMAIL = "1";

@@ -271,7 +271,8 @@ StandinServer::Outcome StandinServer::serve(const std::string& path, const std::
     reply = buildReply(request.entry, fields, request.frame.commandId);
     if (!role.empty()) {
         auto code = fields.text.find("respond");
-        log(role + " " + request.entry + " " + request.frame.realmId + request.frame.pCharId + " " +
+        const std::string player = request.frame.realmId + request.frame.pCharId;
+        log(role + " " + request.entry + " " + (player.empty() ? std::string("-") : player) + " " +
             (code == fields.text.end() ? std::string("0") : code->second) + (forced ? " (forced)" : ""));
     }
     if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));

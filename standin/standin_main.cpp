@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "standin/AccountTable.h"
+#include "standin/ChatRole.h"
 #include "standin/DownloadRole.h"
 #include "standin/GameRole.h"
 #include "standin/LoginRole.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     login.install(server, initDoc.child("data").child_value("versionCode"));
     standin::GameRole game(world);
     game.install(server);
+    standin::ChatRole chat(world);
+    chat.install(server);
     standin::DownloadRole download(world);
     download.install(server);
     for (const std::string& option : forced) {

@@ -74,8 +74,13 @@ bool CommandSender::postOnce(const std::string& kind, const std::string& address
 }
 
 bool CommandSender::isPending(const std::string& kind) const {
-    auto it = pending_.find(kind);
-    return it != pending_.end() && qor::EventLoop::main().nowMs() - it->second.sentAtMs < STALE_MS;
+    const int64_t now = qor::EventLoop::main().nowMs();
+    const std::string refined = kind + "|";
+    for (const auto& [pendingKind, pending] : pending_) {
+        const bool same = pendingKind == kind || pendingKind.compare(0, refined.size(), refined) == 0;
+        if (same && now - pending.sentAtMs < STALE_MS) return true;
+    }
+    return false;
 }
 
 bool CommandSender::coversFixedFields(const DataConfigEntry& entry, const std::string& text) {

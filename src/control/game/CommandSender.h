@@ -45,9 +45,11 @@ public:
     std::shared_ptr<MainRequest> post(const std::string& address, const std::string& body, Handler handler,
                                       const char* what);
     // The same for a request of a kind that must not be stacked: nothing is sent (false) while one
-    // of that kind, sent less than STALE_MS ago, is unanswered.
+    // of that kind, sent less than STALE_MS ago, is unanswered. A kind may be refined by what it asks
+    // for ("worldChatData|L"): then isPending of the plain kind covers every refinement.
     bool postOnce(const std::string& kind, const std::string& address, const std::string& body, Handler handler);
     bool isPending(const std::string& kind) const;
+    static std::string refinedKind(const std::string& kind, const std::string& detail) { return kind + "|" + detail; }
 
     // Changes at every "onLogout" raised on the model store.
     uint64_t session() const { return session_; }

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int EMAIL_WIDTH = 256;
-
 pugi::xml_node initRoot() {
     auto doc = MainData::getInstance().init();
     return doc ? doc->document_element() : pugi::xml_node();

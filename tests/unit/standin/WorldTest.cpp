@@ -7,11 +7,6 @@
 using standin::Character;
 using standin::World;
 
-namespace {
-constexpr const char* kDruid = "SG10000000001";   // 820/1000 health, 34/60 energy
-constexpr const char* kSpirit = "SG10000000008";  // dead, revived after 300 world seconds
-}  // namespace
-
 using WorldTest = WorldFixture;
 
 TEST_F(WorldTest, RecoveryRefillsInStepsOnTheScaledClock) {
@@ -117,4 +112,31 @@ TEST_F(WorldTest, SeedFilesThatAreMalformedAreRefusedWithTheReason) {
         EXPECT_FALSE(ok) << c.reasonHas;
         EXPECT_NE(reason.find(c.reasonHas), std::string::npos) << reason;
     }
+}
+
+TEST_F(WorldTest, WorldChannelGrowsWithTheBotOnTheWorldClockAndTheSeedRepeatsIt) {
+    auto linesAfter = [this](uint32_t seed, int64_t realMsLater) {
+        realMs = 0;
+        makeWorld(2.0, seed);
+        const auto first = world->chatLines(World::WORLD_CHANNEL, "");
+        realMs += realMsLater;
+        return std::make_pair(first, world->chatLines(World::WORLD_CHANNEL, std::to_string(first.back().mID)));
+    };
+    const auto [seeded, later] = linesAfter(3, 6000);  // 12 world seconds: two bot lines
+    ASSERT_EQ(seeded.size(), 3u);
+    EXPECT_TRUE(seeded[0].pID.empty());  // a line from the system
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_GT(later[0].mID, seeded.back().mID);
+    EXPECT_LT(later[0].date, later[1].date);
+    const auto again = linesAfter(3, 6000).second;
+    ASSERT_EQ(again.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(again[i].name, later[i].name);
+        EXPECT_EQ(again[i].value, later[i].value);
+    }
+    // A long pause catches up with a few lines only.
+    realMs += 3600 * 1000;
+    EXPECT_LE(world->chatLines(World::WORLD_CHANNEL, "").size(), World::CHAT_PAGE);
+    EXPECT_TRUE(world->chatLines(World::WORLD_CHANNEL, "not-a-number").empty());
+    EXPECT_TRUE(world->chatLines("guild:SG100999", "").empty());
 }

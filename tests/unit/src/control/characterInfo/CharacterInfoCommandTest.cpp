@@ -201,3 +201,14 @@ TEST_F(CharacterInfoCommandTest, ReplyAfterTheCommandIsGoneReachesNothing) {
     runFor(400);
     EXPECT_EQ(updates, 0);
 }
+
+TEST_F(CharacterInfoCommandTest, RecoveryReplyAfterLogoutStillFillsTheRecord) {
+    server().delayReply("recoveryData", 100);
+    int updates = 0;
+    auto sub = store().subscribe(MainData::UPDATE_RECOVERY_DATA, [&](qor::Event&) { ++updates; });
+    CharacterInfoCommand command;
+    command.getRecoveryInfo();
+    store().raise(HomeScreenEvents::ON_LOGOUT);
+    ASSERT_TRUE(runUntil([&] { return updates == 1; }));
+    EXPECT_EQ(store().recoveryData()->hpDerived, "1000");
+}

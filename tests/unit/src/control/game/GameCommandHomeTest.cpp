@@ -5,12 +5,14 @@
 #include "control/game/GameCommand.h"
 #include "event/MinesEvent.h"
 #include "logic/QORLogic.h"
+#include "model/character/ProfileAndInventoryData.h"
 #include "model/combat/EngageMonsterData.h"
 #include "model/combat/HuntMonsterData.h"
 #include "model/home/HomeData.h"
 #include "model/leaderBoard/LeaderBoardData.h"
 #include "standin/WireText.h"
 #include "tests_support/ManualLoop.h"
+#include "unit/platform/store/TempDataDir.h"
 #include "view/board/LeaderBoardEvents.h"
 #include "view/screen/HomeScreenEvents.h"
 
@@ -228,4 +230,34 @@ TEST_F(GameCommandHomeTest, GenericSenderHandsTheReplyOrTheTransportFailureToThe
     EXPECT_EQ(failures, 1);
     ASSERT_EQ(seenCount(), 1u);
     EXPECT_EQ(seen()[0].frame.payload, kOwnId);  // the own id as target, after the own id
+}
+
+TEST_F(GameCommandHomeTest, ASignInThenTheHubsFirstRequestsReachTheSignedInCharacter) {
+    TempDataDir dataDir;  // the sign-in saves the cookie
+    const std::string domain = "http://127.0.0.1:" + std::to_string(standin_->port);
+    useDocument([&](pugi::xml_document& d) {
+        d.child("data").child("domainSG1").text().set(domain.c_str());
+        d.child("data").child("domainSG2").text().set(domain.c_str());
+    });
+    auto login = store().loginData();
+    login->gameServerAddress = std::string();
+    login->realmId = std::string();
+    login->pCharId = std::string();
+    GameCommand command;
+    int signedIn = 0, home = 0, profile = 0;
+    auto s1 = store().subscribe(MainData::UPDATE_LOGIN_DATA, [&](qor::Event&) { ++signedIn; });
+    command.onSignInWeb({"levelup@qorvandel.test" + std::string(256 - 22, ' '), "qorvandel"});
+    ASSERT_TRUE(runUntil([&] { return signedIn == 1; }));
+    EXPECT_EQ(store().loginData()->pCharId, "0000000010");
+    auto s2 = store().subscribe(MainData::UPDATE_HOME_DATA, [&](qor::Event&) { ++home; });
+    auto s3 = store().subscribe(MainData::UPDATE_PROFILE_AND_INVENTORY_DATA, [&](qor::Event&) { ++profile; });
+    CharacterInfoCommand info;
+    command.getHomeInfo();
+    info.getProfileAndInventory();
+    ASSERT_TRUE(runUntil([&] { return home == 1 && profile == 2; }));
+    EXPECT_EQ(store().homeData()->pCharName, "Tamsin");
+    EXPECT_EQ(store().homeData()->level, "10");
+    EXPECT_EQ(store().profileAndInventoryData()->respond(), "0");
+    EXPECT_EQ(store().profileAndInventoryData()->bagRows().size(), 3u);
+    WindowLayer::getInstance()->closeAllWindow();
 }

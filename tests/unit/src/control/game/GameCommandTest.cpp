@@ -109,7 +109,7 @@ TEST_F(GameCommandTest, PasswordAlwaysTravelsAsItsDigestAndMissingLaunchValuesAs
     const std::string auto_ = command().facebookLoginFrame(kTs);
     EXPECT_NE(auto_.find("<AccessToken>null</AccessToken><ExpirySec>null</ExpirySec><FUDID>null</FUDID>"),
               std::string::npos);
-    for (const std::string password :
+    for (const std::string& password :
          {std::string(), std::string("x"), std::string(80, 'p'), std::string("pässwörd")}) {
         const std::string frame = command().webSignInFrame(input(kEmail, password), kTs);
         EXPECT_EQ(frame.size(), 3u + 8 + 3 + 4 + 294) << password;

@@ -19,6 +19,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "standin/ChatRole.h"
 #include "standin/GameRole.h"
 #include "standin/LoginRole.h"
 #include "standin/StandinServer.h"
@@ -34,6 +35,7 @@ protected:
         standin::StandinServer server;
         standin::LoginRole login{world.accounts()};
         standin::GameRole game{world};
+        standin::ChatRole chat{world};
         int port = -1;
         std::mutex mutex;
         std::vector<standin::StandinRequest> seen;  // what recording handlers received
@@ -47,6 +49,7 @@ protected:
         standin_->server.setLogSink([](const std::string&) {});
         standin_->port = standin_->server.start(0);
         ASSERT_GT(standin_->port, 0);
+        standin_->login.setServerAddress("127.0.0.1:" + std::to_string(standin_->port));
     }
     static void TearDownTestSuite() { standin_.reset(); }
 
@@ -58,6 +61,7 @@ protected:
         // Roles of an earlier test's recording handlers and overrides go.
         s.login.install(s.server, "117");
         s.game.install(s.server);
+        s.chat.install(s.server);
         for (const std::string& entry : s.server.entryNames()) s.server.clearOverride(entry);
         {
             std::lock_guard<std::mutex> lock(s.mutex);

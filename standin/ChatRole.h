@@ -1,0 +1,49 @@
+// ChatRole: the stand-in chat server: unread counters, the announcement ticker, the event log and
+// its delete, and the world, guild and party channels with their sends, answered from the World as
+// the chat payload (an XML document of msg elements in the last reply field). A guild read or send
+// must name the player's own guild; unknown players get "1". Safe from any thread (the World locks).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "standin/StandinServer.h"
+#include "standin/World.h"
+
+namespace standin {
+
+class ChatRole {
+public:
+    static constexpr const char* NAME = "ChatRole";
+    static constexpr const char* OK = "0";
+    static constexpr const char* NOT_FOUND = "1";
+    // A guild read or send that names another guild than the player's, or a malformed payload.
+    static constexpr const char* REFUSED = "2";
+    // The longest line a send keeps (the client's input box allows 200 characters).
+    static constexpr size_t MAX_LINE = 200;
+
+    explicit ChatRole(World& world) : world_(world) {}
+
+    void install(StandinServer& server);
+
+    ReplyFields messageStatus(const StandinRequest& r);
+    ReplyFields announcement(const StandinRequest& r);
+    ReplyFields messageList(const StandinRequest& r);
+    ReplyFields deleteEvent(const StandinRequest& r);
+    ReplyFields worldChat(const StandinRequest& r);
+    ReplyFields guildChat(const StandinRequest& r);
+    ReplyFields partyChat(const StandinRequest& r);
+    ReplyFields sendWorld(const StandinRequest& r);
+    ReplyFields sendGuild(const StandinRequest& r);
+    ReplyFields sendParty(const StandinRequest& r);
+
+    // The chat payload of lines (kind 1 of the payload).
+    static std::string linesPayload(const std::vector<ChatLine>& lines);
+
+private:
+    // "L" or "N" followed by an id at the end of a read's payload, split off; false when malformed.
+    static bool splitDirection(const std::string& payload, std::string& prefix, std::string& sinceId);
+
+    World& world_;
+};
+
+}  // namespace standin
