@@ -1,6 +1,6 @@
 #include "control/downloadItem/DownLoadItemCommand.h"
 
-#include "control/OpenOperation.h"
+#include "control/downloadItem/BagPictureRun.h"
 #include "control/downloadItem/ItemRequest.h"
 #include "engine/outer/ImageLoader.h"
 #include "logic/QORLogic.h"
@@ -24,7 +24,10 @@ DownLoadItemCommand::DownLoadItemCommand() : self_(std::make_shared<DownLoadItem
     logoutSub_ = MainData::getInstance().subscribe(HomeScreenEvents::ON_LOGOUT, [this](qor::Event&) { newSignIn(); });
 }
 
-DownLoadItemCommand::~DownLoadItemCommand() { *self_ = nullptr; }
+DownLoadItemCommand::~DownLoadItemCommand() {
+    *self_ = nullptr;
+    if (bagRun_) bagRun_->stop();
+}
 
 void DownLoadItemCommand::getTempHelmId(const std::string& itemId) { getTempSlotId(Slot::helm, itemId); }
 void DownLoadItemCommand::getTempBodyAmourId(const std::string& itemId) { getTempSlotId(Slot::bodyAmour, itemId); }
@@ -48,9 +51,16 @@ void DownLoadItemCommand::getDownloadNeckLaceId(const std::string& id) { getDown
 void DownLoadItemCommand::getDownloadLeftWeaponId(const std::string& id) { getDownloadSlotId(Slot::leftWeapon, id); }
 void DownLoadItemCommand::getDownloadRightWeaponId(const std::string& id) { getDownloadSlotId(Slot::rightWeapon, id); }
 
-void DownLoadItemCommand::getDownloadInventoryItem() { OPEN_OPERATION("DownLoadItemCommand::getDownloadInventoryItem"); }
+void DownLoadItemCommand::getDownloadInventoryItem() {
+    if (bagRun_) bagRun_->stop();
+    bagRun_ = BagPictureRun::start();
+}
 
-void DownLoadItemCommand::newSignIn() { ++generation_; }
+void DownLoadItemCommand::newSignIn() {
+    ++generation_;
+    if (bagRun_) bagRun_->stop();
+    bagRun_.reset();
+}
 
 DownLoadItemCommand::Ticket DownLoadItemCommand::ticket() const {
     return Ticket{generation_, MainData::getInstance().equipmentData()};

@@ -5,8 +5,8 @@
 // record per worn item in weaponItem, and raises each of the store's two slot counters exactly
 // once per chain, whether the chain succeeds or fails at any step. Chains belong to one sign-in:
 // after a logout (or newSignIn) the answers of older chains change and count nothing. Holds no
-// state per slot; the command lives for the whole run and subscribes only to the store's logout
-// event. Main thread only.
+// state per slot, only the bag loader's current run; the command lives for the whole run and
+// subscribes only to the store's logout event. Main thread only.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -18,6 +18,7 @@
 #include "platform/core/EventSource.h"
 #include "sqlite/SQLiteCommands.h"
 
+class BagPictureRun;
 class InventoryItem;
 
 class DownLoadItemCommand {
@@ -50,8 +51,8 @@ public:
     void getDownloadNeckLaceId(const std::string& itemTempId);
     void getDownloadLeftWeaponId(const std::string& itemTempId);
     void getDownloadRightWeaponId(const std::string& itemTempId);
-    // Loads the pictures of the profile record's items, one at a time, into the store's inventory
-    // items.
+    // The bag loader: loads the profile record's bag entries, one at a time, with their details
+    // and thumbnails into the store's inventory items (BagPictureRun); a run still under way ends.
     void getDownloadInventoryItem();
 
     // The chain of any slot (what the operations above do for theirs).
@@ -87,4 +88,5 @@ private:
     std::shared_ptr<DownLoadItemCommand*> self_;
     uint64_t generation_ = 1;
     qor::Subscription logoutSub_;
+    std::shared_ptr<BagPictureRun> bagRun_;
 };

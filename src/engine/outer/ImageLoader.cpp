@@ -131,6 +131,8 @@ void ImageLoader::fail(const std::string& reason) {
 }
 
 void ImageLoader::finish(bool ok) {
+    // A listener may drop the last hold on this loader; it stays until the end is announced.
+    std::shared_ptr<DisplayObject> pin = weak_from_this().lock();
     const uint64_t load = loadNumber_;
     auto waiting = std::move(waiting_);
     waiting_.clear();

@@ -1,6 +1,7 @@
 #include "model/character/EquipmentData.h"
 
 #include "logic/QORLogic.h"
+#include "model/MainData.h"
 #include "model/character/InventoryItem.h"
 #include "model/home/HomeData.h"
 #include "platform/display/DisplayObject.h"
@@ -88,6 +89,16 @@ std::optional<EquipmentData::UnequipTarget> EquipmentData::unequipTarget(std::st
         }
         default: return std::nullopt;
     }
+}
+
+std::optional<EquipmentData::UnequipTarget> EquipmentData::unequip(std::string_view itemType, HomeData& home,
+                                                                   std::string_view itemId) {
+    const auto target = unequipTarget(itemType, home, itemId);
+    if (!target) return target;
+    setHomeDataId(home, target->slot, InventoryItem::NO_ITEM_ID);
+    if (target->clearsPickAxe) MainData::getInstance().isUsingPickAxe = false;
+    forgetSlot(target->slot);
+    return target;
 }
 
 void EquipmentData::setImage(EquipmentSlot s, Picture value) {

@@ -75,6 +75,11 @@ public:
     };
     static std::optional<UnequipTarget> unequipTarget(std::string_view itemType, const HomeData& home,
                                                       std::string_view itemId = {});
+    // Takes an item off: finds the slot as above, writes "000000000" as its character-summary id,
+    // forgets the slot here (its event is raised) and, for the right-hand pick axe, clears the
+    // store's isUsingPickAxe. Returns the slot emptied (the caller empties the figure's layer);
+    // none, and no change, for a letter that names no slot.
+    std::optional<UnequipTarget> unequip(std::string_view itemType, HomeData& home, std::string_view itemId = {});
     // The character-summary id of a slot, and its writer.
     static std::string homeDataId(const HomeData& home, EquipmentSlot slot);
     static void setHomeDataId(HomeData& home, EquipmentSlot slot, const std::string& id);

@@ -1,5 +1,9 @@
 #include "engine/outer/ImageLoader.h"
 
+#include <httplib.h>
+
+#include <thread>
+
 #include "unit/src/control/downloadItem/PictureWorld.h"
 
 class ImageLoaders : public PictureWorld {
@@ -120,4 +124,38 @@ TEST_F(ImageLoaders, StoredBytesDecodeOnTheNextTurnAndALateListenerStillHearsThe
     EXPECT_TRUE(pictures.fetches.back().stopped());
     loop.advance(ImageLoader::LOAD_TIMEOUT_MS);
     EXPECT_EQ(ends, 0);
+}
+
+// Over real HTTP on loopback: the client's own transfer, redirects and the size limit.
+TEST(ImageLoaderOverHttp, PicturesArriveOversizeAndRedirectsOffHttpAreRefused) {
+    httplib::Server server;
+    qor::BitmapData bitmap(3, 2, true, 0xFF112233);
+    const auto bytes = bitmap.encodePng();
+    const std::string png(bytes.begin(), bytes.end());
+    server.Get("/item/a/image.png", [&](const httplib::Request&, httplib::Response& res) { res.set_content(png, "image/png"); });
+    server.Get("/item/huge/image.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(ImageLoader::MAX_PICTURE_BYTES + 10, 'x'), "image/png");
+    });
+    server.Get("/item/away/image.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("file:///etc/hostname");
+    });
+    server.set_keep_alive_max_count(1);
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    const std::string base = "http://127.0.0.1:" + std::to_string(port) + "/item/";
+
+    struct Case {
+        const char* path;
+        bool loaded;
+    };
+    for (const Case& c : {Case{"a", true}, Case{"huge", false}, Case{"away", false}}) {
+        SCOPED_TRACE(c.path);
+        auto loader = std::make_shared<ImageLoader>();
+        loader->load(base + c.path + "/image.png");
+        ASSERT_TRUE(qor::EventLoop::main().runUntil([&] { return loader->finished(); }, 5000, 5));
+        EXPECT_EQ(loader->loaded(), c.loaded);
+        if (c.loaded) EXPECT_EQ(loader->content()->getPixel32(1, 1), 0xFF112233u);
+    }
+    server.stop();
+    thread.join();
 }

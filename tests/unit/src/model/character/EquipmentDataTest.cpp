@@ -133,3 +133,39 @@ TEST(EquipmentDataTest, SlotTableNamesTheSummaryIdsInResolutionOrder) {
         EXPECT_EQ(*home.textField(info.homeDataId), "id" + std::to_string(i));
     }
 }
+
+TEST(EquipmentDataTest, UnequipClearsTheSummaryIdTheSlotAndTheRightHandPickAxeOnly) {
+    MainData& store = MainData::getInstance();
+    store.resetForTests();
+    using S = EquipmentSlot;
+    EquipmentData data;
+    data.setLeftWeaponId("000000021");
+    data.setLeftWeaponTempId("DG001");
+    data.setRightWeaponId("000000031");
+    data.setRightWeaponTempId("PX001");
+    auto home = wearing({{S::leftWeapon, "000000021"}, {S::rightWeapon, "000000031"}});
+    store.isUsingPickAxe = true;
+    int rightEvents = 0;
+    auto sub = data.subscribe(EquipmentData::UPDATE_RIGHT_WEAPON_IMAGE, [&](qor::Event&) { ++rightEvents; });
+
+    // The dagger in the left hand: the right hand and the pick-axe flag stay.
+    auto left = data.unequip("J", *home, "000000021");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->slot, S::leftWeapon);
+    EXPECT_EQ(*home->lWeaponId, "000000000");
+    EXPECT_EQ(*home->rWeaponId, "000000031");
+    EXPECT_EQ(data.leftWeaponTempId(), "");
+    EXPECT_EQ(data.rightWeaponTempId(), "PX001");
+    EXPECT_TRUE(store.isUsingPickAxe);
+    EXPECT_EQ(rightEvents, 0);
+
+    auto right = data.unequip("K", *home);
+    ASSERT_TRUE(right);
+    EXPECT_EQ(*home->rWeaponId, "000000000");
+    EXPECT_EQ(data.rightWeaponId(), "");
+    EXPECT_FALSE(store.isUsingPickAxe);
+    EXPECT_EQ(rightEvents, 1);
+
+    EXPECT_FALSE(data.unequip("5", *home));
+    store.resetForTests();
+}
