@@ -40,19 +40,19 @@ void HomeCommandRequests::getSlotPicture(int slot, const std::string& itemId) {
 
 void HomeCommandRequests::getProfileAndInventory() { commands().characterInfoCommand->getProfileAndInventory(); }
 
-void HomeCommandRequests::getDownloadInventoryItem() { notBuilt("DownLoadItemCommand::getDownloadInventoryItem"); }
+void HomeCommandRequests::getDownloadInventoryItem() { commands().downloadItemCommand->getDownloadInventoryItem(); }
 
 void HomeCommandRequests::getRecoveryInfo() { commands().characterInfoCommand->getRecoveryInfo(); }
 
-void HomeCommandRequests::getMessageStatus() { notBuilt("GetChatInfoCommand::getMessageStatus"); }
+void HomeCommandRequests::getMessageStatus() { commands().getChatInfoCommand->getMessageStatus(); }
 
-void HomeCommandRequests::getWorldChat(const std::string&) { notBuilt("GetChatInfoCommand::getWorldChat"); }
+void HomeCommandRequests::getWorldChat(const std::string& sinceId) { commands().getChatInfoCommand->getWorldChat(sinceId); }
 
-void HomeCommandRequests::getGuildChat(const std::string&, const std::string&) {
-    notBuilt("GetChatInfoCommand::getGuildChat");
+void HomeCommandRequests::getGuildChat(const std::string& realmGuildId, const std::string& sinceId) {
+    commands().getChatInfoCommand->getGuildChat(realmGuildId, sinceId);
 }
 
-void HomeCommandRequests::getPartyChat(const std::string&) { notBuilt("GetChatInfoCommand::getPartyChat"); }
+void HomeCommandRequests::getPartyChat(const std::string& sinceId) { commands().getChatInfoCommand->getPartyChat(sinceId); }
 
 void HomeCommandRequests::getPartyInformationData() { notBuilt("FightMonsterCommand::getPartyInformationData"); }
 

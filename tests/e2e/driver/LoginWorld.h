@@ -1,5 +1,5 @@
 // LoginWorld: the stand-in login servers on a free loopback port, in this process, with the
-// shipped ready accounts, the game and download roles over the shipped stand-in world (so that a
+// shipped ready accounts, the game, chat and download roles over the shipped stand-in world (so that a
 // sign-in reaches a working home hub), and a copy of the shipped content folder whose start-up
 // document points the login domains and links at that port (the login entries and the sign-in art
 // are added when the shipped document does not list them yet).
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "standin/AccountTable.h"
+#include "standin/ChatRole.h"
 #include "standin/DownloadRole.h"
 #include "standin/GameRole.h"
 #include "standin/LoginRole.h"
@@ -23,7 +24,7 @@ class LoginWorld {
   public:
     static constexpr const char* PASSWORD = "qorvandel";  // every ready account's
 
-    LoginWorld() : role_(accounts), game_(world_), download_(world_) {
+    LoginWorld() : role_(accounts), game_(world_), chat_(world_), download_(world_) {
         std::string tmpl = (std::filesystem::temp_directory_path() / "qor-e2e-XXXXXX").string();
         root_ = mkdtemp(tmpl.data());
         const std::string source = QOR_SOURCE_DIR;
@@ -37,6 +38,7 @@ class LoginWorld {
         role_.install(server, "117");
         EXPECT_TRUE(world_.loadDirectory(source + "/standin/world", "", reason)) << reason;
         game_.install(server);
+        chat_.install(server);
         download_.install(server);
         role_.setServerAddress("127.0.0.1:" + std::to_string(port_));
         makeContent(source);
@@ -105,6 +107,7 @@ class LoginWorld {
     standin::LoginRole role_;
     standin::World world_;
     standin::GameRole game_;
+    standin::ChatRole chat_;
     standin::DownloadRole download_;
     int port_ = -1;
 };

@@ -88,12 +88,13 @@ void HomeJourneyE2E::eachClassReachesItsHub() {
         const char* email;
         const char* type;
         int worn;
+        int unreadLog, unreadWall;
         const char* shot;
     };
     const Case cases[] = {
-        {"warrior@qorvandel.test", Character::WARRIOR_MALE, 7, "01-warrior-hub.png"},
-        {"rogue@qorvandel.test", Character::ROUGE_FEMALE, 6, "02-rogue-female-hub.png"},
-        {"druid2@qorvandel.test", Character::DRUID_MALE, 4, "03-druid-hub.png"},
+        {"warrior@qorvandel.test", Character::WARRIOR_MALE, 7, 2, 0, "01-warrior-hub.png"},
+        {"rogue@qorvandel.test", Character::ROUGE_FEMALE, 6, 1, 2, "02-rogue-female-hub.png"},
+        {"druid2@qorvandel.test", Character::DRUID_MALE, 4, 0, 0, "03-druid-hub.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.email);
@@ -107,6 +108,11 @@ void HomeJourneyE2E::eachClassReachesItsHub() {
         // The polling has started: the card follows the recovery replies.
         EXPECT_TRUE(ui->waitFor([&] { return !home->characterTab().userData().timeRecharge.empty(); }, 5000));
         EXPECT_EQ(home->characterTab().userData().name, store().homeData()->pCharName.value_or(""));
+        // The unread counters reach the HUD's badges.
+        EXPECT_TRUE(ui->waitFor([&] {
+            return home->characterTab().totalLogNotify() == c.unreadLog &&
+                   home->characterTab().totalWallNotify() == c.unreadWall;
+        }, 5000)) << home->characterTab().totalLogNotify() << " / " << home->characterTab().totalWallNotify();
         ui->settle(400);
         ui->screenshot(c.shot);
         ASSERT_TRUE(minimise());
