@@ -302,7 +302,7 @@ def home_screen():
 
 def full_character():
     return ('<symbol class="_FullCharacter" type="sprite">'
-            '<rect name="backdrop" w="640" h="960" gradient="#0E1628,#04060C" fillAlpha="0.96"/>'
+            '<rect name="backdrop" w="640" h="960" gradient="#0E1628,#04060C"/>'
             + '<text name="hint" x="20" y="24" w="600" h="34" size="20" align="center" color="#B8C0D8">'
               'Tap to close</text></symbol>')
 
