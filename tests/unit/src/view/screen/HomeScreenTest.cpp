@@ -583,3 +583,22 @@ TEST_F(HomeScreenTest, AnImageLoaderStillLoadingWaitsUnderTheLoadingWindowAndGlo
         WindowLayer::getInstance()->closeAllWindow();
     }
 }
+
+TEST_F(HomeScreenTest, HudCodesReachTheHomeScreenAndOpenNothingYet) {
+    passGate();
+    std::vector<std::string> heard;
+    auto previous = qor::Log::setSink([&](qor::LogLevel, std::string_view line) {
+        if (line.find("HUD code") != std::string_view::npos) heard.emplace_back(line);
+    });
+    qor::StageDriver driver(*stage);
+    std::string error;
+    for (const char* button : {"huntButton", "profileButton"}) {
+        EXPECT_TRUE(driver.tap(std::string("*.characterTab.*.") + button, error)) << error;
+        EXPECT_EQ(home->smallScreenLayer->numChildren(), 0) << button;
+        EXPECT_TRUE(home->characterLayer->visible()) << button;
+    }
+    qor::Log::setSink(std::move(previous));
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_NE(heard[0].find("\"hunt\""), std::string::npos) << heard[0];
+    EXPECT_NE(heard[1].find("\"profile\""), std::string::npos) << heard[1];
+}
