@@ -242,7 +242,6 @@ void HomeScreen::onScreenRemovedFromStage() {
     released_ = true;
     addedSub_.reset();
     storeSubs_.clear();
-    chatReplySubs_.clear();
     deactivateSub_.reset();
     weaponSub_.reset();
     thumbnailSub_.reset();

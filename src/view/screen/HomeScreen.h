@@ -224,5 +224,4 @@ private:
     qor::Subscription deactivateSub_;
     qor::Subscription characterTapSub_;
     qor::Subscription fullViewClosedSub_;
-    qor::SubscriptionBag chatReplySubs_;
 };
