@@ -7,6 +7,8 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "view/ArtLibrary.h"
+#include "logic/QORLogic.h"
+#include "view/TextFit.h"
 
 UserInfomation::UserInfomation() {
     setName("uInfo");
@@ -48,6 +50,17 @@ std::string UserInfomation::xpPercentText(double fraction) {
     return text;
 }
 
+// The name starts from the art's size each time and shrinks until a name of 30 characters fits.
+void UserInfomation::setName(const std::string& name) {
+    if (!nameTxt_) return;
+    if (!nameSize_) nameSize_ = nameTxt_->getTextFormat().size;
+    qor::TextFormat artSize;
+    artSize.size = nameSize_;
+    nameTxt_->setTextFormat(artSize);
+    nameTxt_->setText(QORLogic::removeWhiteSpace(name));
+    TextFit::fitOnOneLine(*nameTxt_);
+}
+
 void UserInfomation::setText(const std::shared_ptr<qor::TextField>& field, const std::string& text) {
     if (field) field->setText(text);
 }
@@ -61,7 +74,7 @@ void UserInfomation::setUData(const UserData& data) {
     setText(hpText_, data.hpString);
     setText(energyText_, data.egString);
     setText(xpText_, xpPercentText(data.xp));
-    setText(nameTxt_, data.name);
+    setName(data.name);
     setText(levelTxt_, data.level);
     setText(gplTxt_, data.GP);
     setText(guildTxt_, data.guild);

@@ -4,6 +4,7 @@
 // art, its three bar controllers and the loader of the avatar picture, which it shows in the
 // art's "avatarPosition" spot once and never replaces. Main thread only.
 #pragma once
+#include <optional>
 #include <array>
 #include <memory>
 #include <string>
@@ -61,6 +62,7 @@ public:
 
 private:
     void setText(const std::shared_ptr<qor::TextField>& field, const std::string& text);
+    void setName(const std::string& name);
     void loadAvatar(const std::string& url);
     void onAvatarLoaded();
     void onAvatarFailed();
@@ -70,6 +72,7 @@ private:
     bool avatarArrived_ = false;
     bool loading_ = false;
     std::array<std::unique_ptr<PerCentBar>, 3> bars_;
+    std::optional<double> nameSize_;  // the name field's size in the art
     std::shared_ptr<qor::TextField> hpText_, energyText_, xpText_, nameTxt_, levelTxt_, gplTxt_, guildTxt_,
         timeRecharge_;
     std::shared_ptr<qor::DisplayObject> charPro_;

@@ -1,7 +1,8 @@
 // LoginWorld: the stand-in login servers on a free loopback port, in this process, with the
-// shipped ready accounts, and a copy of the shipped content folder whose start-up document points
-// the login domains and links at that port (the login entries and the sign-in art are added
-// when the shipped document does not list them yet).
+// shipped ready accounts, the game, chat and download roles over the shipped stand-in world (so that a
+// sign-in reaches a working home hub), and a copy of the shipped content folder whose start-up
+// document points the login domains and links at that port (the login entries and the sign-in art
+// are added when the shipped document does not list them yet).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,14 +13,18 @@
 #include <string>
 
 #include "standin/AccountTable.h"
+#include "standin/ChatRole.h"
+#include "standin/DownloadRole.h"
+#include "standin/GameRole.h"
 #include "standin/LoginRole.h"
 #include "standin/StandinServer.h"
+#include "standin/World.h"
 
 class LoginWorld {
   public:
     static constexpr const char* PASSWORD = "qorvandel";  // every ready account's
 
-    LoginWorld() : role_(accounts) {
+    LoginWorld() : role_(accounts), game_(world_), chat_(world_), download_(world_) {
         std::string tmpl = (std::filesystem::temp_directory_path() / "qor-e2e-XXXXXX").string();
         root_ = mkdtemp(tmpl.data());
         const std::string source = QOR_SOURCE_DIR;
@@ -31,6 +36,10 @@ class LoginWorld {
         port_ = server.start(0);
         EXPECT_GT(port_, 0);
         role_.install(server, "117");
+        EXPECT_TRUE(world_.loadDirectory(source + "/standin/world", "", reason)) << reason;
+        game_.install(server);
+        chat_.install(server);
+        download_.install(server);
         role_.setServerAddress("127.0.0.1:" + std::to_string(port_));
         makeContent(source);
     }
@@ -41,6 +50,8 @@ class LoginWorld {
     }
 
     std::string gamepath() const { return (root_ / "assets").string(); }
+    // The world behind the game and download roles.
+    standin::World& world() { return world_; }
     int port() const { return port_; }
 
     standin::AccountTable accounts;
@@ -94,5 +105,9 @@ class LoginWorld {
 
     std::filesystem::path root_;
     standin::LoginRole role_;
+    standin::World world_;
+    standin::GameRole game_;
+    standin::ChatRole chat_;
+    standin::DownloadRole download_;
     int port_ = -1;
 };

@@ -65,8 +65,10 @@ TEST(SignInE2E, SignInLogOutAndSignInAgainWithoutReload) {
     EXPECT_EQ(store.loginData()->gameServerAddress, "http://127.0.0.1:" + std::to_string(world.port()));
     auto firstHome = shell->homeScreen;
 
-    // Log out: the form again at once, filled from the cookie.
-    ASSERT_TRUE(ui.tap("*.logoutButton"));
+    // Log out the way the hub does (the window minimised, then shown again): the form again at
+    // once, filled from the cookie.
+    ui.stage().setActive(false);
+    ui.stage().setActive(true);
     ASSERT_TRUE(ui.waitShown("*.signinBtn", 5000));
     ui.settle(300);
     ui.screenshot("05-sign-in-again.png");

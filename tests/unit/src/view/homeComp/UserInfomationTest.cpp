@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "HudFixture.h"
+#include "logic/QORLogic.h"
 #include "platform/content/ContentPath.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
@@ -199,3 +200,26 @@ TEST_F(UserInfomationTest, CardWithoutItsArtStaysInertAndQuiet) {
 }
 
 }  // namespace
+
+TEST_F(UserInfomationTest, TheNameFitsTheLongestName) {
+    struct Case {
+        const char* what;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"thirty characters with many wide letters", "Wolfram Whitmoor-Wyndham Mawer"},
+        {"thirty characters padded as they arrive", "Wendeline Wolfsbane-Whitmoor  "},
+        {"a short name after a long one gets the art's size back", "Brannoc"},
+    };
+    auto name = std::dynamic_pointer_cast<qor::TextField>(card->art()->findByPath("nameTxt"));
+    ASSERT_TRUE(name);
+    const double artSize = name->getTextFormat().size.value_or(0);
+    for (const Case& c : cases) {
+        UserData u;
+        u.name = c.name;
+        card->setUData(u);
+        EXPECT_EQ(name->text(), QORLogic::removeWhiteSpace(c.name)) << c.what;
+        EXPECT_LE(name->textWidth(), name->boxWidth() - 2 * qor::TextField::GUTTER) << c.what;
+    }
+    EXPECT_EQ(name->getTextFormat().size.value_or(0), artSize);
+}

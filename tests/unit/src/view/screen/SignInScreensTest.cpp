@@ -441,26 +441,3 @@ TEST_F(SignInScreensTest, EnterOnStepOneSendsAndBackLogsOut) {
     EXPECT_EQ(logouts, 1);
 }
 
-TEST_F(SignInScreensTest, TheGreetingFitsTheLongestName) {
-    struct Case {
-        const char* what;
-        std::string name;
-    };
-    const Case cases[] = {
-        {"a short name keeps the art's size", "Brannoc"},
-        {"thirty wide letters", std::string(30, 'W')},
-        {"thirty characters padded as they arrive", padded("Wendeline Wolfsbane-Whitmoor", 30)},
-    };
-    const double artSize = 24;
-    for (const Case& c : cases) {
-        store().loginData()->pCharName = c.name;
-        auto screen = show<HomeScreen>();
-        auto greeting = screen->content->findAs<qor::TextField>("welcomeText");
-        ASSERT_TRUE(greeting);
-        const std::string trimmed = QORLogic::removeWhiteSpace(c.name);
-        EXPECT_EQ(greeting->text(), "Welcome, " + trimmed + "!") << c.what;
-        EXPECT_LE(greeting->textWidth(), greeting->boxWidth() - 2 * qor::TextField::GUTTER) << c.what;
-        if (trimmed.size() < 10) EXPECT_EQ(greeting->getTextFormat().size.value_or(0), artSize) << c.what;
-        screen->removeFromParent();
-    }
-}
