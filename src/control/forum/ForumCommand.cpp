@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Base64.h"
-#include "control/game/CommandSender.h"
+#include <pugixml.hpp>
 #include "logic/QORLogic.h"
 #include "model/MainData.h"
 #include "model/login/LoginData.h"
@@ -52,7 +52,8 @@ ForumCommand::~ForumCommand() { *self_ = nullptr; }
 void ForumCommand::setRandomFraction(RandomFraction fraction) { fraction_ = std::move(fraction); }
 
 std::string ForumCommand::forumBase() {
-    std::string base = QORLogic::removeWhiteSpace(CommandSender::entry("forumData").requestLink());
+    const auto doc = MainData::getInstance().init();
+    std::string base = doc ? QORLogic::removeWhiteSpace(doc->child("data").child_value("forumServerAddress")) : "";
     while (!base.empty() && base.back() == '/') base.pop_back();
     return base;
 }
@@ -135,7 +136,7 @@ void ForumCommand::getFeed(const std::string& address, Setter setter, const char
 
 void ForumCommand::getApi(const std::string& address, const char* what, std::function<void(ForumCommand&)> after) {
     if (forumBase().empty()) {
-        qor::logError("ForumCommand: the start-up document names no forum server (dataConfig entry forumData); ",
+        qor::logError("ForumCommand: the start-up document names no forum server (forumServerAddress); ",
                       what, " is not sent");
         return;
     }
@@ -153,7 +154,7 @@ void ForumCommand::getApi(const std::string& address, const char* what, std::fun
 
 void ForumCommand::getForumInfo() {
     if (forumBase().empty()) {
-        qor::logError("ForumCommand: the start-up document names no forum server (dataConfig entry forumData); "
+        qor::logError("ForumCommand: the start-up document names no forum server (forumServerAddress); "
                       "the forum list is empty");
         MainData::getInstance().setForumsData(std::string());
         return;

@@ -1,5 +1,5 @@
 // ForumCommand: the command of the forum requests: plain GETs to the forum web server, whose base
-// address is the start-up document's setting (dataConfig entry forumData, its requestLink). Each
+// address is the start-up document's setting forumServerAddress. Each
 // feed reply is stored unparsed in its model-store property, whose setter announces it; a reply that
 // never arrived is stored as an empty text. Every value the client puts into a query is
 // percent-encoded; feed links are followed only when they lie on the forum host. The posting

@@ -22,7 +22,7 @@ protected:
     // The start-up document with the forum server at base.
     void useForumAt(const std::string& base) {
         useDocument([base](pugi::xml_document& doc) {
-            doc.child("data").child("dataConfig").child("forumData").child("requestLink").text().set(base.c_str());
+            doc.child("data").child("forumServerAddress").text().set(base.c_str());
         });
     }
     void nameIs(const std::string& name) { store().loginData()->pCharName = name; }
@@ -172,7 +172,7 @@ TEST_F(ForumCommandTest, ALostReplyStoresAnEmptyPageAndNoAddressIsLogged) {
 }
 
 TEST_F(ForumCommandTest, WithoutAForumServerNothingIsSent) {
-    useDocument([](pugi::xml_document& doc) { doc.child("data").child("dataConfig").remove_child("forumData"); });
+    useDocument([](pugi::xml_document& doc) { doc.child("data").remove_child("forumServerAddress"); });
     int& forums = count(MainData::UPDATE_FORUMS_DATA);
     command.getForumInfo();
     command.postNewTopic("3", "S", "M");
