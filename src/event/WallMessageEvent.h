@@ -10,8 +10,9 @@
 #include "platform/display/DisplayEvent.h"
 
 class WallMessageEvent : public qor::DisplayEvent {
-public:
-    explicit WallMessageEvent(std::string type, std::any data = {}, bool bubbles = false, bool cancelable = false)
+  public:
+    explicit WallMessageEvent(std::string type, std::any data = {}, bool bubbles = false,
+                              bool cancelable = false)
         : qor::DisplayEvent(std::move(type), bubbles),
           cancelable_(cancelable),
           data_(std::make_shared<std::any>(std::move(data))) {}
@@ -22,9 +23,11 @@ public:
     const std::any& data() const { return *data_; }
     // The value as T, or null when it holds something else (or nothing).
     template <typename T>
-    const T* dataAs() const { return std::any_cast<T>(data_.get()); }
+    const T* dataAs() const {
+        return std::any_cast<T>(data_.get());
+    }
 
-private:
+  private:
     bool cancelable_;
     std::shared_ptr<const std::any> data_;
 };

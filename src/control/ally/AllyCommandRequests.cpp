@@ -8,8 +8,8 @@
 #include "model/social/DropAllyData.h"
 #include "model/social/GetAlliesInfoData.h"
 #include "model/social/GetVaultInfoData.h"
-#include "model/social/HireAllyData.h"
 #include "model/social/HireAlliesListData.h"
+#include "model/social/HireAllyData.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -17,7 +17,8 @@ constexpr bool DECIMAL = false;
 constexpr bool HEXADECIMAL = true;
 }  // namespace
 
-std::string AllyCommand::allyFrame(const std::string& entryName, const std::string& payload, bool shortFrame) {
+std::string AllyCommand::allyFrame(const std::string& entryName, const std::string& payload,
+                                   bool shortFrame) {
     const std::string commandId = CommandSender::entry(entryName).commandId();
     if (!shortFrame) return CommandSender::playerFrame(commandId, payload);
     RequestFrame frame;
@@ -33,21 +34,22 @@ void AllyCommand::request(const char* entryName, const std::string& payload, boo
                           std::shared_ptr<R> (MainData::*get)(), void (MainData::*set)(std::shared_ptr<R>)) {
     const std::string name = entryName;
     const std::string address = CommandSender::gameServerAddress() + CommandSender::entry(name).requestLink();
-    sender_.post(address, allyFrame(name, payload, shortFrame),
-                 [name, hexCounts, get, set](const ReplyValue& reply) {
-                     MainData& store = MainData::getInstance();
-                     std::shared_ptr<R> record = (store.*get)();
-                     if (reply.isIOError()) {
-                         qor::logWarn("AllyCommand: the game server did not answer ", name,
-                                      "; it counts as failed (check that the game server is up)");
-                         record->setRespond("");
-                     } else {
-                         QORLogic::convertDynamicToStaticObject(CommandSender::entry(name).parse(reply.text, hexCounts),
-                                                                *record);
-                     }
-                     (store.*set)(record);
-                 },
-                 entryName);
+    sender_.post(
+        address, allyFrame(name, payload, shortFrame),
+        [name, hexCounts, get, set](const ReplyValue& reply) {
+            MainData& store = MainData::getInstance();
+            std::shared_ptr<R> record = (store.*get)();
+            if (reply.isIOError()) {
+                qor::logWarn("AllyCommand: the game server did not answer ", name,
+                             "; it counts as failed (check that the game server is up)");
+                record->setRespond("");
+            } else {
+                QORLogic::convertDynamicToStaticObject(
+                    CommandSender::entry(name).parse(reply.text, hexCounts), *record);
+            }
+            (store.*set)(record);
+        },
+        entryName);
 }
 
 void AllyCommand::getAlliesInfo(const std::string& playerId) {
@@ -56,7 +58,8 @@ void AllyCommand::getAlliesInfo(const std::string& playerId) {
 }
 
 void AllyCommand::getVaultInfo() {
-    request("getVaultInfoData", "", false, HEXADECIMAL, &MainData::getVaultInfoData, &MainData::setGetVaultInfoData);
+    request("getVaultInfoData", "", false, HEXADECIMAL, &MainData::getVaultInfoData,
+            &MainData::setGetVaultInfoData);
 }
 
 void AllyCommand::getHireAlliesList(const std::string& cost, const std::string& page) {
@@ -65,11 +68,13 @@ void AllyCommand::getHireAlliesList(const std::string& cost, const std::string& 
 }
 
 void AllyCommand::collectVault() {
-    request("collectVaultData", "", false, HEXADECIMAL, &MainData::collectVaultData, &MainData::setCollectVaultData);
+    request("collectVaultData", "", false, HEXADECIMAL, &MainData::collectVaultData,
+            &MainData::setCollectVaultData);
 }
 
 void AllyCommand::hireAlly(const std::string& playerId) {
-    request("hireAllyData", playerId, false, HEXADECIMAL, &MainData::hireAllyData, &MainData::setHireAllyData);
+    request("hireAllyData", playerId, false, HEXADECIMAL, &MainData::hireAllyData,
+            &MainData::setHireAllyData);
 }
 
 void AllyCommand::dropAlly(const std::string& allyId) {

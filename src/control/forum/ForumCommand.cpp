@@ -2,12 +2,11 @@
 
 #include <cctype>
 #include <cstdio>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 #include <random>
 
-#include <nlohmann/json.hpp>
-
 #include "Base64.h"
-#include <pugixml.hpp>
 #include "logic/QORLogic.h"
 #include "model/MainData.h"
 #include "model/login/LoginData.h"
@@ -31,7 +30,8 @@ std::string originOf(const std::string& address) {
     const size_t start = sep + 3;
     const size_t end = address.find_first_of("/?#", start);
     std::string authority = address.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (authority.empty() || authority.find('@') != std::string::npos || authority.find('\\') != std::string::npos) {
+    if (authority.empty() || authority.find('@') != std::string::npos ||
+        authority.find('\\') != std::string::npos) {
         return {};
     }
     for (char& c : authority) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -53,7 +53,8 @@ void ForumCommand::setRandomFraction(RandomFraction fraction) { fraction_ = std:
 
 std::string ForumCommand::forumBase() {
     const auto doc = MainData::getInstance().init();
-    std::string base = doc ? QORLogic::removeWhiteSpace(doc->child("data").child_value("forumServerAddress")) : "";
+    std::string base =
+        doc ? QORLogic::removeWhiteSpace(doc->child("data").child_value("forumServerAddress")) : "";
     while (!base.empty() && base.back() == '/') base.pop_back();
     return base;
 }
@@ -63,7 +64,9 @@ std::string ForumCommand::playerIdentity() {
     return login->realmId.value_or("") + login->pCharId.value_or("");
 }
 
-std::string ForumCommand::characterName() { return MainData::getInstance().loginData()->pCharName.value_or(""); }
+std::string ForumCommand::characterName() {
+    return MainData::getInstance().loginData()->pCharName.value_or("");
+}
 
 bool ForumCommand::isOnForumHost(const std::string& address, const std::string& base) {
     const std::string origin = originOf(address);
@@ -90,15 +93,15 @@ std::string ForumCommand::firstPageAddress(const std::string& feedLink) const {
 
 std::string ForumCommand::postNewTopicAddress(const std::string& sectionId, const std::string& subject,
                                               const std::string& message) {
-    return forumBase() + API_PAGE + "?mode=post&f=" + encode(sectionId) + "&usr=" +
-           encode(Base64::encode(characterName())) + "&pwd=" + encode(playerIdentity()) +
+    return forumBase() + API_PAGE + "?mode=post&f=" + encode(sectionId) +
+           "&usr=" + encode(Base64::encode(characterName())) + "&pwd=" + encode(playerIdentity()) +
            "&sub=" + encode(Base64::encode(subject)) + "&msg=" + encode(Base64::encode(message));
 }
 
 std::string ForumCommand::replyToTopicAddress(const std::string& sectionId, const std::string& topicId,
                                               const std::string& subject, const std::string& message) {
-    return forumBase() + API_PAGE + "?mode=reply&f=" + encode(sectionId) + "&t=" + encode(topicId) + "&usr=" +
-           encode(Base64::encode(characterName())) + "&pwd=" + encode(playerIdentity()) +
+    return forumBase() + API_PAGE + "?mode=reply&f=" + encode(sectionId) + "&t=" + encode(topicId) +
+           "&usr=" + encode(Base64::encode(characterName())) + "&pwd=" + encode(playerIdentity()) +
            "&sub=" + encode(Base64::encode(subject)) + "&msg=" + encode(Base64::encode(message));
 }
 
@@ -128,13 +131,15 @@ void ForumCommand::get(const std::string& address, Setter setter, const char* wh
 
 void ForumCommand::getFeed(const std::string& address, Setter setter, const char* what) {
     if (!isOnForumHost(address)) {
-        qor::logWarn("ForumCommand: ", what, " was asked for at an address off the forum host; nothing is fetched");
+        qor::logWarn("ForumCommand: ", what,
+                     " was asked for at an address off the forum host; nothing is fetched");
         return;
     }
     get(address, setter, what);
 }
 
-void ForumCommand::getApi(const std::string& address, const char* what, std::function<void(ForumCommand&)> after) {
+void ForumCommand::getApi(const std::string& address, const char* what,
+                          std::function<void(ForumCommand&)> after) {
     if (forumBase().empty()) {
         qor::logError("ForumCommand: the start-up document names no forum server (forumServerAddress); ",
                       what, " is not sent");
@@ -143,19 +148,23 @@ void ForumCommand::getApi(const std::string& address, const char* what, std::fun
     std::weak_ptr<ForumCommand*> weak = self_;
     const std::string name = what;
     auto request = std::make_shared<MainRequest>();
-    request->sendRequest_Get(address, RequestBody(), [weak, name, after = std::move(after)](const ReplyValue& reply) {
-        auto self = weak.lock();
-        if (!self || !*self) return;
-        // The answer is not read; a lost one is only noted (the address holds the player's identity).
-        if (reply.isIOError()) qor::logWarn("ForumCommand: the forum server did not answer ", name);
-        if (after) after(**self);
-    });
+    request->sendRequest_Get(address, RequestBody(),
+                             [weak, name, after = std::move(after)](const ReplyValue& reply) {
+                                 auto self = weak.lock();
+                                 if (!self || !*self) return;
+                                 // The answer is not read; a lost one is only noted (the address holds the
+                                 // player's identity).
+                                 if (reply.isIOError())
+                                     qor::logWarn("ForumCommand: the forum server did not answer ", name);
+                                 if (after) after(**self);
+                             });
 }
 
 void ForumCommand::getForumInfo() {
     if (forumBase().empty()) {
-        qor::logError("ForumCommand: the start-up document names no forum server (forumServerAddress); "
-                      "the forum list is empty");
+        qor::logError(
+            "ForumCommand: the start-up document names no forum server (forumServerAddress); "
+            "the forum list is empty");
         MainData::getInstance().setForumsData(std::string());
         return;
     }
@@ -178,14 +187,15 @@ void ForumCommand::getMoreCommentList(const std::string& address) {
     getFeed(address, &MainData::setMoreCommentList, "a further reply page");
 }
 
-void ForumCommand::postNewTopic(const std::string& sectionId, const std::string& subject, const std::string& message) {
+void ForumCommand::postNewTopic(const std::string& sectionId, const std::string& subject,
+                                const std::string& message) {
     getApi(postNewTopicAddress(sectionId, subject, message), "a new topic", [](ForumCommand& self) {
         self.getPostList(MainData::getInstance().currentForumChildLink.value_or(""));
     });
 }
 
-void ForumCommand::replyToTopic(const std::string& sectionId, const std::string& topicId, const std::string& subject,
-                                const std::string& message) {
+void ForumCommand::replyToTopic(const std::string& sectionId, const std::string& topicId,
+                                const std::string& subject, const std::string& message) {
     getApi(replyToTopicAddress(sectionId, topicId, subject, message), "a reply", [](ForumCommand& self) {
         self.getCommentList(MainData::getInstance().currentPostLink.value_or(""));
     });

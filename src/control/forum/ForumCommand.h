@@ -1,10 +1,10 @@
 // ForumCommand: the command of the forum requests: plain GETs to the forum web server, whose base
-// address is the start-up document's setting forumServerAddress. Each
-// feed reply is stored unparsed in its model-store property, whose setter announces it; a reply that
-// never arrived is stored as an empty text. Every value the client puts into a query is
-// percent-encoded; feed links are followed only when they lie on the forum host. The posting
-// addresses carry the player's identity, so no address is ever written to the log. Shows no
-// windows and keeps no state but its random source. Main thread only.
+// address is the start-up document's setting forumServerAddress. Each feed reply is stored unparsed
+// in its model-store property, whose setter announces it; a reply that never arrived is stored as
+// an empty text. Every value the client puts into a query is percent-encoded; feed links are
+// followed only when they lie on the forum host. The posting addresses carry the player's identity,
+// so no address is ever written to the log. Shows no windows and keeps no state but its random
+// source. Main thread only.
 #pragma once
 #include <functional>
 #include <memory>
@@ -16,7 +16,7 @@
 class MainData;
 
 class ForumCommand {
-public:
+  public:
     static constexpr const char* FEED_PAGE = "/forum/mobilefeed.php";
     static constexpr const char* API_PAGE = "/forum/mobileapi.php";
 
@@ -65,7 +65,7 @@ public:
     // Replaces the random source (tests); an empty function restores the default.
     void setRandomFraction(RandomFraction fraction);
 
-private:
+  private:
     using Setter = void (MainData::*)(Text);
     // GETs address; the reply text goes to the property of setter. what names the request in logs.
     void get(const std::string& address, Setter setter, const char* what);

@@ -18,7 +18,8 @@ ForumFeed ForumFeed::read(std::string_view text, const std::string& forumBase) {
     int offHost = 0;
     for (pugi::xml_node forum : root.children("forum")) {
         if (feed.entries.size() >= MAX_ENTRIES) {
-            qor::logWarn("ForumFeed: a forum page holds more than ", MAX_ENTRIES, " entries; the rest is left out");
+            qor::logWarn("ForumFeed: a forum page holds more than ", MAX_ENTRIES,
+                         " entries; the rest is left out");
             break;
         }
         ForumEntry e;

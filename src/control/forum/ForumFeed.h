@@ -20,7 +20,7 @@ struct ForumEntry {
 };
 
 class ForumFeed {
-public:
+  public:
     static constexpr size_t MAX_ENTRIES = 1000;
     static constexpr int64_t MAX_PAGES = 9999;
 

@@ -15,8 +15,8 @@ void AllMessageData::parseXML(const std::string& text) {
     std::string reason;
     const auto messages = SocialXml::load(doc, text, reason) ? ChatPayload::read(text) : std::nullopt;
     if (!messages) {
-        qor::logWarn("AllMessageData: the wall document cannot be read (", reason.empty() ? "no msg list" : reason,
-                     "); it holds no messages");
+        qor::logWarn("AllMessageData: the wall document cannot be read (",
+                     reason.empty() ? "no msg list" : reason, "); it holds no messages");
         for (Text* field : {&type, &lastID, &firstID, &count, &balance}) *field = std::string();
         return;
     }

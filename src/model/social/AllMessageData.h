@@ -9,7 +9,7 @@
 #include "model/social/MessageData.h"
 
 class AllMessageData : public BaseQORData {
-public:
+  public:
     Text type = std::string();
     Text lastID = std::string();
     Text firstID = std::string();
@@ -23,7 +23,7 @@ public:
 
     const FieldTable& fieldTable() const override;
 
-private:
+  private:
     void parseXML(const std::string& text);
     Text data_;
 };

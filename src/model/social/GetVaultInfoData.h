@@ -1,12 +1,13 @@
-// GetVaultInfoData: the reply of the allies' vault information: the dragon balls and crystals waiting in
-// the vault, and the bag's counts and gold beside them. Text fields start as the empty text (so a copy trims them), arrays absent. The model store
-// holds one; a code of "L" or "H" forces the logout. Main thread only.
+// GetVaultInfoData: the reply of the allies' vault information: the dragon balls and crystals
+// waiting in the vault, and the bag's counts and gold beside them. Text fields start as the empty
+// text (so a copy trims them), arrays absent. The model store holds one; a code of "L" or "H"
+// forces the logout. Main thread only.
 #pragma once
 #include "model/BaseQORData.h"
 #include "model/RecordFields.h"
 
 class GetVaultInfoData : public BaseQORData {
-public:
+  public:
     Text dragonBall = std::string();
     Text dragonBallInventory = std::string();
     Text crystal = std::string();

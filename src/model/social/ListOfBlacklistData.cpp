@@ -9,7 +9,8 @@ bool ListOfBlacklistData::setListOfBlackListData(const std::string& xml) {
     std::string reason;
     const auto messages = SocialXml::load(doc, xml, reason) ? ChatPayload::read(xml) : std::nullopt;
     if (!messages) {
-        qor::logWarn("ListOfBlacklistData: the blacklist reply cannot be read (", reason.empty() ? "no msg list" : reason,
+        qor::logWarn("ListOfBlacklistData: the blacklist reply cannot be read (",
+                     reason.empty() ? "no msg list" : reason,
                      "); the blacklist is emptied until the next read");
         if (table_) table_->clear();
         return true;
@@ -19,7 +20,8 @@ bool ListOfBlacklistData::setListOfBlackListData(const std::string& xml) {
     src_ = root.attribute("src").value();
     type_ = root.attribute("type").value();
     if (count_ == "0") return false;
-    const size_t wanted = static_cast<size_t>(SocialXml::decimal(count_, static_cast<int64_t>(messages->size())));
+    const size_t wanted =
+        static_cast<size_t>(SocialXml::decimal(count_, static_cast<int64_t>(messages->size())));
     std::map<std::string, std::string> table;
     for (size_t i = 0; i < wanted && i < messages->size(); ++i) {
         table[(*messages)[i].textOr("pID")] = (*messages)[i].textOr("name");

@@ -8,7 +8,7 @@
 #include <string>
 
 class ListOfBlacklistData {
-public:
+  public:
     const std::string& count() const { return count_; }
     const std::string& src() const { return src_; }
     const std::string& type() const { return type_; }
@@ -24,7 +24,7 @@ public:
     // Removes the identity's entry when it holds a non-empty name.
     void removeUserBlockInList(const std::string& identity = "");
 
-private:
+  private:
     std::string count_ = "0";
     std::string src_ = "playerWall";
     std::string type_ = "blackList";

@@ -8,7 +8,7 @@
 #include "logic/FieldMap.h"
 
 class MessageData {
-public:
+  public:
     std::string value;
     std::string mID;
     std::string pID;

@@ -14,7 +14,8 @@ bool SocialXml::load(pugi::xml_document& doc, std::string_view text, std::string
     }
     // parse_doctype keeps the declaration as a node, so that its presence can be refused.
     const unsigned options = pugi::parse_default | pugi::parse_doctype;
-    const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
+    const pugi::xml_parse_result result =
+        doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     if (!result) {
         reason = std::string("the document is not well-formed XML (") + result.description() + ")";
         doc.reset();

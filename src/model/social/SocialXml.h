@@ -4,13 +4,12 @@
 // a reason. Also the reading of a decimal count within a bound. Stateless; main thread only.
 #pragma once
 #include <cstdint>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 
-#include <pugixml.hpp>
-
 class SocialXml {
-public:
+  public:
     SocialXml() = delete;
 
     // Longer replies are not read: a wall of 300 messages or a forum page is far below this.

@@ -23,7 +23,8 @@ void WallMessageControler::setWallMessageXml(const std::string& xml, const std::
     lastID_ = root.attribute("lastID").value();
     type_ = root.attribute("type").value();
     if (!messages) {
-        qor::logWarn("WallMessageControler: the wall reply cannot be read (", reason.empty() ? "no msg list" : reason,
+        qor::logWarn("WallMessageControler: the wall reply cannot be read (",
+                     reason.empty() ? "no msg list" : reason,
                      "); the wall shows no messages until the next read");
     }
 
@@ -39,7 +40,8 @@ void WallMessageControler::setWallMessageXml(const std::string& xml, const std::
             list.push_back(std::move(m));
         }
     }
-    std::stable_sort(list.begin(), list.end(), [](const MessageData& a, const MessageData& b) { return a.mID > b.mID; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const MessageData& a, const MessageData& b) { return a.mID > b.mID; });
     messages_ = std::move(list);
     store.dicMIdMessageWall = std::move(byId);
     store.raise(WallDataConsts::GET_ALL_MESSAGE_IN_WALL_RESPOND);

@@ -16,7 +16,7 @@
 #include "request/ReplyValue.h"
 
 class WallMessageControler {
-public:
+  public:
     // Command ids of the wall requests, fixed in the client.
     static constexpr const char* WALL_READ_COMMAND_ID = "358";
     static constexpr const char* POST_COMMAND_ID = "360";
@@ -77,7 +77,7 @@ public:
     // reply head ("" when there is none).
     static std::string refusalReason(const std::string& reply);
 
-private:
+  private:
     using Handler = void (WallMessageControler::*)(const ReplyValue&);
     void send(const char* commandId, const std::string& targetId, const std::string& field, Handler handler,
               const std::string& flag = "");

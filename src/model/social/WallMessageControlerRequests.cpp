@@ -24,7 +24,8 @@ std::string WallMessageControler::ownIdentity() {
 
 void WallMessageControler::send(const char* commandId, const std::string& targetId, const std::string& field,
                                 Handler handler, const std::string& flag) {
-    const std::string address = CommandSender::chatServerAddress() + CommandSender::entry("allMessageData").requestLink();
+    const std::string address =
+        CommandSender::chatServerAddress() + CommandSender::entry("allMessageData").requestLink();
     std::weak_ptr<WallMessageControler*> weak = self_;
     MainCommand::getInstance().gameCommand->sendDataToServer(
         address, commandId, GameCommand::NO_HASH, targetId, field, "",
@@ -57,7 +58,8 @@ void WallMessageControler::postMessageOnWall(const std::string& text, const std:
 
 void WallMessageControler::deleteMessageOnWall(const std::string& messageId) {
     if (messageId.empty()) return;
-    send(DELETE_COMMAND_ID, "", messageId, &WallMessageControler::onDeleteMessageOnWall, WallDataConsts::DELETE);
+    send(DELETE_COMMAND_ID, "", messageId, &WallMessageControler::onDeleteMessageOnWall,
+         WallDataConsts::DELETE);
 }
 
 void WallMessageControler::addAnUserToBlackList(const std::string& identity) {
@@ -70,13 +72,15 @@ void WallMessageControler::removeAnUserToBlackList(const std::string& identity) 
     userNameRemoveFromBlackList_ = identity;
     // Each reply removes the identity its own request sent, even when a later unblock went out
     // before it arrived.
-    const std::string address = CommandSender::chatServerAddress() + CommandSender::entry("allMessageData").requestLink();
+    const std::string address =
+        CommandSender::chatServerAddress() + CommandSender::entry("allMessageData").requestLink();
     std::weak_ptr<WallMessageControler*> weak = self_;
-    MainCommand::getInstance().gameCommand->sendDataToServer(
-        address, UNBLOCK_COMMAND_ID, GameCommand::NO_HASH, identity, "", "",
-        [weak, identity](const ReplyValue&) {
-            if (auto self = weak.lock(); self && *self) (*self)->unblockAnswered(identity);
-        });
+    MainCommand::getInstance().gameCommand->sendDataToServer(address, UNBLOCK_COMMAND_ID,
+                                                             GameCommand::NO_HASH, identity, "", "",
+                                                             [weak, identity](const ReplyValue&) {
+                                                                 if (auto self = weak.lock(); self && *self)
+                                                                     (*self)->unblockAnswered(identity);
+                                                             });
 }
 
 // ---- replies ----
@@ -88,9 +92,11 @@ void WallMessageControler::onGetAllMessageInWallRespond(const ReplyValue& reply)
 }
 
 void WallMessageControler::onGetListOfBlackListResPond(const ReplyValue& reply) {
-    if (reply.isIOError()) qor::logWarn("WallMessageControler: the chat server did not answer the blacklist read");
+    if (reply.isIOError())
+        qor::logWarn("WallMessageControler: the chat server did not answer the blacklist read");
     MainData& store = MainData::getInstance();
-    if (store.listOfBlacklistData()->setListOfBlackListData(cut("listOfBlackListData", reply).textOr("data"))) {
+    if (store.listOfBlacklistData()->setListOfBlackListData(
+            cut("listOfBlackListData", reply).textOr("data"))) {
         store.raise(WallDataConsts::GET_LIST_OF_BLACK_LIST_COMPLETE);
     }
 }
@@ -101,7 +107,8 @@ void WallMessageControler::onPostMessageOnWall(const ReplyValue& reply) {
         store.raise(WallDataConsts::POST_MESSAGE_COMPLETE);
         return;
     }
-    if (reply.isIOError()) qor::logWarn("WallMessageControler: the chat server did not answer a post; it counts as refused");
+    if (reply.isIOError())
+        qor::logWarn("WallMessageControler: the chat server did not answer a post; it counts as refused");
     WallMessageEvent refused(WallDataConsts::POST_MESSAGE_FAIL,
                              reply.isIOError() ? std::string() : refusalReason(reply.text));
     store.raise(refused);

@@ -1,12 +1,11 @@
 #include "control/ally/AllyCommand.h"
-
 #include "model/BaseQORData.h"
 #include "model/social/CollectVaultData.h"
 #include "model/social/DropAllyData.h"
 #include "model/social/GetAlliesInfoData.h"
 #include "model/social/GetVaultInfoData.h"
-#include "model/social/HireAllyData.h"
 #include "model/social/HireAlliesListData.h"
+#include "model/social/HireAllyData.h"
 #include "tests_support/ManualLoop.h"
 #include "unit/src/model/social/SocialFixture.h"
 #include "view/screen/HomeScreenEvents.h"
@@ -14,8 +13,12 @@
 namespace {
 constexpr const char* kOther = "SG10000000007";
 // The reply head of a command id and code.
-std::string head(const std::string& commandId, const std::string& code) { return commandId + "W553F1000000" + code; }
-std::string pad(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
+std::string head(const std::string& commandId, const std::string& code) {
+    return commandId + "W553F1000000" + code;
+}
+std::string pad(const std::string& text, size_t width) {
+    return text + std::string(width - text.size(), ' ');
+}
 // An ally row of getAlliesInfoData: realPlayerId, name, class, level, dragon balls, gold.
 std::string allyRow(const std::string& id, const std::string& name) {
     return id + pad(name, 30) + "W" + "012" + "000005" + "000000001500";
@@ -39,9 +42,11 @@ TEST_F(AllyCommandTest, FramesAreByteExactOnAManualClock) {
         {"vault", AllyCommand::allyFrame("getVaultInfoData", ""), "191W553F100" + hash + "000D" + kOwnId},
         {"hire list defaults", AllyCommand::allyFrame("getHireAlliesListData", "000101"),
          "192W553F100" + hash + "0013" + kOwnId + "000101"},
-        {"hire", AllyCommand::allyFrame("hireAllyData", kOther), "193W553F100" + hash + "001A" + kOwnId + kOther},
+        {"hire", AllyCommand::allyFrame("hireAllyData", kOther),
+         "193W553F100" + hash + "001A" + kOwnId + kOther},
         {"short frame with a non-ASCII id counts characters",
-         AllyCommand::allyFrame("getAlliesInfoData", "SG1\xC3\xA9", true), "190W553F100" + hash + "0004SG1\xC3\xA9"},
+         AllyCommand::allyFrame("getAlliesInfoData", "SG1\xC3\xA9", true),
+         "190W553F100" + hash + "0004SG1\xC3\xA9"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.frame, c.expected) << c.what;
 }
@@ -57,7 +62,8 @@ TEST_F(AllyCommandTest, EveryRequestPostsItsFrameToItsLink) {
         {"/qor/allies_info.php", "190", [](auto& c) { c.getAlliesInfo(); }, kOwnId},
         {"/qor/allies_info.php", "190", [](auto& c) { c.getAlliesInfo(kOther); }, kOther},
         {"/qor/allies_vault.php", "191", [](auto& c) { c.getVaultInfo(); }, kOwnId},
-        {"/qor/allies_hire_list.php", "192", [](auto& c) { c.getHireAlliesList(); }, std::string(kOwnId) + "000101"},
+        {"/qor/allies_hire_list.php", "192", [](auto& c) { c.getHireAlliesList(); },
+         std::string(kOwnId) + "000101"},
         {"/qor/allies_hire_list.php", "192", [](auto& c) { c.getHireAlliesList("0032", "05"); },
          std::string(kOwnId) + "003205"},
         {"/qor/allies_hire.php", "193", [](auto& c) { c.hireAlly(kOther); }, std::string(kOwnId) + kOther},
@@ -81,8 +87,9 @@ TEST_F(AllyCommandTest, RepliesFillTheirRecordsWithDecimalOrHexCounts) {
     AllyCommand command;
     int& allies = count(MainData::UPDATE_GET_ALLIES_INFO_DATA);
     // Decimal "03" gives three rows; names keep their blanks inside rows, top fields are trimmed.
-    server.reply("/qor/allies_info.php", head("190", "0") + "000042" + "       12345" + "03" + allyRow(kOther, "Brannoc") +
-                                             allyRow("SG10000000002", "Ash") + allyRow("SG10000000003", "Wren"));
+    server.reply("/qor/allies_info.php", head("190", "0") + "000042" + "       12345" + "03" +
+                                             allyRow(kOther, "Brannoc") + allyRow("SG10000000002", "Ash") +
+                                             allyRow("SG10000000003", "Wren"));
     command.getAlliesInfo();
     ASSERT_TRUE(runUntil([&] { return allies == 1; }));
     auto list = store().getAlliesInfoData();
@@ -153,7 +160,8 @@ TEST_F(AllyCommandTest, ALostReplyIsAFailureNeverAnEarlierSuccessNorALogout) {
     AllyCommand command;
     int& collected = count(MainData::UPDATE_COLLECT_VAULT_DATA);
     int& logouts = count(HomeScreenEvents::ON_LOGOUT);
-    server.reply("/qor/allies_collect.php", head("195", "0") + "000000000500" + "000000" + "000000" + "00" + "00");
+    server.reply("/qor/allies_collect.php",
+                 head("195", "0") + "000000000500" + "000000" + "000000" + "00" + "00");
     command.collectVault();
     ASSERT_TRUE(runUntil([&] { return collected == 1; }));
     EXPECT_EQ(store().collectVaultData()->respond(), "0");
@@ -171,7 +179,8 @@ TEST_F(AllyCommandTest, ALostReplyIsAFailureNeverAnEarlierSuccessNorALogout) {
 TEST_F(AllyCommandTest, AClearedPropertyReadsAsAFreshRecord) {
     AllyCommand command;
     int& allies = count(MainData::UPDATE_GET_ALLIES_INFO_DATA);
-    server.reply("/qor/allies_info.php", head("190", "0") + "000000" + "000000000000" + "01" + allyRow(kOther, "B"));
+    server.reply("/qor/allies_info.php",
+                 head("190", "0") + "000000" + "000000000000" + "01" + allyRow(kOther, "B"));
     command.getAlliesInfo(kOther);
     ASSERT_TRUE(runUntil([&] { return allies == 1; }));
     store().setGetAlliesInfoData(nullptr);

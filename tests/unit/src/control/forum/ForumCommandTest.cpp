@@ -1,11 +1,10 @@
-#include "control/forum/ForumCommand.h"
+#include <algorithm>
 
 #include "Base64.h"
+#include "control/forum/ForumCommand.h"
 #include "control/forum/ForumFeed.h"
 #include "model/social/SocialXml.h"
 #include "platform/net/HttpClient.h"
-
-#include <algorithm>
 #include "unit/src/model/social/SocialFixture.h"
 
 namespace {
@@ -13,7 +12,7 @@ std::string pct(const std::string& s) { return qor::HttpClient::percentEncode(s)
 }  // namespace
 
 class ForumCommandTest : public SocialFixture {
-protected:
+  protected:
     void SetUp() override {
         SocialFixture::SetUp();
         useForumAt(server.base());
@@ -33,7 +32,8 @@ protected:
 TEST_F(ForumCommandTest, TheBaseAddressComesFromTheStartUpDocument) {
     useForumAt(" http://forum.example:8080/ ");
     EXPECT_EQ(ForumCommand::forumBase(), "http://forum.example:8080");
-    EXPECT_EQ(ForumCommand::forumInfoAddress(), "http://forum.example:8080/forum/mobilefeed.php?mode=forums&user=Elowen");
+    EXPECT_EQ(ForumCommand::forumInfoAddress(),
+              "http://forum.example:8080/forum/mobilefeed.php?mode=forums&user=Elowen");
 }
 
 TEST_F(ForumCommandTest, NamesWithBlanksAmpersandsAndPlusReachTheServerIntact) {
@@ -41,10 +41,12 @@ TEST_F(ForumCommandTest, NamesWithBlanksAmpersandsAndPlusReachTheServerIntact) {
     for (const std::string name : {"Ash Wren", "A&B=c", "x+y/z", "Ny\xC3\xA5"}) {
         SCOPED_TRACE(name);
         nameIs(name);
-        EXPECT_EQ(ForumCommand::forumInfoAddress(), base + "/forum/mobilefeed.php?mode=forums&user=" + pct(name));
+        EXPECT_EQ(ForumCommand::forumInfoAddress(),
+                  base + "/forum/mobilefeed.php?mode=forums&user=" + pct(name));
         const std::string usr = Base64::encode(name);
         EXPECT_EQ(ForumCommand::postNewTopicAddress("3", "", "m"),
-                  base + "/forum/mobileapi.php?mode=post&f=3&usr=" + pct(usr) + "&pwd=" + kOwnId + "&sub=&msg=bQ%3D%3D");
+                  base + "/forum/mobileapi.php?mode=post&f=3&usr=" + pct(usr) + "&pwd=" + kOwnId +
+                      "&sub=&msg=bQ%3D%3D");
         // The server decodes the query back into the very name and Base64 text.
         const size_t before = server.count();
         command.getForumInfo();
@@ -60,19 +62,20 @@ TEST_F(ForumCommandTest, NamesWithBlanksAmpersandsAndPlusReachTheServerIntact) {
     }
     // Blanks and ampersands never travel raw.
     nameIs("a b&c+d");
-    EXPECT_EQ(ForumCommand::forumInfoAddress().substr(base.size()), "/forum/mobilefeed.php?mode=forums&user=a%20b%26c%2Bd");
+    EXPECT_EQ(ForumCommand::forumInfoAddress().substr(base.size()),
+              "/forum/mobilefeed.php?mode=forums&user=a%20b%26c%2Bd");
 }
 
 TEST_F(ForumCommandTest, PostingAddressesCarryBase64OfUtf8) {
     const std::string base = server.base();
     const std::string subject = "Caf\xC3\xA9 \xE2\x98\x85";
     EXPECT_EQ(ForumCommand::replyToTopicAddress("12", "345", subject, ""),
-              base + "/forum/mobileapi.php?mode=reply&f=12&t=345&usr=" + pct(Base64::encode("Elowen")) + "&pwd=" +
-                  kOwnId + "&sub=" + pct(Base64::encode(subject)) + "&msg=");
+              base + "/forum/mobileapi.php?mode=reply&f=12&t=345&usr=" + pct(Base64::encode("Elowen")) +
+                  "&pwd=" + kOwnId + "&sub=" + pct(Base64::encode(subject)) + "&msg=");
     EXPECT_EQ(Base64::encode(subject), "Q2Fmw6kg4piF");
     nameIs("Quote\"Back\\slash");
-    EXPECT_EQ(ForumCommand::registerForumAddress(),
-              base + "/forum/mobileapi.php?mode=reg&usr=" + pct("\"Quote\\\"Back\\\\slash\"") + "&pwd=" + kOwnId);
+    EXPECT_EQ(ForumCommand::registerForumAddress(), base + "/forum/mobileapi.php?mode=reg&usr=" +
+                                                        pct("\"Quote\\\"Back\\\\slash\"") + "&pwd=" + kOwnId);
 }
 
 TEST_F(ForumCommandTest, FirstPagesCarryARandomFractionFurtherPagesNone) {
@@ -199,7 +202,8 @@ TEST_F(ForumCommandTest, AReplyAfterTheCommandIsGoneReachesNothing) {
 TEST(ForumFeedTest, ReadsTheThreeListsAndPages) {
     const std::string base = "http://forum.example";
     const ForumFeed sections = ForumFeed::read(
-        "<?xml version=\"1.0\"?><feed pages=\"1\"><forum><link>http://forum.example/f?a=1</link><title>News &amp; notes"
+        "<?xml version=\"1.0\"?><feed pages=\"1\"><forum><link>http://forum.example/f?a=1</link><title>News "
+        "&amp; notes"
         "</title><forumid>3</forumid></forum></feed>",
         base);
     ASSERT_EQ(sections.entries.size(), 1u);
@@ -231,11 +235,13 @@ TEST(ForumFeedTest, HostileFeedsAreReadWithinBounds) {
     many += "</feed>";
     const Case cases[] = {
         {"a document type with nested entities",
-         "<!DOCTYPE f [<!ENTITY a \"xxxxxxxxxx\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]><feed pages=\"1\"><forum><title>&b;"
+         "<!DOCTYPE f [<!ENTITY a \"xxxxxxxxxx\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]><feed "
+         "pages=\"1\"><forum><title>&b;"
          "</title></forum></feed>",
          0, 0, true},
         {"an external entity", "<!DOCTYPE f SYSTEM \"file:///etc/passwd\"><feed><forum/></feed>", 0, 0, true},
-        {"longer than the bound", "<feed>" + std::string(SocialXml::MAX_BYTES, ' ') + "<forum/></feed>", 0, 0, true},
+        {"longer than the bound", "<feed>" + std::string(SocialXml::MAX_BYTES, ' ') + "<forum/></feed>", 0, 0,
+         true},
         {"not XML", "<feed><forum>", 0, 0, true},
         {"the error object's empty text", "", 0, 0, true},
         {"links off the host are dropped",

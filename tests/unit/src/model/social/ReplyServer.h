@@ -3,11 +3,10 @@
 // text the test set for its path ("" when none). ClosedPort gives an address nobody answers.
 #pragma once
 #include <arpa/inet.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <httplib.h>
 
 #include <chrono>
 #include <map>
@@ -58,7 +57,7 @@ struct ReplyServer {
     }
     size_t count() { return seen().size(); }
 
-private:
+  private:
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;

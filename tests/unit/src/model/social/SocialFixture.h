@@ -23,7 +23,7 @@ inline constexpr const char* kOwnId = "SG10000000001";
 inline constexpr const char* kKey = "KEY9";
 
 class SocialFixture : public ArtFixture {
-protected:
+  protected:
     void SetUp() override {
         ArtFixture::SetUp();
         useDocument([](pugi::xml_document&) {});
@@ -48,7 +48,8 @@ protected:
         login->hashKey = std::string(kKey);
     }
     // The standard frame for a time stamp: command id, stamp, hash, length, body.
-    static std::string frame(const std::string& commandId, const std::string& stamp, const std::string& body) {
+    static std::string frame(const std::string& commandId, const std::string& stamp,
+                             const std::string& body) {
         return commandId + stamp + QORLogic::createHash(stamp, kKey) +
                QORLogic::convertDecToHex(QORLogic::textLength(body), 4) + body;
     }
@@ -62,13 +63,15 @@ protected:
     bool runUntil(const std::function<bool()>& pred, int64_t ms = 5000) {
         return qor::EventLoop::main().runUntil(pred, ms, 5);
     }
-    void runFor(int64_t ms) { qor::EventLoop::main().runUntil([] { return false; }, ms, 5); }
+    void runFor(int64_t ms) {
+        qor::EventLoop::main().runUntil([] { return false; }, ms, 5);
+    }
 
     MainData& store() { return MainData::getInstance(); }
 
     ReplyServer server;
 
-private:
+  private:
     std::map<std::string, int> counts_;
     std::vector<qor::Subscription> subs_;
 };

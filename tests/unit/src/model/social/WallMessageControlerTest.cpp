@@ -1,11 +1,10 @@
-#include "model/social/WallMessageControler.h"
-
 #include <cstdio>
 
 #include "event/WallMessageEvent.h"
-#include "model/social/SocialXml.h"
 #include "model/social/ListOfBlacklistData.h"
+#include "model/social/SocialXml.h"
 #include "model/social/WallDataConsts.h"
+#include "model/social/WallMessageControler.h"
 #include "unit/src/model/social/SocialFixture.h"
 #include "view/screen/HomeScreenEvents.h"
 
@@ -17,15 +16,17 @@ std::string reply(const std::string& code, const std::string& document) {
     return "358W553F1000000" + code + document;
 }
 const char* kWallXml =
-    "<?xml version=\"1.0\"?><wall balance=\"7\" firstID=\"99\" lastID=\"100\" type=\"playerWall\" count=\"3\">"
-    "<msg date=\"1700000000\" mID=\"99\" name=\"Ash\" new=\"Y\" pID=\"SG10000000002\" value=\"first &amp; best\"/>"
+    "<?xml version=\"1.0\"?><wall balance=\"7\" firstID=\"99\" lastID=\"100\" type=\"playerWall\" "
+    "count=\"3\">"
+    "<msg date=\"1700000000\" mID=\"99\" name=\"Ash\" new=\"Y\" pID=\"SG10000000002\" value=\"first &amp; "
+    "best\"/>"
     "<msg date=\"1700000100\" mID=\"100\" name=\"Wren\" new=\"N\" pID=\"SG10000000003\" value=\"later\"/>"
     "<msg mID=\"99\" name=\"Ash\" value=\"again\"/>"
     "</wall>";
 }  // namespace
 
 class WallMessageControlerTest : public SocialFixture {
-protected:
+  protected:
     WallMessageControler& wall() { return *store().wallMessageController(); }
     // Sends through call and returns what reached the server.
     ReplyServer::Seen sent(const std::function<void()>& call) {
@@ -63,11 +64,13 @@ TEST_F(WallMessageControlerTest, TheSixRequestsSendTheirFramesToTheWallLink) {
         const std::string stamp = seen.body.substr(3, 8);
         const std::string expected = frame(c.commandId, stamp, c.body);
         // Everything but the hash is exact; the generic sender hashes its stamp or the second before.
-        EXPECT_EQ(seen.body.substr(0, 11) + seen.body.substr(14), expected.substr(0, 11) + expected.substr(14));
+        EXPECT_EQ(seen.body.substr(0, 11) + seen.body.substr(14),
+                  expected.substr(0, 11) + expected.substr(14));
         char previous[16];
         std::snprintf(previous, sizeof previous, "W%07X", QORLogic::convertHexToDec(stamp.substr(1)) - 1);
         const std::string hash = seen.body.substr(11, 3);
-        EXPECT_TRUE(hash == QORLogic::createHash(stamp, kKey) || hash == QORLogic::createHash(previous, kKey)) << hash;
+        EXPECT_TRUE(hash == QORLogic::createHash(stamp, kKey) || hash == QORLogic::createHash(previous, kKey))
+            << hash;
     }
     // The delete's length counts the own ids and the message id only.
     runFor(50);
@@ -128,7 +131,8 @@ TEST_F(WallMessageControlerTest, EmptyBrokenOrHostileWallsLeaveAnEmptyListAndSti
         {"no messages", "<wall balance=\"1\" count=\"0\"/>"},
         {"not XML", "<wall><msg mID=\"1\""},
         {"a document type with entities",
-         "<!DOCTYPE w [<!ENTITY a \"aaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]><w><msg mID=\"1\" value=\"&b;\"/></w>"},
+         "<!DOCTYPE w [<!ENTITY a \"aaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]><w><msg mID=\"1\" "
+         "value=\"&b;\"/></w>"},
         {"longer than the bound", "<w>" + std::string(SocialXml::MAX_BYTES, ' ') + "<msg mID=\"1\"/></w>"},
         {"nothing", ""},
     };
@@ -174,8 +178,9 @@ TEST_F(WallMessageControlerTest, BlacklistRepliesByCount) {
         ASSERT_TRUE(runUntil([&] { return server.count() == before + 1; }));
         runFor(50);
     };
-    answer("<b count=\"2\" src=\"playerWall\" type=\"blackList\"><msg pID=\"SG10000000002\" name=\"Ash\"/>"
-           "<msg pID=\"SG10000000003\" name=\"\"/><msg pID=\"SG10000000004\" name=\"Beyond\"/></b>");
+    answer(
+        "<b count=\"2\" src=\"playerWall\" type=\"blackList\"><msg pID=\"SG10000000002\" name=\"Ash\"/>"
+        "<msg pID=\"SG10000000003\" name=\"\"/><msg pID=\"SG10000000004\" name=\"Beyond\"/></b>");
     EXPECT_EQ(complete, 1);
     auto list = store().listOfBlacklistData();
     ASSERT_TRUE(list->table());
@@ -234,7 +239,9 @@ TEST_F(WallMessageControlerTest, PostRepliesAndTheRefusalReasonFromThe17thCharac
         server.reply(kWall, c.reply);
         const size_t before = reasons.size();
         wall().postMessageOnWall("hello");
-        ASSERT_TRUE(runUntil([&] { return complete + static_cast<int>(reasons.size()) == accepted + static_cast<int>(before) + 1; }));
+        ASSERT_TRUE(runUntil([&] {
+            return complete + static_cast<int>(reasons.size()) == accepted + static_cast<int>(before) + 1;
+        }));
         if (c.accepted) {
             ++accepted;
         } else {
@@ -270,8 +277,9 @@ TEST_F(WallMessageControlerTest, EachUnblockReplyRemovesTheIdentityItSent) {
     int& blocked = count(WallDataConsts::ADD_AN_USER_TO_BLACK_LIST);
     int& removed = count(WallDataConsts::REMOVE_AN_USER_TO_BLACK_LIST);
     int& complete = count(WallDataConsts::GET_LIST_OF_BLACK_LIST_COMPLETE);
-    server.reply(kWall, reply("0", "<b count=\"2\"><msg pID=\"SG10000000002\" name=\"Ash\"/>"
-                                   "<msg pID=\"SG10000000003\" name=\"Wren\"/></b>"));
+    server.reply(kWall, reply("0",
+                              "<b count=\"2\"><msg pID=\"SG10000000002\" name=\"Ash\"/>"
+                              "<msg pID=\"SG10000000003\" name=\"Wren\"/></b>"));
     wall().getListOfBlackList();
     ASSERT_TRUE(runUntil([&] { return complete == 1; }));
     server.reply(kWall, reply("1", ""));  // a refusal counts as success
