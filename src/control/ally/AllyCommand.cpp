@@ -29,9 +29,9 @@ size_t characterBytes(const std::string& text, size_t pos) {
 
 }  // namespace
 
-AllyCommand::AllyCommand() : sender_("AllyCommand") {}
+AllyCommand::AllyCommand() : searchSender_("AllyCommand") {}
 
-void AllyCommand::setPost(GameServerSender::Post post) { sender_.setPost(std::move(post)); }
+void AllyCommand::setPost(GameServerSender::Post post) { searchSender_.setPost(std::move(post)); }
 
 std::string AllyCommand::nameField(const std::string& name) {
     std::string kept;
@@ -50,7 +50,7 @@ std::string AllyCommand::nameField(const std::string& name) {
 
 void AllyCommand::searchAllyByName(const std::string& name) {
     // The sender is a member: its handlers never outlive this command.
-    sender_.send("searchPlayerData", nameField(name),
+    searchSender_.send("searchPlayerData", nameField(name),
                  [this](const ReplyValue& reply) { searchAllyByNameRespond(reply); });
 }
 

@@ -1,122 +1,203 @@
-#include <gtest/gtest.h>
-
 #include "control/ally/AllyCommand.h"
 #include "model/BaseQORData.h"
-#include "unit/src/control/battle/GameServerFixture.h"
+#include "model/social/CollectVaultData.h"
+#include "model/social/DropAllyData.h"
+#include "model/social/GetAlliesInfoData.h"
+#include "model/social/GetVaultInfoData.h"
+#include "model/social/HireAlliesListData.h"
+#include "model/social/HireAllyData.h"
+#include "tests_support/ManualLoop.h"
+#include "unit/src/model/social/SocialFixture.h"
+#include "view/screen/HomeScreenEvents.h"
 
 namespace {
-const std::string kEmoji = "\xF0\x9F\x90\x89";  // one character, two units on the wire
-const std::string kAccent = "\xC3\xA9";         // one character, one unit, two bytes
-std::string times(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
+constexpr const char* kOther = "SG10000000007";
+// The reply head of a command id and code.
+std::string head(const std::string& commandId, const std::string& code) {
+    return commandId + "W553F1000000" + code;
+}
+std::string pad(const std::string& text, size_t width) {
+    return text + std::string(width - text.size(), ' ');
+}
+// An ally row of getAlliesInfoData: realPlayerId, name, class, level, dragon balls, gold.
+std::string allyRow(const std::string& id, const std::string& name) {
+    return id + pad(name, 30) + "W" + "012" + "000005" + "000000001500";
 }
 }  // namespace
 
-class AllyCommandTest : public GameServerFixture {
-  protected:
-    void SetUp() override {
-        GameServerFixture::SetUp();
-        command = std::make_unique<AllyCommand>();
-        command->setPost(recorder());
-    }
-    void TearDown() override {
-        command.reset();
-        GameServerFixture::TearDown();
-    }
-    std::unique_ptr<AllyCommand> command;
-};
+class AllyCommandTest : public SocialFixture {};
 
-TEST(AllyCommandName, TheNameFieldIsAlwaysThirtyWideWithBlanksInFront) {
+TEST_F(AllyCommandTest, FramesAreByteExactOnAManualClock) {
+    ManualMainLoop loop;  // time stamp W553F100
+    const std::string hash = QORLogic::createHash("W553F100", kKey);
     struct Case {
         const char* what;
-        std::string name;
-        std::string field;
+        std::string frame, expected;
     };
-    const std::vector<Case> cases = {
-        {"a short name", "Bob", std::string(27, ' ') + "Bob"},
-        {"no name", "", std::string(30, ' ')},
-        {"blanks the caller kept stay", " Bo b ", std::string(24, ' ') + " Bo b "},
-        {"exactly thirty", std::string(30, 'x'), std::string(30, 'x')},
-        {"right-padded to thirty already (the top menu)", "Elowen" + std::string(24, ' '),
-         "Elowen" + std::string(24, ' ')},
-        {"thirty-one: cut to the first thirty", std::string(29, 'x') + "yz", std::string(29, 'x') + "y"},
-        {"a very long name", std::string(5000, 'q'), std::string(30, 'q')},
-        {"two-byte characters count once", times(kAccent, 31), times(kAccent, 30)},
-        {"a short name with two-byte characters", "Ren" + kAccent, std::string(26, ' ') + "Ren" + kAccent},
-        {"characters of two units: fifteen fill the field", times(kEmoji, 16), times(kEmoji, 15)},
-        {"one that would not fit whole is left out", "a" + times(kEmoji, 15),
-         std::string(1, ' ') + "a" + times(kEmoji, 14)},
-        {"a stray byte is one character", "\xFF" + std::string(40, 'z'), "\xFF" + std::string(29, 'z')},
-        {"a sequence cut at the end is bytes of their own", "ab\xE2\x82",
-         std::string(26, ' ') + "ab\xE2\x82"},
+    const Case cases[] = {
+        {"own allies: the own ids and nothing after them", AllyCommand::allyFrame("getAlliesInfoData", ""),
+         "190W553F100" + hash + "000D" + kOwnId},
+        {"another player's allies: his id alone, counted alone",
+         AllyCommand::allyFrame("getAlliesInfoData", kOther, true), "190W553F100" + hash + "000D" + kOther},
+        {"vault", AllyCommand::allyFrame("getVaultInfoData", ""), "191W553F100" + hash + "000D" + kOwnId},
+        {"hire list defaults", AllyCommand::allyFrame("getHireAlliesListData", "000101"),
+         "192W553F100" + hash + "0013" + kOwnId + "000101"},
+        {"hire", AllyCommand::allyFrame("hireAllyData", kOther),
+         "193W553F100" + hash + "001A" + kOwnId + kOther},
+        {"short frame with a non-ASCII id counts characters",
+         AllyCommand::allyFrame("getAlliesInfoData", "SG1\xC3\xA9", true),
+         "190W553F100" + hash + "0004SG1\xC3\xA9"},
     };
+    for (const Case& c : cases) EXPECT_EQ(c.frame, c.expected) << c.what;
+}
+
+TEST_F(AllyCommandTest, EveryRequestPostsItsFrameToItsLink) {
+    struct Case {
+        const char* path;
+        const char* commandId;
+        std::function<void(AllyCommand&)> call;
+        std::string body;  // after the length field
+    };
+    const Case cases[] = {
+        {"/qor/allies_info.php", "190", [](auto& c) { c.getAlliesInfo(); }, kOwnId},
+        {"/qor/allies_info.php", "190", [](auto& c) { c.getAlliesInfo(kOther); }, kOther},
+        {"/qor/allies_vault.php", "191", [](auto& c) { c.getVaultInfo(); }, kOwnId},
+        {"/qor/allies_hire_list.php", "192", [](auto& c) { c.getHireAlliesList(); },
+         std::string(kOwnId) + "000101"},
+        {"/qor/allies_hire_list.php", "192", [](auto& c) { c.getHireAlliesList("0032", "05"); },
+         std::string(kOwnId) + "003205"},
+        {"/qor/allies_hire.php", "193", [](auto& c) { c.hireAlly(kOther); }, std::string(kOwnId) + kOther},
+        {"/qor/allies_drop.php", "194", [](auto& c) { c.dropAlly(kOther); }, std::string(kOwnId) + kOther},
+        {"/qor/allies_collect.php", "195", [](auto& c) { c.collectVault(); }, kOwnId},
+    };
+    AllyCommand command;
     for (const Case& c : cases) {
-        const std::string field = AllyCommand::nameField(c.name);
-        EXPECT_EQ(field, c.field) << c.what;
-        EXPECT_EQ(QORLogic::textLength(field), AllyCommand::NAME_WIDTH) << c.what;
+        SCOPED_TRACE(c.body);
+        const size_t before = server.count();
+        c.call(command);
+        ASSERT_TRUE(runUntil([&] { return server.count() == before + 1; }));
+        const auto seen = server.seen().back();
+        EXPECT_EQ(seen.method, "POST");
+        EXPECT_EQ(seen.path, c.path);
+        EXPECT_EQ(seen.body, frame(c.commandId, seen.body.substr(3, 8), c.body));
     }
 }
 
-TEST_F(AllyCommandTest, SearchFrameCarriesTheThirtyCharacterNameField) {
-    const Sent s = sendOne([&] { command->searchAllyByName("Brannoc"); });
-    EXPECT_EQ(s.address, std::string(kGame) + "/qor/player_search.php");
-    EXPECT_EQ(s.frame, head("170", "002B") + kSelf + std::string(23, ' ') + "Brannoc");
-    // Whatever the name, the frame keeps its layout.
-    for (const std::string& name : {std::string(80, 'n'), times(kEmoji, 40), std::string()}) {
-        const std::string frame = sendOne([&] { command->searchAllyByName(name); }).frame;
-        EXPECT_EQ(frame.substr(0, 18), head("170", "002B"));
-        EXPECT_EQ(QORLogic::textLength(frame), 18 + 13 + 30);
+TEST_F(AllyCommandTest, RepliesFillTheirRecordsWithDecimalOrHexCounts) {
+    AllyCommand command;
+    int& allies = count(MainData::UPDATE_GET_ALLIES_INFO_DATA);
+    // Decimal "03" gives three rows; names keep their blanks inside rows, top fields are trimmed.
+    server.reply("/qor/allies_info.php", head("190", "0") + "000042" + "       12345" + "03" +
+                                             allyRow(kOther, "Brannoc") + allyRow("SG10000000002", "Ash") +
+                                             allyRow("SG10000000003", "Wren"));
+    command.getAlliesInfo();
+    ASSERT_TRUE(runUntil([&] { return allies == 1; }));
+    auto list = store().getAlliesInfoData();
+    EXPECT_EQ(list->respond(), "0");
+    EXPECT_EQ(list->gold, "12345");
+    ASSERT_TRUE(list->numAllies);
+    ASSERT_EQ(list->numAllies->size(), 3u);
+    EXPECT_EQ((*list->numAllies)[0].textOr("realPlayerId"), kOther);
+    EXPECT_EQ((*list->numAllies)[0].textOr("pCharName"), pad("Brannoc", 30));
+    EXPECT_EQ((*list->numAllies)[2].textOr("classAllowed"), "W");
+
+    // Hexadecimal "0A" gives ten rows; the reply holds one, so nine come back empty.
+    int& hired = count(MainData::UPDATE_HIRE_ALLY_DATA);
+    server.reply("/qor/allies_hire.php",
+                 head("193", "0") + "000000000750" + "0A" + "FF3000001" + "0003" + "00");
+    command.hireAlly(kOther);
+    ASSERT_TRUE(runUntil([&] { return hired == 1; }));
+    auto hire = store().hireAllyData();
+    EXPECT_EQ(hire->gold, "000000000750");
+    ASSERT_TRUE(hire->numDragonBall);
+    ASSERT_EQ(hire->numDragonBall->size(), 10u);
+    EXPECT_EQ((*hire->numDragonBall)[0].textOr("itemId"), "FF3000001");
+    EXPECT_EQ((*hire->numDragonBall)[9].textOr("itemId"), "");
+
+    // The vault counts are hexadecimal and it has no group: plain fields.
+    int& vault = count(MainData::UPDATE_GET_VAULT_INFO_DATA);
+    server.reply("/qor/allies_vault.php", head("191", "0") + "000007" + "000001" + "000002" + "000003" +
+                                              "000000000010" + "000000000020");
+    command.getVaultInfo();
+    ASSERT_TRUE(runUntil([&] { return vault == 1; }));
+    EXPECT_EQ(store().getVaultInfoData()->dragonBall, "000007");
+    EXPECT_EQ(store().getVaultInfoData()->crystal, "000002");
+}
+
+TEST_F(AllyCommandTest, AHireListOfDecimalCountReadsDecimalNotHex) {
+    AllyCommand command;
+    int& lists = count(MainData::UPDATE_GET_HIRE_ALLIES_LIST_DATA);
+    std::string rows;
+    for (int i = 0; i < 10; ++i) rows += allyRow("SG1000000001" + std::to_string(i), "P" + std::to_string(i));
+    server.reply("/qor/allies_hire_list.php", head("192", "0") + "000000" + "000000000000" + "10" + rows);
+    command.getHireAlliesList();
+    ASSERT_TRUE(runUntil([&] { return lists == 1; }));
+    const auto& players = store().getHireAlliesListData()->numPlayers;
+    ASSERT_TRUE(players);
+    EXPECT_EQ(players->size(), 10u);  // "10" read as hex would be sixteen
+    EXPECT_EQ(players->back().textOr("realPlayerId"), "SG10000000019");
+    EXPECT_EQ(players->back().textOr("dragonBallValue"), "000005");
+}
+
+TEST_F(AllyCommandTest, CodesLAndHInARecordLogThePlayerOut) {
+    for (const char* code : {"L", "H"}) {
+        SCOPED_TRACE(code);
+        AllyCommand command;
+        int& logouts = count(HomeScreenEvents::ON_LOGOUT);
+        int& dropped = count(MainData::UPDATE_DROP_ALLY_DATA);
+        const int before = logouts;
+        const int droppedBefore = dropped;
+        server.reply("/qor/allies_drop.php", head("194", code));
+        command.dropAlly(kOther);
+        ASSERT_TRUE(runUntil([&] { return dropped == droppedBefore + 1; }));
+        EXPECT_EQ(logouts, before + 1);
+        EXPECT_EQ(store().dropAllyData()->respond(), std::string(code));
+        store().setDropAllyData(nullptr);
     }
 }
 
-TEST_F(AllyCommandTest, SearchReplyIsANewPlainMapAsReceivedAndItsCodesForceNothing) {
-    record(MainData::UPDATE_SEARCH_PLAYER_DATA);
-    record(BaseQORData::STOP_TIMER_GET_RECOVERY);
-    FieldMapPtr before = store().searchPlayerData();
-    sendOne([&] {
-        command->searchAllyByName("Elowen");
-    }).reply(ReplyValue::reply(replyFor("searchPlayerData", "0", {{"opponentID", "SG1 00001"}})));
-    EXPECT_EQ(count(MainData::UPDATE_SEARCH_PLAYER_DATA), 1);
-    EXPECT_NE(store().searchPlayerData(), before);
-    EXPECT_EQ(store().searchPlayerData()->textOr("respond"), "0");
-    EXPECT_EQ(store().searchPlayerData()->textOr("opponentID"), "SG1 00001    ") << "blanks stay";
+TEST_F(AllyCommandTest, ALostReplyIsAFailureNeverAnEarlierSuccessNorALogout) {
+    AllyCommand command;
+    int& collected = count(MainData::UPDATE_COLLECT_VAULT_DATA);
+    int& logouts = count(HomeScreenEvents::ON_LOGOUT);
+    server.reply("/qor/allies_collect.php",
+                 head("195", "0") + "000000000500" + "000000" + "000000" + "00" + "00");
+    command.collectVault();
+    ASSERT_TRUE(runUntil([&] { return collected == 1; }));
+    EXPECT_EQ(store().collectVaultData()->respond(), "0");
+    EXPECT_EQ(store().collectVaultData()->gold, "000000000500");
 
-    for (const char* code : {"9", "L", "H"}) {
-        sendOne([&] {
-            command->searchAllyByName("Nobody");
-        }).reply(ReplyValue::reply(replyFor("searchPlayerData", code)));
-        EXPECT_EQ(store().searchPlayerData()->textOr("respond"), code);
+    ClosedPort dead;
+    pointAt(dead.base());
+    command.collectVault();
+    ASSERT_TRUE(runUntil([&] { return collected == 2; }));
+    EXPECT_EQ(store().collectVaultData()->respond(), "");  // not the "0" of the earlier reply
+    EXPECT_EQ(logouts, 0);
+    EXPECT_GE(logCount("AllyCommand: the game server did not answer collectVaultData"), 1);
+}
+
+TEST_F(AllyCommandTest, AClearedPropertyReadsAsAFreshRecord) {
+    AllyCommand command;
+    int& allies = count(MainData::UPDATE_GET_ALLIES_INFO_DATA);
+    server.reply("/qor/allies_info.php",
+                 head("190", "0") + "000000" + "000000000000" + "01" + allyRow(kOther, "B"));
+    command.getAlliesInfo(kOther);
+    ASSERT_TRUE(runUntil([&] { return allies == 1; }));
+    store().setGetAlliesInfoData(nullptr);
+    EXPECT_EQ(allies, 2);  // the clearing is announced too
+    const auto fresh = store().getAlliesInfoData();
+    EXPECT_FALSE(fresh->respond());
+    EXPECT_EQ(fresh->gold, "");
+    EXPECT_FALSE(fresh->numAllies);
+}
+
+TEST_F(AllyCommandTest, AReplyAfterTheCommandIsGoneReachesNothing) {
+    int& allies = count(MainData::UPDATE_GET_ALLIES_INFO_DATA);
+    {
+        AllyCommand command;
+        command.getAlliesInfo();
     }
-    EXPECT_EQ(count(BaseQORData::STOP_TIMER_GET_RECOVERY), 0);
-
-    sendOne([&] { command->searchAllyByName("Nobody"); }).reply(ReplyValue::ioError());
-    EXPECT_EQ(count(MainData::UPDATE_SEARCH_PLAYER_DATA), 5);
-    EXPECT_EQ(store().searchPlayerData()->textOr("respond", "absent"), "");
-}
-
-TEST_F(AllyCommandTest, SearchReplyCountsAreDecimal) {
-    // A layout with a group: "10" read as decimal is ten rows, though the reply holds sixteen.
-    auto doc = store().init();
-    pugi::xml_node entry = doc->document_element().child("dataConfig").child("searchPlayerData");
-    entry.child("lengthArray").text().set("3,8,4,1,2,2.1");
-    entry.child("varNameArray").text().set("commandId,timeStamp,messLength,respond,numFound,realmId.flag");
-    sendOne([&] { command->searchAllyByName("x"); })
-        .reply(ReplyValue::reply("170W553F1000000"
-                                 "0"
-                                 "10" +
-                                 std::string(48, 'r')));
-    const FieldList* rows = store().searchPlayerData()->list("numFound");
-    ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(rows->size(), 10u);
-}
-
-TEST_F(AllyCommandTest, ReplyOfAGoneCommandReachesNothing) {
-    record(MainData::UPDATE_SEARCH_PLAYER_DATA);
-    command->searchAllyByName("x");
-    Sent pending = sent.back();
-    command.reset();
-    pending.reply(ReplyValue::reply("1700000000000"));
-    EXPECT_TRUE(raised.empty());
+    ASSERT_TRUE(runUntil([&] { return server.count() == 1; }));
+    runFor(100);
+    EXPECT_EQ(allies, 0);
 }

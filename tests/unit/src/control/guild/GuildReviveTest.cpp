@@ -24,9 +24,9 @@ class GuildReviveTest : public GameServerFixture {
 TEST_F(GuildReviveTest, ReviveFrameCarriesTheOpponentAsHeld) {
     const Sent s = sendOne([&] { command->reviveOpponentInWar("SG20000000009"); });
     EXPECT_EQ(s.address, std::string(kGame) + "/qor/war_revive.php");
-    EXPECT_EQ(s.frame, head("190", "001A") + kSelf + "SG20000000009");
+    EXPECT_EQ(s.frame, head("418", "001A") + kSelf + "SG20000000009");
     // The home hub clears its opponent after a revival: an empty one still goes, with no payload.
-    EXPECT_EQ(sendOne([&] { command->reviveOpponentInWar(""); }).frame, head("190", "000D") + kSelf);
+    EXPECT_EQ(sendOne([&] { command->reviveOpponentInWar(""); }).frame, head("418", "000D") + kSelf);
 }
 
 TEST_F(GuildReviveTest, ReviveReplyIsAnnouncedWithItsMapAndForcesNoLogout) {
