@@ -7,6 +7,7 @@
 #include "platform/core/EventLoop.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpTransfer.h"
+#include "platform/net/UrlForLog.h"
 
 namespace qor {
 
@@ -56,7 +57,7 @@ HttpHandle HttpClient::start(const HttpRequestOptions& desc, HttpCallbacks callb
     }
     if (!started) {
         if (t->result.error.empty()) t->result.error = "the network layer is not available";
-        logWarn("HttpClient: request to ", desc.url, " could not start: ", t->result.error,
+        logWarn("HttpClient: request to ", urlForLog(desc.url), " could not start: ", t->result.error,
                 "; check the address");
         t->finished = true;
         finished_.push_back(id);
@@ -99,7 +100,7 @@ void HttpClient::pump() {
             t->result.ok = false;
             t->result.error = "the reply is larger than the " + std::to_string(t->maxBodyBytes()) +
                               " bytes this request takes";
-            logWarn("HttpClient: request to ", t->url(), " stopped: ", t->result.error,
+            logWarn("HttpClient: request to ", urlForLog(t->url()), " stopped: ", t->result.error,
                     "; the server sent more than such a reply can hold");
         } else if (code == CURLE_OK) {
             long status = 0;
@@ -110,7 +111,7 @@ void HttpClient::pump() {
         } else {
             t->result.ok = false;
             t->result.error = t->errorText()[0] ? t->errorText() : curl_easy_strerror(code);
-            logWarn("HttpClient: request to ", t->url(), " failed: ", t->result.error,
+            logWarn("HttpClient: request to ", urlForLog(t->url()), " failed: ", t->result.error,
                     "; check that the server is running and the address is right");
         }
         finished_.push_back(t->id());

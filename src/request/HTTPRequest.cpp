@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/UrlForLog.h"
 
 namespace {
 // Never destroyed: requests still in flight at exit are simply abandoned.
@@ -42,7 +43,7 @@ void HTTPRequest::sendRequest(const std::string& method, const std::string& addr
             desc.body = qor::HttpClient::encodeForm(body.form);
         }
     } else {
-        if (method != "GET") qor::logWarn("HTTPRequest: unknown method '", method, "' for ", address, "; sending GET");
+        if (method != "GET") qor::logWarn("HTTPRequest: unknown method '", method, "' for ", qor::urlForLog(address), "; sending GET");
         desc.method = qor::HttpMethod::Get;
     }
 
