@@ -38,7 +38,7 @@ AuctionHouseCommand::AuctionHouseCommand() : self_(std::make_shared<AuctionHouse
 
 AuctionHouseCommand::~AuctionHouseCommand() { *self_ = nullptr; }
 
-void AuctionHouseCommand::setPost(Post post) { post_ = std::move(post); }
+void AuctionHouseCommand::setPost(Post post) { sender_.setPost(std::move(post)); }
 
 // ---- payloads ----
 
@@ -189,11 +189,7 @@ void AuctionHouseCommand::sendToQORGameServer(const char* entryName, const std::
         auto self = weak.lock();
         if (self && *self) ((*self)->*handler)(reply);
     };
-    if (post_) {
-        post_(address, frame.build(), std::move(onReply));
-    } else {
-        sender_.post(address, frame.build(), std::move(onReply), entryName);
-    }
+    sender_.post(address, frame.build(), std::move(onReply), entryName);
 }
 
 void AuctionHouseCommand::failLater(Handler handler) {

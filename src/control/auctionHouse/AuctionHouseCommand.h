@@ -58,8 +58,7 @@ class AuctionHouseCommand {
 
     // Posts a frame to an address and hands the reply to the callback once. The default posts with
     // a new MainRequest.
-    using Post =
-        std::function<void(const std::string& address, const std::string& frame, HTTPRequest::Callback)>;
+    using Post = CommandSender::Post;
 
     AuctionHouseCommand();
     ~AuctionHouseCommand();
@@ -127,6 +126,5 @@ class AuctionHouseCommand {
                         void (AuctionHouseData::*set)(std::shared_ptr<R>));
 
     CommandSender sender_{"AuctionHouseCommand"};
-    Post post_;
     std::shared_ptr<AuctionHouseCommand*> self_;
 };

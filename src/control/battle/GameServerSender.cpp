@@ -26,7 +26,7 @@ GameServerSender::GameServerSender(std::string owner)
 
 GameServerSender::~GameServerSender() { *self_ = nullptr; }
 
-void GameServerSender::setPost(Post post) { post_ = std::move(post); }
+void GameServerSender::setPost(Post post) { sender_.setPost(std::move(post)); }
 
 DataConfigEntry GameServerSender::entry(std::string_view name) { return CommandSender::entry(name); }
 
@@ -86,10 +86,7 @@ void GameServerSender::post(const std::string& address, const std::string& frame
         failLater(std::move(handler), what, "no address");
         return;
     }
-    if (post_) {
-        post_(address, frame, guarded(std::move(handler)));
-        return;
-    }
-    // The shared sender posts with a new MainRequest and drops the reply once this command is gone.
+    // The shared sender posts (a new MainRequest, or the test transport) and drops the reply once
+    // this command is gone.
     sender_.post(address, frame, guarded(std::move(handler)), what.c_str());
 }

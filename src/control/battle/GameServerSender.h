@@ -23,8 +23,7 @@ class GameServerSender {
     using Handler = std::function<void(const ReplyValue&)>;
     // Posts a frame to an address and hands the reply to the callback once. The default posts with
     // a new MainRequest; tests put a recorder in its place.
-    using Post =
-        std::function<void(const std::string& address, const std::string& frame, HTTPRequest::Callback)>;
+    using Post = CommandSender::Post;
 
     enum class Frame {
         // Command id, time stamp, hash, length, realmId, pCharId, payload.
@@ -68,6 +67,5 @@ class GameServerSender {
 
     std::string owner_;
     CommandSender sender_;  // the shared post road, entries and standard frame
-    Post post_;
     std::shared_ptr<GameServerSender*> self_;
 };

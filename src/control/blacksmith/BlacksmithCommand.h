@@ -22,8 +22,7 @@ class BlacksmithCommand {
     static constexpr const char* REPLACE_GEM_ENTRY = "replaceGemData";
 
     // Posts a frame; tests put a recording transport in its place.
-    using Post =
-        std::function<void(const std::string& address, const std::string& frame, HTTPRequest::Callback)>;
+    using Post = CommandSender::Post;
 
     // itemId: the 9-character instance id. Nothing is padded.
     void getUpgradeItemData(const std::string& itemId);
@@ -42,7 +41,7 @@ class BlacksmithCommand {
     void addGemRespond(const ReplyValue& reply);
     void replaceGemRespond(const ReplyValue& reply);
 
-    void setPost(Post post) { post_ = std::move(post); }
+    void setPost(Post post) { sender_.setPost(std::move(post)); }
 
   private:
     using Handler = void (BlacksmithCommand::*)(const ReplyValue&);
@@ -52,5 +51,4 @@ class BlacksmithCommand {
                              const std::string& payload, HTTPRequest::Callback callback);
 
     CommandSender sender_{"BlacksmithCommand"};
-    Post post_;
 };

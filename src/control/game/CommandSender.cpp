@@ -49,11 +49,16 @@ std::shared_ptr<MainRequest> CommandSender::post(const std::string& address, con
                       "in the start-up document); it fails as a lost request");
     }
     std::weak_ptr<CommandSender*> weak = self_;
-    auto request = std::make_shared<MainRequest>();
-    request->sendRequest_Post(address, body, [weak, handler = std::move(handler)](const ReplyValue& reply) {
+    Handler guarded = [weak, handler = std::move(handler)](const ReplyValue& reply) {
         auto self = weak.lock();
         if (self && *self && handler) handler(reply);
-    });
+    };
+    if (post_) {
+        post_(address, body, std::move(guarded));
+        return nullptr;
+    }
+    auto request = std::make_shared<MainRequest>();
+    request->sendRequest_Post(address, body, std::move(guarded));
     return request;
 }
 

@@ -21,6 +21,9 @@ class MainRequest;
 class CommandSender {
 public:
     using Handler = std::function<void(const ReplyValue&)>;
+    // Posts a body to an address and hands the reply to the handler once; tests put a recording
+    // transport in place of the default, which posts with a new MainRequest.
+    using Post = std::function<void(const std::string& address, const std::string& body, Handler handler)>;
     // After this long a request still unanswered no longer holds back the next one of its kind
     // (the transport has no time-out of its own).
     static constexpr int64_t STALE_MS = 30000;
@@ -40,8 +43,12 @@ public:
     // stamp and the key, length, realmId, pCharId, payload.
     static std::string playerFrame(const std::string& commandId, const std::string& payload = {});
 
+    // Replaces how bodies are posted (tests); an empty function restores the default.
+    void setPost(Post post) { post_ = std::move(post); }
+
     // Posts body to address; handler gets the reply (or the I/O-error record) while this sender lives.
-    // what names the request in the log line of an empty address. Returns the request.
+    // what names the request in the log line of an empty address. Returns the request (none when a
+    // test transport posts it).
     std::shared_ptr<MainRequest> post(const std::string& address, const std::string& body, Handler handler,
                                       const char* what);
     // The same for a request of a kind that must not be stacked: nothing is sent (false) while one
@@ -69,5 +76,6 @@ private:
     std::map<std::string, Pending> pending_;
     uint64_t nextNumber_ = 1;
     uint64_t session_ = 0;
+    Post post_;
     qor::Subscription logoutSub_;
 };

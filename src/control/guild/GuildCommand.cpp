@@ -47,7 +47,7 @@ GuildCommand::GuildCommand() : self_(std::make_shared<GuildCommand*>(this)) {}
 
 GuildCommand::~GuildCommand() { *self_ = nullptr; }
 
-void GuildCommand::setPost(Post post) { post_ = std::move(post); }
+void GuildCommand::setPost(Post post) { sender_.setPost(std::move(post)); }
 
 std::string GuildCommand::guildFrame(const std::string& entryName, const std::string& payload, bool hashed) {
     const std::string commandId = CommandSender::entry(entryName).commandId();
@@ -75,11 +75,7 @@ void GuildCommand::send(const char* entryName, Server server, const std::string&
         delivery(reply, CommandSender::entry(name));
     };
     const std::string frame = guildFrame(name, payload, hashed);
-    if (post_) {
-        post_(address, frame, std::move(handler));
-    } else {
-        sender_.post(address, frame, std::move(handler), entryName);
-    }
+    sender_.post(address, frame, std::move(handler), entryName);
 }
 
 template <typename R>

@@ -30,8 +30,7 @@ class GuildCommand {
     using WarCountDownCallBack = std::function<void(std::shared_ptr<WarCountDownData>)>;
     // Posts a frame to an address; the handler gets the reply once. The default posts through the
     // command's CommandSender with a new MainRequest.
-    using Post = std::function<void(const std::string& address, const std::string& frame,
-                                    CommandSender::Handler handler)>;
+    using Post = CommandSender::Post;
 
     // The one kind of guild list any screen asks for.
     static constexpr const char* LISTING_KIND = "C";
@@ -110,7 +109,6 @@ class GuildCommand {
 
     CommandSender sender_{"GuildCommand"};
     std::shared_ptr<GuildCommand*> self_;
-    Post post_;
     std::weak_ptr<const void> countDownReceiver_;
     bool countDownHasReceiver_ = false;
 };

@@ -64,10 +64,6 @@ size_t wholeRows(const DataConfigEntry& entry, std::string_view text) {
 void MerchantCommand::sendToQORGameServer(const std::string& address, const std::string& commandId,
                                           const std::string& payload, HTTPRequest::Callback callback) {
     const std::string frame = CommandSender::playerFrame(commandId, payload);
-    if (post_) {
-        post_(address, frame, std::move(callback));
-        return;
-    }
     sender_.post(address, frame, std::move(callback), commandId.c_str());
 }
 

@@ -19,8 +19,7 @@ class MerchantCommand {
     static constexpr const char* BUY_TITLE = "Inventory";
 
     // Posts a frame; tests put a recording transport in its place.
-    using Post =
-        std::function<void(const std::string& address, const std::string& frame, HTTPRequest::Callback)>;
+    using Post = CommandSender::Post;
 
     // Asks for the list of the 2-character list code (class letter, then item-type letter).
     void getItemListData(const std::string& listCode);
@@ -38,9 +37,8 @@ class MerchantCommand {
     // The notice of a purchase reply code ("" for a code no notice is made for).
     static std::string buyNotice(const std::string& code);
 
-    void setPost(Post post) { post_ = std::move(post); }
+    void setPost(Post post) { sender_.setPost(std::move(post)); }
 
   private:
     CommandSender sender_{"MerchantCommand"};
-    Post post_;
 };

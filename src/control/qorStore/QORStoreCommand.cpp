@@ -51,10 +51,6 @@ std::string QORStoreCommand::qorStoreLink() {
 void QORStoreCommand::sendToQORGameServer(const std::string& address, const std::string& commandId,
                                           const std::string& payload, HTTPRequest::Callback callback) {
     const std::string frame = CommandSender::playerFrame(commandId, payload);
-    if (post_) {
-        post_(address, frame, std::move(callback));
-        return;
-    }
     sender_.post(address, frame, std::move(callback), commandId.c_str());
 }
 

@@ -29,8 +29,7 @@ class QORStoreCommand {
     static constexpr int FIELD_WIDTH = 30;
 
     // Posts a frame; tests put a recording transport in its place.
-    using Post =
-        std::function<void(const std::string& address, const std::string& frame, HTTPRequest::Callback)>;
+    using Post = CommandSender::Post;
 
     QORStoreCommand();
     // The model store's store record, as it was when this command was created.
@@ -50,7 +49,7 @@ class QORStoreCommand {
     void getPurchasePackageRespond(const ReplyValue& reply, const std::string& entryName);
     void onBuySpecialItemRespond(const ReplyValue& reply);
 
-    void setPost(Post post) { post_ = std::move(post); }
+    void setPost(Post post) { sender_.setPost(std::move(post)); }
 
   private:
     // Builds the standard game-server frame for payload and posts it to address. The hash is always
@@ -60,5 +59,4 @@ class QORStoreCommand {
 
     std::shared_ptr<QORStoreData> qorStoreData_;
     CommandSender sender_{"QORStoreCommand"};
-    Post post_;
 };
