@@ -220,7 +220,13 @@ HitResult DisplayObject::hitSearch(const Point& parentPoint, const Point& stageP
     return interactiveHit();
 }
 
+uint64_t DisplayObject::nextUid() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
 void DisplayObject::invalidate() {
+    for (DisplayObject* o = this; o; o = o->parent_) ++o->revision_;
     if (Stage* s = stage()) s->markDirty();
 }
 

@@ -4,6 +4,7 @@
 // std::make_shared); a container owns its children and the parent link is a plain back-pointer.
 // Main thread only.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -146,8 +147,13 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     virtual Rectangle boundsUnder(const Matrix& m) const;
     // Searches for the pointer target at the point given in the parent's space.
     virtual HitResult hitSearch(const Point& parentPoint, const Point& stagePoint);
-    // Tells the stage (if any) that the picture changed.
+    // Tells the stage (if any) that the picture changed, and counts a change of this object's
+    // subtree here and in every ancestor (the renderer keeps filtered layers while it holds).
     void invalidate();
+    // A number no other object of this run has; with revision(), the key of cached drawings.
+    uint64_t uid() const { return uid_; }
+    // Changes whenever this object or anything below it changes how it draws.
+    uint64_t revision() const { return revision_; }
     // Called on a stage frame, before "enterFrame" is raised, on each object on stage that asked
     // for it (setWantsFrameTicks).
     virtual void frameTick() {}
@@ -207,6 +213,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     std::optional<Rectangle> scrollRect_;
     std::shared_ptr<DisplayObject> mask_;
     DisplayObjectContainer* parent_ = nullptr;
+    uint64_t uid_ = nextUid();
+    uint64_t revision_ = 0;
+    static uint64_t nextUid();
     std::unique_ptr<EventSource> bubbleListeners_;
     std::unique_ptr<EventSource> captureListeners_;
 

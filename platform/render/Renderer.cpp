@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
@@ -63,6 +64,76 @@ struct Layer {
 };
 
 void drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct);
+
+}  // namespace
+
+// The finished layers of filtered objects from the last frame, reused while the object, its
+// subtree, its place on the target and its colour transform stay the same: blurring a glow is
+// most of a frame's cost, and most glows do not change from one frame to the next. A layer not
+// drawn in a frame is dropped after it, so objects that left or died free theirs.
+class Renderer::LayerCache {
+  public:
+    struct Entry {
+        uint64_t revision = 0;
+        Matrix matrix;
+        ColorTransform ct;
+        Rectangle device;
+        cairo_surface_t* surface = nullptr;
+        int x = 0, y = 0;
+        uint64_t frame = 0;
+    };
+    // Layers larger than this are drawn afresh each time rather than kept.
+    static constexpr int64_t MAX_PIXELS = 1024 * 1024;
+
+    ~LayerCache() {
+        for (auto& [uid, e] : entries_) cairo_surface_destroy(e.surface);
+    }
+    void beginFrame() { ++frame_; }
+    void endFrame() {
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            if (it->second.frame == frame_) {
+                ++it;
+            } else {
+                cairo_surface_destroy(it->second.surface);
+                it = entries_.erase(it);
+            }
+        }
+    }
+    const Entry* find(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, const Rectangle& device) {
+        auto it = entries_.find(o.uid());
+        if (it == entries_.end()) return nullptr;
+        Entry& e = it->second;
+        if (e.revision != o.revision() || !(e.matrix == m) || !(e.ct == ct) || !(e.device == device)) return nullptr;
+        e.frame = frame_;
+        return &e;
+    }
+    void keep(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, const Rectangle& device,
+              cairo_surface_t* surface, int x, int y) {
+        const int64_t pixels = int64_t(cairo_image_surface_get_width(surface)) * cairo_image_surface_get_height(surface);
+        if (pixels > MAX_PIXELS) return;
+        Entry& e = entries_[o.uid()];
+        if (e.surface) cairo_surface_destroy(e.surface);
+        e = Entry{o.revision(), m, ct, device, cairo_surface_reference(surface), x, y, frame_};
+    }
+    size_t size() const { return entries_.size(); }
+
+  private:
+    std::unordered_map<uint64_t, Entry> entries_;
+    uint64_t frame_ = 0;
+};
+
+namespace {
+
+// The cache of the frame being rendered; none while snapshots and subtrees are drawn.
+Renderer::LayerCache* activeCache = nullptr;
+
+void paintSurface(cairo_t* target, cairo_surface_t* surface, int x, int y) {
+    cairo_save(target);
+    cairo_identity_matrix(target);
+    cairo_set_source_surface(target, surface, x, y);
+    cairo_paint(target);
+    cairo_restore(target);
+}
 
 bool invisible(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
 
@@ -164,6 +235,15 @@ void drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& m, const Col
     clip = {clip.x - pad, clip.y - pad, clip.width + 2 * pad, clip.height + 2 * pad};
     device = device.intersection(clip);
     if (device.isEmpty()) return;
+    // A mask may be placed outside the subtree, where its changes are not counted: masked
+    // layers are always drawn afresh.
+    Renderer::LayerCache* cache = o.mask() ? nullptr : activeCache;
+    if (cache) {
+        if (const auto* kept = cache->find(o, m, ct, device)) {
+            paintSurface(cr, kept->surface, kept->x, kept->y);
+            return;
+        }
+    }
     Layer layer(device);
     if (!layer.ok()) return;
     drawPlain(layer.cr, o, layer.shift() * m, ct);
@@ -184,6 +264,7 @@ void drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& m, const Col
     cairo_surface_flush(layer.surface);
     for (auto& f : o.filters()) FilterEffects::apply(layer.surface, f);
     layer.paintOnto(cr);
+    if (cache) cache->keep(o, m, ct, device, layer.surface, layer.x, layer.y);
 }
 
 void drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
@@ -195,11 +276,14 @@ void drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorT
 
 }  // namespace
 
-Renderer::Renderer(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
+Renderer::Renderer(int width, int height)
+    : width_(std::max(1, width)), height_(std::max(1, height)), layers_(std::make_unique<LayerCache>()) {
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
 }
 
 Renderer::~Renderer() { cairo_surface_destroy(surface_); }
+
+size_t Renderer::keptLayers() const { return layers_->size(); }
 
 void Renderer::resize(int width, int height) {
     width = std::max(1, width), height = std::max(1, height);
@@ -221,7 +305,11 @@ bool Renderer::render(Stage& stage, bool force) {
     cairo_paint(cr);
     cairo_rectangle(cr, 0, 0, stage.stageWidth(), stage.stageHeight());
     cairo_clip(cr);
+    layers_->beginFrame();
+    activeCache = layers_.get();
     for (auto& c : stage.children()) drawChild(cr, *c, Matrix{}, ColorTransform{});
+    activeCache = nullptr;
+    layers_->endFrame();
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
     ++frames_;

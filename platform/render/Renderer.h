@@ -43,6 +43,10 @@ class Renderer {
     // Unpremultiplied 0xAARRGGBB of the last frame.
     uint32_t pixelAt(int x, int y) const;
     uint64_t framesDrawn() const { return frames_; }
+    // Filtered layers kept from the last frame for reuse.
+    size_t keptLayers() const;
+
+    class LayerCache;
 
     // The last frame as PNG bytes, or written to a file.
     std::vector<uint8_t> encodePng() const;
@@ -62,6 +66,7 @@ class Renderer {
     bool forceNext_ = true;
     uint64_t frames_ = 0;
     cairo_surface_t* surface_ = nullptr;
+    std::unique_ptr<LayerCache> layers_;
 };
 
 }  // namespace qor

@@ -375,3 +375,65 @@ TEST_F(RendererTest, FocusedFieldShowsItsSelection) {
 }
 
 }  // namespace
+
+// A filtered layer is reused only while nothing under it changed: a child's change deep in the
+// glowing subtree, a move of the glowing object, a colour transform from above and the object
+// leaving the stage each show on the next frame, exactly as a frame drawn afresh shows them.
+TEST_F(RendererTest, KeptFilterLayersFollowEveryChangeBelowAndAbove) {
+    auto outer = std::make_shared<Sprite>();
+    auto glowing = std::make_shared<Sprite>();
+    auto inner = std::make_shared<Sprite>();
+    auto dot = rect(0, 0, 10, 10, 0xFF0000);
+    inner->addChild(dot);
+    glowing->addChild(inner);
+    GlowFilter glow;
+    glow.color = 0x00FF00;
+    glowing->setFilters({glow});
+    glowing->setPosition(20, 20);
+    outer->addChild(glowing);
+    stage->addChild(outer);
+
+    // The same tree drawn by a renderer with nothing kept.
+    auto fresh = [&] {
+        Renderer other{100, 100};
+        other.render(*stage, true);
+        std::vector<uint32_t> px;
+        for (int y = 0; y < 100; y += 3)
+            for (int x = 0; x < 100; x += 3) px.push_back(other.pixelAt(x, y));
+        return px;
+    };
+    auto drawn = [&] {
+        std::vector<uint32_t> px;
+        for (int y = 0; y < 100; y += 3)
+            for (int x = 0; x < 100; x += 3) px.push_back(renderer.pixelAt(x, y));
+        return px;
+    };
+    ASSERT_TRUE(renderer.render(*stage));
+    EXPECT_EQ(renderer.keptLayers(), 1u);
+    EXPECT_EQ(drawn(), fresh());
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a shape deep below changes colour", [&] {
+             dot->graphics().clear();
+             dot->graphics().beginFill(0x0000FF);
+             dot->graphics().drawRect(0, 0, 10, 10);
+         }},
+        {"a child deep below moves", [&] { dot->setX(30); }},
+        {"a child is added below", [&] { inner->addChild(rect(5, 40, 8, 8, 0x000000)); }},
+        {"the glowing object moves", [&] { glowing->setPosition(50, 10); }},
+        {"an ancestor fades it", [&] { outer->setAlpha(0.5); }},
+        {"an ancestor moves it", [&] { outer->setX(-15); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        ASSERT_TRUE(renderer.render(*stage)) << what;
+        EXPECT_EQ(drawn(), fresh()) << what;
+    }
+    // Unchanged frames keep the layer; one that no longer draws it lets it go.
+    renderer.render(*stage, true);
+    EXPECT_EQ(renderer.keptLayers(), 1u);
+    outer->removeChild(glowing);
+    renderer.render(*stage);
+    EXPECT_EQ(renderer.keptLayers(), 0u);
+    EXPECT_EQ(drawn(), fresh());
+}
