@@ -104,13 +104,27 @@ TextField::~TextField() = default;
 TextFormat TextField::baseFormat() const { return fullDefaults().merged(defaultFormat_); }
 
 void TextField::setText(std::string_view text) {
-    htmlSource_.reset();
-    content_.text = normaliseNewlines(text);
-    content_.runs = {{0, content_.text.size(), baseFormat()}};
-    int len = length();
+    std::string normalised = normaliseNewlines(text);
+    int len = 0;
+    // The same plain text in the base format draws the same: it is not laid out or drawn again
+    // (screens that refresh from a poll set most of their texts unchanged every time).
+    const bool same = !htmlSource_ && normalised == content_.text && content_.runs.size() == 1 &&
+                      content_.runs[0].begin == 0 && content_.runs[0].end == content_.text.size() &&
+                      content_.runs[0].format == baseFormat();
+    if (!same) {
+        htmlSource_.reset();
+        content_.text = std::move(normalised);
+        content_.runs = {{0, content_.text.size(), baseFormat()}};
+    }
+    len = length();
     caret_ = std::min(caret_, len);
+    const bool selectionMoves = selBegin_ != caret_ || selEnd_ != caret_;
     selBegin_ = selEnd_ = caret_;
-    contentChanged();
+    if (!same) {
+        contentChanged();
+    } else if (selectionMoves) {
+        invalidate();
+    }
 }
 
 std::string TextField::htmlText() const {

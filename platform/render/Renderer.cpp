@@ -67,10 +67,12 @@ void drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorT
 
 }  // namespace
 
-// The finished layers of filtered objects from the last frame, reused while the object, its
-// subtree, its place on the target and its colour transform stay the same: blurring a glow is
-// most of a frame's cost, and most glows do not change from one frame to the next. A layer not
-// drawn in a frame is dropped after it, so objects that left or died free theirs.
+// The finished layers of the last frame, reused while the object, its subtree, its place on the
+// target and its colour transform stay the same. Filtered objects keep theirs from the first
+// frame (blurring a glow is the dearest part of drawing); large containers keep theirs once they
+// have drawn the same way twice in a row, so the steady parts of a screen (backgrounds, panels)
+// cost one copy a frame while a text beside them changes every second. A layer not drawn in a
+// frame is dropped after it, so objects that left or died free theirs.
 class Renderer::LayerCache {
   public:
     struct Entry {
@@ -84,12 +86,40 @@ class Renderer::LayerCache {
     };
     // Layers larger than this are drawn afresh each time rather than kept.
     static constexpr int64_t MAX_PIXELS = 1024 * 1024;
+    // Steady containers smaller than this are cheap enough to draw directly; all kept steady
+    // layers together hold at most STEADY_BUDGET pixels (about 10 MB).
+    static constexpr int64_t MIN_STEADY_PIXELS = 96 * 96;
+    static constexpr int64_t STEADY_BUDGET = 2560 * 1024;
 
     ~LayerCache() {
         for (auto& [uid, e] : entries_) cairo_surface_destroy(e.surface);
     }
-    void beginFrame() { ++frame_; }
+    void beginFrame() {
+        ++frame_;
+        steadyPixels_ = 0;
+    }
+    // True when the container drew with this revision, place and colour transform in the last
+    // frame too (it is noted for the next frame otherwise).
+    bool steady(const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
+        Seen& s = seen_[o.uid()];
+        const bool same = s.frame + 1 == frame_ && s.revision == o.revision() && s.matrix == m && s.ct == ct;
+        if (!same) s = Seen{o.revision(), m, ct, frame_, false};
+        s.frame = frame_;
+        return same && !s.unkept;
+    }
+    // The container is not to be kept while it stays as it is (it holds a masked object, whose
+    // mask may change outside it).
+    void neverKeep(const DisplayObject& o) { seen_[o.uid()].unkept = true; }
+    // Counts a kept steady layer drawn again toward this frame's budget.
+    void countSteady(int64_t pixels) { steadyPixels_ += pixels; }
+    // Takes room for a steady layer of that many pixels from this frame's budget.
+    bool roomForSteady(int64_t pixels) {
+        if (pixels < MIN_STEADY_PIXELS || steadyPixels_ + pixels > STEADY_BUDGET) return false;
+        steadyPixels_ += pixels;
+        return true;
+    }
     void endFrame() {
+        for (auto it = seen_.begin(); it != seen_.end();) it = it->second.frame == frame_ ? std::next(it) : seen_.erase(it);
         for (auto it = entries_.begin(); it != entries_.end();) {
             if (it->second.frame == frame_) {
                 ++it;
@@ -118,8 +148,17 @@ class Renderer::LayerCache {
     size_t size() const { return entries_.size(); }
 
   private:
+    struct Seen {
+        uint64_t revision = 0;
+        Matrix matrix;
+        ColorTransform ct;
+        uint64_t frame = 0;
+        bool unkept = false;
+    };
     std::unordered_map<uint64_t, Entry> entries_;
+    std::unordered_map<uint64_t, Seen> seen_;
     uint64_t frame_ = 0;
+    int64_t steadyPixels_ = 0;
 };
 
 namespace {
@@ -267,10 +306,47 @@ void drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& m, const Col
     if (cache) cache->keep(o, m, ct, device, layer.surface, layer.x, layer.y);
 }
 
+bool holdsMaskedObject(const DisplayObject& o) {
+    if (o.mask()) return true;
+    if (!o.isContainer()) return false;
+    for (auto& c : static_cast<const DisplayObjectContainer&>(o).children())
+        if (holdsMaskedObject(*c)) return true;
+    return false;
+}
+
+int64_t pixelsOf(cairo_surface_t* s) {
+    return int64_t(cairo_image_surface_get_width(s)) * cairo_image_surface_get_height(s);
+}
+
+// A large container that drew the same way in the last frame is drawn once into a layer and then
+// copied while it stays so. False when it is not such a container (the caller draws it).
+bool drawSteady(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
+    Renderer::LayerCache* cache = activeCache;
+    if (!cache || !o.isContainer() || !cache->steady(o, m, ct)) return false;
+    Rectangle device = o.boundsUnder(m).intersection(clipExtents(cr));
+    if (device.isEmpty()) return true;
+    if (const auto* kept = cache->find(o, m, ct, device)) {
+        cache->countSteady(pixelsOf(kept->surface));
+        paintSurface(cr, kept->surface, kept->x, kept->y);
+        return true;
+    }
+    if (holdsMaskedObject(o)) {
+        cache->neverKeep(o);
+        return false;
+    }
+    Layer layer(device);
+    if (!layer.ok()) return false;
+    if (!cache->roomForSteady(pixelsOf(layer.surface))) return false;
+    drawPlain(layer.cr, o, layer.shift() * m, ct);
+    layer.paintOnto(cr);
+    cache->keep(o, m, ct, device, layer.surface, layer.x, layer.y);
+    return true;
+}
+
 void drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
     if (!o.filters().empty() || o.mask())
         drawLayered(cr, o, m, ct);
-    else
+    else if (!drawSteady(cr, o, m, ct))
         drawPlain(cr, o, m, ct);
 }
 

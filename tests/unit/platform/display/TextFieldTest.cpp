@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -255,3 +257,40 @@ TEST_F(TextFieldTest, BoxSizesOutOfRangeStayUsable) {
 }
 
 }  // namespace
+
+// Setting the text a field already shows in its base format changes nothing that draws, so it
+// asks for no redraw; any other setting does, and a format applied to part of the text is reset.
+TEST_F(TextFieldTest, SettingTheSameTextAsksForNoRedraw) {
+    stage->addChild(field);
+    field->setText("Recharge in 00:52");
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool redraws;
+    };
+    const Case cases[] = {
+        {"the same text", [&] { field->setText("Recharge in 00:52"); }, false},
+        {"another text", [&] { field->setText("Recharge in 00:51"); }, true},
+        {"the same text after part of it was made bold", [&] {
+             TextFormat bold;
+             bold.bold = true;
+             field->setTextFormat(bold, 0, 3);
+             stage->clearDirty();
+             field->setText("Recharge in 00:51");
+         }, true},
+        {"the same text over html", [&] {
+             field->setHtmlText("<b>Recharge in 00:51</b>");
+             stage->clearDirty();
+             field->setText("Recharge in 00:51");
+         }, true},
+    };
+    for (const Case& c : cases) {
+        stage->clearDirty();
+        const uint64_t before = field->revision();
+        c.set();
+        EXPECT_EQ(stage->dirty(), c.redraws) << c.what;
+        EXPECT_EQ(field->revision() != before, c.redraws) << c.what;
+    }
+    EXPECT_EQ(field->text(), "Recharge in 00:51");
+    EXPECT_FALSE(field->getTextFormat(0).bold.value_or(false));
+}

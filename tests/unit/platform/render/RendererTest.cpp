@@ -437,3 +437,45 @@ TEST_F(RendererTest, KeptFilterLayersFollowEveryChangeBelowAndAbove) {
     EXPECT_EQ(renderer.keptLayers(), 0u);
     EXPECT_EQ(drawn(), fresh());
 }
+
+// A large container kept once it drew the same way twice still shows every later change inside
+// it, and one holding a masked object is never kept (its mask may change outside it).
+TEST_F(RendererTest, SteadyContainersAreKeptAndStillShowEveryChange) {
+    auto panel = std::make_shared<Sprite>();
+    auto dot = rect(0, 0, 10, 10, 0xFF0000);
+    panel->addChild(rect(0, 0, 100, 100, 0x203040));
+    panel->addChild(dot);
+    stage->addChild(panel);
+    auto fresh = [&] {
+        Renderer other{100, 100};
+        other.render(*stage, true);
+        std::vector<uint32_t> px;
+        for (int y = 0; y < 100; y += 3)
+            for (int x = 0; x < 100; x += 3) px.push_back(other.pixelAt(x, y));
+        return px;
+    };
+    auto drawn = [&] {
+        std::vector<uint32_t> px;
+        for (int y = 0; y < 100; y += 3)
+            for (int x = 0; x < 100; x += 3) px.push_back(renderer.pixelAt(x, y));
+        return px;
+    };
+    renderer.render(*stage, true);
+    EXPECT_EQ(renderer.keptLayers(), 0u) << "drawn once: not steady yet";
+    renderer.render(*stage, true);
+    EXPECT_EQ(renderer.keptLayers(), 1u) << "drawn the same way twice: kept";
+    EXPECT_EQ(drawn(), fresh());
+    dot->setPosition(50, 60);
+    renderer.render(*stage);
+    EXPECT_EQ(drawn(), fresh()) << "a change inside shows at once";
+    EXPECT_EQ(renderer.keptLayers(), 0u);
+
+    auto maskShape = rect(0, 0, 30, 30, 0x000000);
+    stage->addChild(maskShape);
+    dot->setMask(maskShape);
+    for (int i = 0; i < 3; ++i) renderer.render(*stage, true);
+    EXPECT_EQ(renderer.keptLayers(), 0u) << "a container holding a masked object is drawn afresh";
+    maskShape->setX(45);
+    renderer.render(*stage);
+    EXPECT_EQ(drawn(), fresh()) << "the mask moved outside the container";
+}
