@@ -36,6 +36,21 @@ std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t col
 
 uint32_t rgb(uint32_t argb) { return argb & 0xFFFFFF; }
 
+// Every third pixel of the last frame, to compare two renderings of one tree.
+std::vector<uint32_t> sampled(const Renderer& r) {
+    std::vector<uint32_t> px;
+    for (int y = 0; y < r.height(); y += 3)
+        for (int x = 0; x < r.width(); x += 3) px.push_back(r.pixelAt(x, y));
+    return px;
+}
+
+// The same tree drawn by a renderer with nothing kept.
+std::vector<uint32_t> drawnAfresh(Stage& stage) {
+    Renderer other{100, 100};
+    other.render(stage, true);
+    return sampled(other);
+}
+
 struct RendererTest : ::testing::Test {
     ManualLoop ml;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(100, 100, 30, &ml.loop);
@@ -393,21 +408,8 @@ TEST_F(RendererTest, KeptFilterLayersFollowEveryChangeBelowAndAbove) {
     outer->addChild(glowing);
     stage->addChild(outer);
 
-    // The same tree drawn by a renderer with nothing kept.
-    auto fresh = [&] {
-        Renderer other{100, 100};
-        other.render(*stage, true);
-        std::vector<uint32_t> px;
-        for (int y = 0; y < 100; y += 3)
-            for (int x = 0; x < 100; x += 3) px.push_back(other.pixelAt(x, y));
-        return px;
-    };
-    auto drawn = [&] {
-        std::vector<uint32_t> px;
-        for (int y = 0; y < 100; y += 3)
-            for (int x = 0; x < 100; x += 3) px.push_back(renderer.pixelAt(x, y));
-        return px;
-    };
+    auto fresh = [&] { return drawnAfresh(*stage); };
+    auto drawn = [&] { return sampled(renderer); };
     ASSERT_TRUE(renderer.render(*stage));
     EXPECT_EQ(renderer.keptLayers(), 1u);
     EXPECT_EQ(drawn(), fresh());
@@ -446,20 +448,8 @@ TEST_F(RendererTest, SteadyContainersAreKeptAndStillShowEveryChange) {
     panel->addChild(rect(0, 0, 100, 100, 0x203040));
     panel->addChild(dot);
     stage->addChild(panel);
-    auto fresh = [&] {
-        Renderer other{100, 100};
-        other.render(*stage, true);
-        std::vector<uint32_t> px;
-        for (int y = 0; y < 100; y += 3)
-            for (int x = 0; x < 100; x += 3) px.push_back(other.pixelAt(x, y));
-        return px;
-    };
-    auto drawn = [&] {
-        std::vector<uint32_t> px;
-        for (int y = 0; y < 100; y += 3)
-            for (int x = 0; x < 100; x += 3) px.push_back(renderer.pixelAt(x, y));
-        return px;
-    };
+    auto fresh = [&] { return drawnAfresh(*stage); };
+    auto drawn = [&] { return sampled(renderer); };
     renderer.render(*stage, true);
     EXPECT_EQ(renderer.keptLayers(), 0u) << "drawn once: not steady yet";
     renderer.render(*stage, true);
