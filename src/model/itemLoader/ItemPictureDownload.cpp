@@ -8,7 +8,7 @@
 void ItemPictureDownload::setItemDownloadId(const std::string& id) {
     itemDownloadId_ = id;
     if (!loader_) loader_ = std::make_shared<ImageLoader>();
-    self_ = shared_from_this();
+    inFlight().insert(shared_from_this());
     std::weak_ptr<ItemPictureDownload> weak = weak_from_this();
     const auto address = ItemRequest::pictureAddress(id, ending_);
     if (!address) {
@@ -22,8 +22,14 @@ void ItemPictureDownload::setItemDownloadId(const std::string& id) {
     });
 }
 
+std::unordered_set<std::shared_ptr<ItemPictureDownload>>& ItemPictureDownload::inFlight() {
+    static std::unordered_set<std::shared_ptr<ItemPictureDownload>> downloads;
+    return downloads;
+}
+
 void ItemPictureDownload::arrived(bool loaded) {
-    auto keep = std::move(self_);
+    auto keep = shared_from_this();
+    inFlight().erase(keep);
     if (!loaded || !loader_->content()) return;
     const std::vector<uint8_t> png = loader_->content()->encodePng();
     if (png.empty()) {

@@ -2,11 +2,13 @@
 // id starts the download of the item's picture into loader (a new ImageLoader, or the one given
 // before); when it has arrived the picture is re-encoded as PNG, written as Base64 and stored in
 // the loader's table, before any listener the caller attached to loader runs. A failed download
-// stores nothing. The object keeps itself alive until its picture has arrived or failed, so the
-// caller need not hold it. Main thread only.
+// stores nothing. A download in flight is held in a list of the class until its picture has
+// arrived or failed, so the caller need not hold it (and one still in flight when the program
+// ends is released with that list rather than left holding itself). Main thread only.
 #pragma once
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 class ImageLoader;
 
@@ -39,5 +41,6 @@ private:
     const char* ending_;
     std::string itemDownloadId_;
     std::shared_ptr<ImageLoader> loader_;
-    std::shared_ptr<ItemPictureDownload> self_;
+    // The downloads in flight.
+    static std::unordered_set<std::shared_ptr<ItemPictureDownload>>& inFlight();
 };
