@@ -90,12 +90,16 @@ void DownLoadItemCommand::getTempSlotId(EquipmentSlot slot, const std::string& i
         record->itemId = itemId;
         store.weaponItem()->push_back(std::move(record));
     }
+    sendChainRequest(ItemRequest::GET_TEMP_ITEM_ID, itemId, t, slot, &DownLoadItemCommand::onTempItemId);
+}
+
+void DownLoadItemCommand::sendChainRequest(const char* entryName, const std::string& payload, const Ticket& t,
+                                           EquipmentSlot slot, ChainStep step) {
     std::weak_ptr<DownLoadItemCommand*> weak = self_;
-    ItemRequest::send(ItemRequest::GET_TEMP_ITEM_ID, itemId,
-                      [weak, t, slot](const FieldMap& fields, bool succeeded) {
-                          auto self = weak.lock();
-                          if (self && *self) (*self)->onTempItemId(t, slot, fields, succeeded);
-                      });
+    ItemRequest::send(entryName, payload, [weak, t, slot, step](const FieldMap& fields, bool succeeded) {
+        auto self = weak.lock();
+        if (self && *self) ((**self).*step)(t, slot, fields, succeeded);
+    });
 }
 
 void DownLoadItemCommand::onTempItemId(const Ticket& t, EquipmentSlot slot, const FieldMap& fields,
@@ -123,12 +127,7 @@ void DownLoadItemCommand::getDownloadSlotId(EquipmentSlot slot, const std::strin
 }
 
 void DownLoadItemCommand::sendDownloadId(const Ticket& t, EquipmentSlot slot, const std::string& itemTempId) {
-    std::weak_ptr<DownLoadItemCommand*> weak = self_;
-    ItemRequest::send(ItemRequest::GET_DOWNLOAD_ITEM_ID, itemTempId,
-                      [weak, t, slot](const FieldMap& fields, bool succeeded) {
-                          auto self = weak.lock();
-                          if (self && *self) (*self)->onDownloadItemId(t, slot, fields, succeeded);
-                      });
+    sendChainRequest(ItemRequest::GET_DOWNLOAD_ITEM_ID, itemTempId, t, slot, &DownLoadItemCommand::onDownloadItemId);
 }
 
 void DownLoadItemCommand::onDownloadItemId(const Ticket& t, EquipmentSlot slot, const FieldMap& fields,

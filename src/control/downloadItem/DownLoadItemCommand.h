@@ -73,6 +73,10 @@ private:
     Ticket ticket() const;
     bool current(const Ticket& t) const;
 
+    using ChainStep = void (DownLoadItemCommand::*)(const Ticket&, EquipmentSlot, const FieldMap&, bool);
+    // Sends one request of a slot chain; its answer goes to step while this command lives.
+    void sendChainRequest(const char* entryName, const std::string& payload, const Ticket& t, EquipmentSlot slot,
+                          ChainStep step);
     void onTempItemId(const Ticket& t, EquipmentSlot slot, const FieldMap& fields, bool succeeded);
     void sendDownloadId(const Ticket& t, EquipmentSlot slot, const std::string& itemTempId);
     void onDownloadItemId(const Ticket& t, EquipmentSlot slot, const FieldMap& fields, bool succeeded);
