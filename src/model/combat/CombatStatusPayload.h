@@ -60,8 +60,9 @@ class CombatStatusPayload {
     const std::vector<CombatMessage>& messages() const { return messages_; }
     // The document has a summary element (the fight is over).
     bool hasSummary() const { return hasSummary_; }
-    // The summary's char entries in document order, each with every attribute under its name (pID,
-    // name, dI, dS, att, cast, spec, and any other the server adds).
+    // The summary's char entries in document order, each with every attribute under its own name:
+    // the fighter's id and name, damage inflicted and sustained, the counts of attacks, casts and
+    // special attacks, and any other the server adds.
     const FieldList& summary() const { return summary_; }
 
     // A value read as a number where the screens take one: decimal, optionally signed and with a
