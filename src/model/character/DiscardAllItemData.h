@@ -1,5 +1,5 @@
-// DiscardAllItemData: the reply of the discard request. Further fields of the reply are added with
-// the feature that reads them. Main thread only.
+// DiscardAllItemData: the reply of the discard-all-ore request; only the reply head is read. Main
+// thread only.
 #pragma once
 #include "model/BaseQORData.h"
 
