@@ -5,6 +5,9 @@
 #pragma once
 #include <string>
 
+#include "control/game/CommandSender.h"
+#include "request/HTTPRequest.h"
+
 class ItemCommand {
 public:
     static constexpr const char* USE_ENTRY = "useItemData";
@@ -19,4 +22,12 @@ public:
     // payload: the item id (9 characters) followed by the quantity (4 decimal digits).
     void sellItem(const std::string& payload);
     void discardAllItem();
+
+    // Posts a frame; tests put a recording transport in its place.
+    void setPost(CommandSender::Post post) { sender_.setPost(std::move(post)); }
+
+private:
+    void send(const char* entryName, const std::string& payload, HTTPRequest::Callback callback);
+
+    CommandSender sender_{"ItemCommand"};
 };
