@@ -69,6 +69,10 @@ public:
     void getPartyInformationData() override { calls.push_back("getPartyInformationData"); }
     void playBackgroundSound() override { calls.push_back("playBackgroundSound"); }
     void openDatabase(const std::string& file) override { calls.push_back("openDatabase:" + file); }
+    void getMessageList() override { calls.push_back("getMessageList"); }
+    void deleteEventMessage(const std::string& id) override { calls.push_back("deleteEventMessage:" + id); }
+    void getForumInfo() override { calls.push_back("getForumInfo"); }
+    void searchAllyByName(const std::string& name) override { calls.push_back("searchAllyByName:" + name); }
 
 private:
     static MainData& store() { return MainData::getInstance(); }
