@@ -89,8 +89,24 @@ void HomeNavigation::subscribeVisit(const std::shared_ptr<BaseScreen>& screen, c
         case Handler::MarketClick: fn = [this](qor::Event&) { onMarketClick(); }; break;
         case Handler::HideLog: fn = [this](qor::Event&) { onHideLogTab(); }; break;
         case Handler::LogDelete: fn = [this](qor::Event& e) { onLogDelete(e); }; break;
+        case Handler::Left: return;
     }
-    visits_.push_back(Visit{static_cast<const qor::DisplayObject*>(screen.get()), event, handler, screen->addEventListener(event, std::move(fn))});
+    const auto* target = static_cast<const qor::DisplayObject*>(screen.get());
+    const bool first = std::none_of(visits_.begin(), visits_.end(), [&](const Visit& v) { return v.target == target; });
+    if (first) {
+        // A screen that left the display reaches the hub no more, whoever still holds it.
+        auto left = screen->addEventListener(qor::DisplayEvent::REMOVED_FROM_STAGE, [this, target](qor::Event& e) {
+            auto* de = dynamic_cast<qor::DisplayEvent*>(&e);
+            if (de && de->target() == target) endVisits(target);
+        });
+        visits_.push_back(Visit{target, qor::DisplayEvent::REMOVED_FROM_STAGE, Handler::Left, std::move(left)});
+    }
+    visits_.push_back(Visit{target, event, handler, screen->addEventListener(event, std::move(fn))});
+}
+
+void HomeNavigation::endVisits(const qor::DisplayObject* target) {
+    visits_.erase(std::remove_if(visits_.begin(), visits_.end(), [&](const Visit& v) { return v.target == target; }),
+                  visits_.end());
 }
 
 int HomeNavigation::endVisit(const qor::DisplayObject* target, const std::string& event, Handler handler) {
@@ -223,8 +239,10 @@ void HomeNavigation::onBackToHomeScreen(qor::Event& event) {
     auto* de = dynamic_cast<qor::DisplayEvent*>(&event);
     const qor::DisplayObject* sender = de ? de->currentTarget() : nullptr;
     if (sender) {
-        // The home event first; only a screen without one is left through its back event.
-        if (endVisit(sender, "homeButtonClick", Handler::Back) == 0) endVisit(sender, "backButtonClick", Handler::Back);
+        // Whichever of its leave events it raised, a screen that was left reaches this handler no more.
+        visits_.erase(std::remove_if(visits_.begin(), visits_.end(),
+                                     [&](const Visit& v) { return v.target == sender && v.handler == Handler::Back; }),
+                      visits_.end());
     }
     store().guildSelectedFromLeaderBoard.clear();
     store().wallSelectedId.clear();
@@ -315,7 +333,8 @@ void HomeNavigation::showLog() {
         // One log at a time: the open one is brought up to date and to the top.
         home_.removeFeatureScreens();
         store().raise(hide);
-        home_.smallScreenLayer->addChild(logScreen_);
+        auto& layer = home_.smallScreenLayer;
+        if (logScreen_->parent() == layer.get()) layer->setChildIndex(logScreen_.get(), layer->numChildren() - 1);
         logScreen_->refresh();
         return;
     }

@@ -4,8 +4,8 @@
 // market, the middle-screen close, the top menu's choices, the own profile on request and the
 // event log (one at a time; "logs" again refreshes it). A code whose screen class this build has
 // not registered logs one line, stays home and leaves no HUD button selected. It subscribes to an
-// opened screen's events only once that screen exists, for that visit, and ends every such
-// subscription when released. Owned by the home screen, which outlives it. Main thread only.
+// opened screen's events only once that screen exists, for that visit (until it leaves the display
+// or its back or home event is heard), and ends every such subscription when released. Owned by the home screen, which outlives it. Main thread only.
 #pragma once
 #include <memory>
 #include <string>
@@ -50,7 +50,11 @@ public:
     size_t visitCount() const { return visits_.size(); }
 
 private:
-    enum class Handler { Back, MoveToProfile, MoveToInventory, MoveToQorStore, BackToMarket, MarketClick, HideLog, LogDelete };
+    enum class Handler {
+        Back, MoveToProfile, MoveToInventory, MoveToQorStore, BackToMarket, MarketClick, HideLog, LogDelete,
+        // The screen leaving the display: every subscription of its visit ends.
+        Left
+    };
     struct Visit {
         const qor::DisplayObject* target;
         std::string event;
@@ -68,6 +72,8 @@ private:
     void subscribeVisit(const std::shared_ptr<BaseScreen>& screen, const char* event, Handler handler);
     // Ends the handler's subscriptions to event on target; returns how many it ended.
     int endVisit(const qor::DisplayObject* target, const std::string& event, Handler handler);
+    // Ends every subscription of the visit to target.
+    void endVisits(const qor::DisplayObject* target);
     void openProfile();
     void openInventory();
     void openLeaderBoard(const std::string& code);
