@@ -9,6 +9,7 @@
 #include "model/MainData.h"
 #include "model/home/HomeData.h"
 #include "platform/core/Log.h"
+#include "view/board/BattleResultBoardEvents.h"
 #include "view/board/LeaderBoardEvents.h"
 #include "view/board/auctionHouseScreen/AuctionHouseHomeEvents.h"
 #include "view/board/guildBoard/GuildBoardEvents.h"
@@ -17,7 +18,6 @@
 #include "view/homeComp/CharacterTab.h"
 #include "view/homeComp/LogTab.h"
 #include "view/homeComp/TopMenu.h"
-#include "view/screen/CombatStatusScreenEvents.h"
 #include "view/screen/ForumScreenEvents.h"
 #include "view/screen/HomeHudLink.h"
 #include "view/screen/HomeRequests.h"
@@ -223,12 +223,12 @@ void HomeNavigation::openGuild(const std::string& code) {
 
 void HomeNavigation::openLeaderBoard(const std::string& code) {
     if (auto old = home_.screenIn(HomeScreen::leaderBoardInfo)) {
-        endVisit(old.get(), CombatStatusScreenEvents::MARKET_CLICK, Handler::MarketClick);
+        endVisit(old.get(), BattleResultBoardEvents::MARKET_CLICK, Handler::MarketClick);
         endVisit(old.get(), LeaderBoardEvents::HOME_BUTTON_CLICK, Handler::Back);
     }
     home_.removeScreen(HomeScreen::leaderBoardInfo);
     auto board = open(HomeScreen::leaderBoardInfo, code);
-    subscribeVisit(board, CombatStatusScreenEvents::MARKET_CLICK, Handler::MarketClick);
+    subscribeVisit(board, BattleResultBoardEvents::MARKET_CLICK, Handler::MarketClick);
     subscribeVisit(board, LeaderBoardEvents::HOME_BUTTON_CLICK, Handler::Back);
 }
 
