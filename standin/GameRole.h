@@ -1,6 +1,6 @@
 // GameRole: the stand-in game server of the home hub: the character summary and the recovery poll
 // (GameRoleHome.cpp), the profile and bag and the item detail and download-id requests
-// (GameRoleItems.cpp), answered from the World. Each handler answers one dataConfig entry; unknown
+// (GameRoleItems.cpp) and the player search by name (GameRoleSearch.cpp), answered from the World. Each handler answers one dataConfig entry; unknown
 // players get "1". Safe from any thread (the World locks).
 #pragma once
 #include <string>
@@ -16,6 +16,8 @@ public:
     static constexpr const char* OK = "0";
     // The player, item or template asked for does not exist.
     static constexpr const char* NOT_FOUND = "1";
+    // A player search that found no character of that name.
+    static constexpr const char* NO_SUCH_PLAYER = "9";
 
     explicit GameRole(World& world) : world_(world) {}
 
@@ -28,10 +30,12 @@ public:
     ReplyFields profileAndInventory(const StandinRequest& r);
     ReplyFields itemDetail(const StandinRequest& r);
     ReplyFields downloadId(const StandinRequest& r);
+    ReplyFields searchPlayer(const StandinRequest& r);
 
 private:
     void installHome(StandinServer& server);
     void installItems(StandinServer& server);
+    void installSearch(StandinServer& server);
 
     World& world_;
 };

@@ -1,6 +1,7 @@
 #include "standin/World.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 
@@ -239,6 +240,23 @@ bool World::deleteEvent(const std::string& realmId, const std::string& pCharId, 
 
 std::vector<std::string> World::announcements() const {
     return {"Double experience in the Ashwood this weekend!", "The auction house opens its new wing."};
+}
+
+}  // namespace standin
+
+namespace standin {
+
+std::optional<std::string> World::playerIdByName(const std::string& name) const {
+    auto lower = [](std::string s) {
+        for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        return s;
+    };
+    const std::string wanted = lower(name);
+    if (wanted.empty()) return std::nullopt;
+    for (const Account& a : accounts_.all()) {
+        if (lower(a.charName) == wanted) return a.realmId + a.pCharId;
+    }
+    return std::nullopt;
 }
 
 }  // namespace standin

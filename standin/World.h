@@ -47,11 +47,17 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // Reads accounts.txt (or accountsFile when given), items.json and characters.json from dir.
+    // Reads accounts.txt (or accountsFile when given), items.json, characters.json and, when present,
+    // events.json from dir.
     // False with the reason when a file cannot be read or is malformed.
     bool loadDirectory(const std::string& dir, const std::string& accountsFile, std::string& reason);
     bool loadItems(const std::string& jsonText, std::string& reason);
     bool loadCharacters(const std::string& jsonText, std::string& reason);
+    // Replaces the event logs of the characters events.json names (after loadCharacters); the
+    // newest entries, as many as each character had unread before, stay unread.
+    bool loadEvents(const std::string& jsonText, std::string& reason);
+    // The player id of the character with that name (compared without case), or none.
+    std::optional<std::string> playerIdByName(const std::string& name) const;
     AccountTable& accounts() { return accounts_; }
 
     // The world's now in Unix seconds: the real start time plus the scaled real time since.

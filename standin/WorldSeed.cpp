@@ -1,4 +1,6 @@
-// The World's seeding from its readable files (accounts.txt, items.json, characters.json).
+// The World's seeding from its readable files (accounts.txt, items.json, characters.json,
+// events.json).
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -47,7 +49,50 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
         reason = "characters.json: " + reason;
         return false;
     }
+    const std::string eventsFile = dir + "/events.json";
+    if (std::ifstream(eventsFile).good()) {
+        if (!readFile(eventsFile, text, reason) || !loadEvents(text, reason)) {
+            reason = "events.json: " + reason;
+            return false;
+        }
+    }
     return true;
+}
+
+bool World::loadEvents(const std::string& jsonText, std::string& reason) {
+    try {
+        const nlohmann::json doc = nlohmann::json::parse(jsonText);
+        std::lock_guard<std::mutex> lock(mutex_);
+        const int64_t now = nowSeconds();
+        for (const auto& [playerId, list] : doc.at("events").items()) {
+            auto it = characters_.find(playerId);
+            // A character whose account another accounts file left out has no log to fill.
+            if (it == characters_.end()) continue;
+            Character& c = it->second;
+            const size_t unread = size_t(std::count_if(c.events.begin(), c.events.end(),
+                                                       [](const EventEntry& e) { return e.unread; }));
+            std::vector<EventEntry> events;
+            for (const nlohmann::json& j : list) {
+                EventEntry e;
+                e.mID = std::to_string(j.at("mID").get<int64_t>());
+                e.date = now - j.at("ago").get<int64_t>();
+                e.type = j.at("type").get<std::string>();
+                e.pID = j.value("pID", std::string());
+                e.name = j.value("name", std::string());
+                e.value = j.at("value").get<std::string>();
+                events.push_back(std::move(e));
+            }
+            // Oldest first, as the log keeps them; the newest `unread` of them unread.
+            std::stable_sort(events.begin(), events.end(),
+                             [](const EventEntry& a, const EventEntry& b) { return a.date < b.date; });
+            for (size_t i = 0; i < events.size(); ++i) events[i].unread = i + unread >= events.size();
+            c.events = std::move(events);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        reason = std::string("malformed: ") + e.what();
+        return false;
+    }
 }
 
 bool World::loadItems(const std::string& jsonText, std::string& reason) {

@@ -57,8 +57,35 @@ std::string ChatPayload::cleanLine(const std::string& value) {
     return out;
 }
 
+namespace {
+
+// A message id as a whole number of any length: its digits without leading zeros; none when it is
+// not all digits.
+std::optional<std::string> numericId(const std::string& id) {
+    const std::string trimmed = QORLogic::removeWhiteSpace(id);
+    if (trimmed.empty() || trimmed.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const size_t first = trimmed.find_first_not_of('0');
+    return first == std::string::npos ? std::string("0") : trimmed.substr(first);
+}
+
+// True when a comes before b: greater numbers first; ids that are not numbers after every number,
+// by text, greater first.
+bool newerFirst(const FieldMap& a, const FieldMap& b) {
+    const std::string idA = a.textOr("mID");
+    const std::string idB = b.textOr("mID");
+    const auto numA = numericId(idA);
+    const auto numB = numericId(idB);
+    if (numA && numB) {
+        if (numA->size() != numB->size()) return numA->size() > numB->size();
+        return *numA > *numB;
+    }
+    if (numA.has_value() != numB.has_value()) return numA.has_value();
+    return idA > idB;
+}
+
+}  // namespace
+
 FieldList ChatPayload::eventLogOrder(FieldList entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const FieldMap& a, const FieldMap& b) { return a.textOr("mID") > b.textOr("mID"); });
+    std::stable_sort(entries.begin(), entries.end(), newerFirst);
     return entries;
 }

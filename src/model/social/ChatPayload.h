@@ -26,6 +26,7 @@ public:
     // A chat line's text for showing: every "&apos;" becomes an apostrophe, then every run from "&#"
     // to the next ";" on the same line is deleted.
     static std::string cleanLine(const std::string& value);
-    // Event-log entries ordered by mID compared as text, last first.
+    // Event-log entries ordered by mID as a whole number, greatest (newest) first, so "10" comes
+    // before "9"; ids that are not numbers come after all others. Equal ids keep their order.
     static FieldList eventLogOrder(FieldList entries);
 };

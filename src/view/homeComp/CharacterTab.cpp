@@ -147,6 +147,12 @@ void CharacterTab::selectBottomButton(size_t index) {
     if (chosen.overlay) chosen.overlay->setAlpha(1);
 }
 
+void CharacterTab::selectHomeButton() {
+    for (size_t i = 0; i < bottom_.size(); ++i) {
+        if (bottom_[i].code == HOME) selectBottomButton(i);
+    }
+}
+
 std::string CharacterTab::selectedBottomButton() const {
     for (const auto& b : bottom_) {
         if (b.button && !b.button->buttonMode()) return b.part;

@@ -99,6 +99,8 @@ public:
     // one to normal; a new one becomes inert and grey with its overlay shown, and its code is
     // raised.
     void setCurrentBtn(const std::shared_ptr<qor::Sprite>& button);
+    // Shows the home button selected and every other bottom button pressable again, raising nothing.
+    void selectHomeButton();
     const std::shared_ptr<qor::Sprite>& currentBtn() const { return currentBtn_; }
 
     // The selected bottom button's part name ("" when none).

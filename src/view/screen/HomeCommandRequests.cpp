@@ -61,3 +61,15 @@ void HomeCommandRequests::playBackgroundSound() { commands().soundCommand->playB
 void HomeCommandRequests::openDatabase(const std::string& fileName) {
     SQLiteManager::getInstance().openDatabase(fileName);
 }
+
+void HomeCommandRequests::getMessageList() { commands().getChatInfoCommand->getMessageList(); }
+
+void HomeCommandRequests::deleteEventMessage(const std::string& messageId) {
+    commands().getChatInfoCommand->deleteEventMessage(messageId);
+}
+
+void HomeCommandRequests::getForumInfo() { commands().forumCommand->getForumInfo(); }
+
+void HomeCommandRequests::searchAllyByName(const std::string& nameField) {
+    commands().allyCommand->searchAllyByName(nameField);
+}

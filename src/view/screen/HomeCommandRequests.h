@@ -1,5 +1,5 @@
 // HomeCommandRequests: the home screen's requests sent through the command registry's commands
-// (game, download, character, chat, fight, sound) and the picture database. Holds nothing.
+// (game, download, character, chat, fight, sound, forum, allies) and the picture database. Holds nothing.
 // Main thread only.
 #pragma once
 #include "view/screen/HomeRequests.h"
@@ -18,4 +18,8 @@ public:
     void getPartyInformationData() override;
     void playBackgroundSound() override;
     void openDatabase(const std::string& fileName) override;
+    void getMessageList() override;
+    void deleteEventMessage(const std::string& messageId) override;
+    void getForumInfo() override;
+    void searchAllyByName(const std::string& nameField) override;
 };

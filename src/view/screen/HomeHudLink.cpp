@@ -20,6 +20,11 @@ void HomeHudLink::hideRightAndTopButton() { panel_->hideRightAndTopButton(); }
 
 void HomeHudLink::showRightAndTopButton() { panel_->showRightAndTopButton(); }
 
+void HomeHudLink::clearCurrentBtn() {
+    panel_->setCurrentBtn(nullptr);
+    panel_->selectHomeButton();
+}
+
 void HomeHudLink::setTotalLogNotify(int count) { panel_->setTotalLogNotify(count); }
 
 void HomeHudLink::setTotalWallNotify(int count) { panel_->setTotalWallNotify(count); }

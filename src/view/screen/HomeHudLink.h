@@ -20,6 +20,9 @@ public:
     const std::shared_ptr<CharacterTab>& panel() const { return panel_; }
     void hideRightAndTopButton();
     void showRightAndTopButton();
+    // No current button in the left box and the home button selected, so that no button stays
+    // selected and inert when nothing it asked for was opened.
+    void clearCurrentBtn();
     void setTotalLogNotify(int count);
     void setTotalWallNotify(int count);
     int totalLogNotify() const;

@@ -1,7 +1,8 @@
 // HomeRequests: every server request and service call the home screen makes, in one place: the
 // home data, the ten slot pictures, the profile and inventory, the bag pictures, the recovery
 // poll, the chat and unread-counter requests, the party information of a resumed fight, the
-// background music and the picture database. The home screen holds one; the default one goes to
+// background music and the picture database, the event log, the forum list and the player
+// search. The home screen holds one; the default one goes to
 // the command registry (HomeCommandRequests), tests hand in their own. Main thread only.
 #pragma once
 #include <string>
@@ -23,4 +24,11 @@ public:
     virtual void getPartyInformationData() = 0;
     virtual void playBackgroundSound() = 0;
     virtual void openDatabase(const std::string& fileName) = 0;
+    // The event log's message list, and the delete of one of its messages.
+    virtual void getMessageList() = 0;
+    virtual void deleteEventMessage(const std::string& messageId) = 0;
+    // The forum's section list.
+    virtual void getForumInfo() = 0;
+    // A player search by name; nameField is already the 30-character field.
+    virtual void searchAllyByName(const std::string& nameField) = 0;
 };

@@ -24,7 +24,10 @@
 #include "view/character/FullCharacter.h"
 #include "view/screen/HomeCommandRequests.h"
 #include "view/homeComp/CharacterTab.h"
+#include "view/homeComp/LogTab.h"
+#include "view/homeComp/TopMenu.h"
 #include "view/screen/HomeHudLink.h"
+#include "view/screen/HomeNavigation.h"
 #include "view/screen/HomePolling.h"
 #include "view/screen/HomeUserCard.h"
 #include "view/window/WindowLayer.h"
@@ -50,11 +53,13 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     registerScreenClasses();
     addContent(ART_CLASS);
     background = ArtLibrary::part<qor::DisplayObject>(content, "background", ART_CLASS);
+    nav_ = std::make_unique<HomeNavigation>(*this, *requests_);
     // Raw this: the polling object is a member and ends with the screen.
     polling_ = std::make_unique<HomePolling>([this] { onGetRecoveryInfo(); }, [this] { onGetWorldChat(); });
     playBackgroundSound();
     createLayer();
     createCharacter();
+    createTopMenu();
     createCharacterTab();
     subscribeStore();
     const std::string dbfile = QORLogic::removeWhiteSpace(qor::Xml::childText(initRoot(), "dbfile"));
@@ -115,9 +120,16 @@ void HomeScreen::createCharacterTab() {
     characterTabLayer->addChild(panel);
 }
 
-void HomeScreen::onGameScreenChange(const std::string& code) {
-    qor::logInfo("HomeScreen: HUD code \"", code, "\" has no screen in this build; the hub stays as it is");
+void HomeScreen::createTopMenu() {
+    // Raw this: the requests object and the subscription end with the screen.
+    topMenu = std::make_shared<TopMenu>([this](const std::string& name) { requests_->searchAllyByName(name); });
+    if (auto marker = ArtLibrary::part<qor::DisplayObject>(content, "topMenuPosition", ART_CLASS)) {
+        topMenu->setPosition(marker->x(), marker->y());
+    }
+    topMenuSub_ = topMenu->addEventListener(TopMenu::MENU_SELECTED, [this](qor::Event& e) { nav_->onMenuSelected(e); });
 }
+
+void HomeScreen::onGameScreenChange(const std::string& code) { nav_->onGameScreenChange(code); }
 
 void HomeScreen::subscribeStore() {
     auto& store = mainData;
@@ -135,6 +147,11 @@ void HomeScreen::subscribeStore() {
     thumbnailSub_ =
         store.subscribe(MainData::LOAD_WEAPON_THUMBNAIL_COMPLETE, [this](qor::Event&) { onLoadWeaponComplete(); });
     storeSubs_ += store.subscribe("unequipItem", [this](qor::Event& e) { onUnequipItem(e); });
+    storeSubs_ += store.subscribe(OPEN_PROFILE_SCREEN, [this](qor::Event&) { nav_->onOpenProfileScreen(); });
+    storeSubs_ += store.subscribe(MainData::UPDATE_SEARCH_PLAYER_DATA,
+                                  [this](qor::Event&) { nav_->onUpdateSearchPlayerData(); });
+    storeSubs_ += store.subscribe(BaseScreen::ON_MIDDLE_SCREEN_CLOSE,
+                                  [this](qor::Event&) { nav_->onMiddleScreenCloseHandle(); });
 }
 
 void HomeScreen::onAddToStage() {
@@ -170,6 +187,7 @@ void HomeScreen::onDeactive() {
 // ---- screen table ----
 
 std::shared_ptr<BaseScreen> HomeScreen::screenIn(const ScreenDescriptor& descriptor) const {
+    if (std::string_view(descriptor.varName) == logScreenInfo.varName) return nav_->logScreen();
     auto it = slots_.find(descriptor.varName);
     return it == slots_.end() ? nullptr : it->second;
 }
@@ -215,6 +233,11 @@ void HomeScreen::removeScreen(const ScreenDescriptor& descriptor) {
 }
 
 void HomeScreen::removeAllScreen() {
+    nav_->removeLogScreen();
+    removeFeatureScreens();
+}
+
+void HomeScreen::removeFeatureScreens() {
     for (const auto* descriptor : REMOVE_ALL_ORDER) removeScreen(*descriptor);
     showUnderLayer();
     chatTabLayer->setVisible(true);
@@ -247,6 +270,8 @@ void HomeScreen::onScreenRemovedFromStage() {
     thumbnailSub_.reset();
     fullViewClosedSub_.reset();
     characterTapSub_.reset();
+    topMenuSub_.reset();
+    nav_->release();
     for (auto& sub : slotSubs_) sub.reset();
     slotSource_.reset();
     onDisposeCharacterData();

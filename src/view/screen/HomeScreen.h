@@ -1,5 +1,6 @@
 // HomeScreen: the hub shown from sign-in to logout. It owns its art "_HomeScreen", its nine layers,
-// the player's figure, the HUD panel (through HomeHudLink), the table of 27 screen descriptors and
+// the player's figure, the HUD panel (through HomeHudLink), the routing between feature screens and
+// the event log (HomeNavigation), the unplaced top menu, the table of 27 screen descriptors and
 // every feature screen it created into a slot, the load gate that waits for the ten slot pictures,
 // and the polling timers (HomePolling). Requests go through a HomeRequests. When it leaves the
 // stage it ends every subscription, stops and drops its timers and empties the model store's
@@ -23,7 +24,9 @@ class Character;
 class EquipmentData;
 class HomeData;
 class HomeHudLink;
+class HomeNavigation;
 class HomePolling;
+class TopMenu;
 class HomeRequests;
 
 class HomeScreen : public BaseScreen, public HomeScreenEvents {
@@ -118,7 +121,10 @@ public:
                                           std::optional<qor::Point> position = std::nullopt,
                                           const std::shared_ptr<qor::DisplayObjectContainer>& parent = nullptr);
     void removeScreen(const ScreenDescriptor& descriptor);
+    // Every screen of the navigation set and the event log taken off; the under layer shown.
     void removeAllScreen();
+    // The same, but an open event log stays.
+    void removeFeatureScreens();
     void hideUnderLayer();
     void showUnderLayer();
     // The instance a slot holds, or null.
@@ -156,6 +162,9 @@ public:
     std::shared_ptr<qor::Sprite> bigScreenLayer;
     std::shared_ptr<Character> character;
     HomeHudLink& characterTab() const { return *hud_; }
+    // The header menu: built and wired, never placed on the display.
+    std::shared_ptr<TopMenu> topMenu;
+    HomeNavigation& navigation() const { return *nav_; }
 
     const char* kindName() const override { return "HomeScreen"; }
 
@@ -169,6 +178,7 @@ private:
     void createLayer();
     void createCharacter();
     void createCharacterTab();
+    void createTopMenu();
     void subscribeStore();
     void onAddToStage();
     void onDeactive();
@@ -200,6 +210,7 @@ private:
     void onDisposeCharacterData();
 
     std::shared_ptr<HomeRequests> requests_;
+    std::unique_ptr<HomeNavigation> nav_;
     std::unique_ptr<HomeHudLink> hud_;
     std::unique_ptr<HomePolling> polling_;
     std::map<std::string, std::shared_ptr<BaseScreen>> slots_;
@@ -224,4 +235,5 @@ private:
     qor::Subscription deactivateSub_;
     qor::Subscription characterTapSub_;
     qor::Subscription fullViewClosedSub_;
+    qor::Subscription topMenuSub_;
 };

@@ -1,5 +1,7 @@
 #include "control/chat/GetChatInfoCommand.h"
 
+#include <algorithm>
+
 #include "logic/QORLogic.h"
 #include "model/social/MessageStatusData.h"
 #include "model/social/WorldAnnoucementData.h"
@@ -167,7 +169,7 @@ TEST_F(GetChatInfoCommandTest, PartyRequestsWithoutALobbySendNothing) {
 }
 
 TEST_F(GetChatInfoCommandTest, EventLogAnnouncementAndDelete) {
-    signInAs("SG1", "0000000008");  // five entries
+    signInAs("SG1", "0000000008");  // thirteen entries (events.json), the newest five unread
     GetChatInfoCommand command;
     int lists = 0, announced = 0;
     auto s1 = store().subscribe(MainData::UPDATE_MESSAGE_LIST_DATA, [&](qor::Event&) { ++lists; });
@@ -177,8 +179,11 @@ TEST_F(GetChatInfoCommandTest, EventLogAnnouncementAndDelete) {
     ASSERT_TRUE(runUntil([&] { return lists == 1 && announced == 1; }));
     const auto entries = store().messageListData()->messages();
     ASSERT_TRUE(entries);
-    ASSERT_EQ(entries->size(), 5u);
-    EXPECT_EQ((*entries)[0].textOr("new"), "Y");
+    ASSERT_EQ(entries->size(), 13u);
+    EXPECT_EQ((*entries)[0].textOr("new"), "N");
+    EXPECT_EQ(entries->back().textOr("new"), "Y");
+    EXPECT_EQ(std::count_if(entries->begin(), entries->end(), [](const FieldMap& m) { return m.textOr("new") == "Y"; }),
+              5);
     EXPECT_EQ(store().wordAnnoucementData()->messages()->size(), 2u);
     command.deleteEventMessage((*entries)[0].textOr("mID"));
     int status = 0;
@@ -190,5 +195,5 @@ TEST_F(GetChatInfoCommandTest, EventLogAnnouncementAndDelete) {
     runFor(100);  // the delete's reply is dropped: give it time to land
     command.getMessageList();
     ASSERT_TRUE(runUntil([&] { return lists == 2; }));
-    EXPECT_EQ(store().messageListData()->messages()->size(), 4u);
+    EXPECT_EQ(store().messageListData()->messages()->size(), 12u);
 }

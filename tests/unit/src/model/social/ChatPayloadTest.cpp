@@ -40,9 +40,9 @@ TEST(ChatPayload, UnreadCountsAndEventLogOrder) {
     const auto log = ChatPayload::read("<l><msg mID=\"9\"/><msg mID=\"10\"/><msg mID=\"11\"/></l>");
     const FieldList ordered = ChatPayload::eventLogOrder(*log);
     ASSERT_EQ(ordered.size(), 3u);
-    EXPECT_EQ(ordered[0].textOr("mID"), "9");  // text order, last first
-    EXPECT_EQ(ordered[1].textOr("mID"), "11");
-    EXPECT_EQ(ordered[2].textOr("mID"), "10");
+    EXPECT_EQ(ordered[0].textOr("mID"), "11");  // numbers, greatest first
+    EXPECT_EQ(ordered[1].textOr("mID"), "10");
+    EXPECT_EQ(ordered[2].textOr("mID"), "9");
 }
 
 TEST(ChatPayload, CleanLineTurnsApostrophesAndDropsNumericReferences) {

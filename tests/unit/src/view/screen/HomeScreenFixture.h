@@ -69,6 +69,10 @@ public:
     void getPartyInformationData() override { calls.push_back("getPartyInformationData"); }
     void playBackgroundSound() override { calls.push_back("playBackgroundSound"); }
     void openDatabase(const std::string& file) override { calls.push_back("openDatabase:" + file); }
+    void getMessageList() override { calls.push_back("getMessageList"); }
+    void deleteEventMessage(const std::string& id) override { calls.push_back("deleteEventMessage:" + id); }
+    void getForumInfo() override { calls.push_back("getForumInfo"); }
+    void searchAllyByName(const std::string& name) override { calls.push_back("searchAllyByName:" + name); }
 
 private:
     static MainData& store() { return MainData::getInstance(); }
@@ -83,7 +87,7 @@ protected:
         WindowLayer::resetForTests();
         static auto set = [] {
             auto s = std::make_shared<qor::ContentLibrarySet>();
-            for (const char* file : {"foundation.xml", "windows.xml", "home.xml", "hud.xml"}) s->add(module(file));
+            for (const char* file : {"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml"}) s->add(module(file));
             return s;
         }();
         ArtLibrary::setProvider([](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {

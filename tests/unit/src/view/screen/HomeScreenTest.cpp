@@ -588,7 +588,7 @@ TEST_F(HomeScreenTest, HudCodesReachTheHomeScreenAndOpenNothingYet) {
     passGate();
     std::vector<std::string> heard;
     auto previous = qor::Log::setSink([&](qor::LogLevel, std::string_view line) {
-        if (line.find("HUD code") != std::string_view::npos) heard.emplace_back(line);
+        if (line.find("does not have yet") != std::string_view::npos) heard.emplace_back(line);
     });
     qor::StageDriver driver(*stage);
     std::string error;
