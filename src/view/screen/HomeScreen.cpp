@@ -22,6 +22,7 @@
 #include "view/ArtLibrary.h"
 #include "view/character/Character.h"
 #include "view/character/FullCharacter.h"
+#include "view/screen/EquippedItemScreen.h"
 #include "view/screen/HomeCommandRequests.h"
 #include "view/homeComp/CharacterTab.h"
 #include "view/homeComp/LogTab.h"
@@ -30,6 +31,7 @@
 #include "view/screen/HomeNavigation.h"
 #include "view/screen/HomePolling.h"
 #include "view/screen/HomeUserCard.h"
+#include "view/screen/ProfileScreen.h"
 #include "view/window/WindowLayer.h"
 
 namespace {
@@ -46,6 +48,9 @@ pugi::xml_node initRoot() {
 void HomeScreen::registerScreenClasses() {
     auto& registry = ClassRegistry<BaseScreen>::instance();
     if (!registry.contains(FullCharacter::CLASS_NAME)) registry.add<FullCharacter>(FullCharacter::CLASS_NAME);
+    if (!registry.contains(ProfileScreen::CLASS_NAME)) registry.add<ProfileScreen>(ProfileScreen::CLASS_NAME);
+    if (!registry.contains(EquippedItemScreen::CLASS_NAME))
+        registry.add<EquippedItemScreen>(EquippedItemScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
