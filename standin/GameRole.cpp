@@ -5,6 +5,7 @@ namespace standin {
 void GameRole::install(StandinServer& server) {
     installHome(server);
     installItems(server);
+    installItemActions(server);
 }
 
 }  // namespace standin
