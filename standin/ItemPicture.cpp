@@ -124,7 +124,17 @@ void shapeOf(cairo_t* cr, char type) {
     }
 }
 
-Surface draw(const std::string& itemType, const std::string& quality, int size) {
+// The variant's dots in a 3 x 3 grid in the top right corner of the 100 x 100 box.
+void variantMark(cairo_t* cr, int dots) {
+    for (int i = 0; i < dots; ++i) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 74 + (i % 3) * 8, 10 + (i / 3) * 8, 2.6, 0, 2 * M_PI);
+    }
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_fill(cr);
+}
+
+Surface draw(const std::string& itemType, const std::string& quality, int size, const std::string& variant) {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size), cairo_surface_destroy);
     Context cr(cairo_create(surface.get()), cairo_destroy);
     const uint32_t colour = ItemPicture::qualityColour(quality);
@@ -144,6 +154,7 @@ Surface draw(const std::string& itemType, const std::string& quality, int size) 
     cairo_set_source_rgba(cr.get(), 1, 1, 1, 0.6);
     cairo_set_line_width(cr.get(), 1.5);
     cairo_stroke(cr.get());
+    variantMark(cr.get(), ItemPicture::variantDots(variant));
     cairo_restore(cr.get());
     cairo_surface_flush(surface.get());
     return surface;
@@ -169,19 +180,27 @@ uint32_t ItemPicture::qualityColour(const std::string& quality) {
     }
 }
 
-std::string ItemPicture::png(const std::string& itemType, const std::string& quality, int size) {
+int ItemPicture::variantDots(const std::string& variant) {
+    if (variant.empty()) return 0;
+    const unsigned char last = static_cast<unsigned char>(variant.back());
+    return last >= '0' && last <= '9' ? last - '0' : last % 10;
+}
+
+std::string ItemPicture::png(const std::string& itemType, const std::string& quality, int size,
+                             const std::string& variant) {
     if (size <= 0) return {};
-    Surface surface = draw(itemType, quality, size);
+    Surface surface = draw(itemType, quality, size, variant);
     std::string bytes;
     if (cairo_surface_write_to_png_stream(surface.get(), appendBytes, &bytes) != CAIRO_STATUS_SUCCESS) return {};
     return bytes;
 }
 
-std::string ItemPicture::jpeg(const std::string& itemType, const std::string& quality, int size) {
+std::string ItemPicture::jpeg(const std::string& itemType, const std::string& quality, int size,
+                              const std::string& variant) {
     if (size <= 0) return {};
     static std::once_flag init;
     std::call_once(init, [] { IMG_Init(IMG_INIT_JPG); });
-    Surface surface = draw(itemType, quality, size);
+    Surface surface = draw(itemType, quality, size, variant);
     SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormatFrom(
         cairo_image_surface_get_data(surface.get()), size, size, 32, cairo_image_surface_get_stride(surface.get()),
         SDL_PIXELFORMAT_ARGB8888);
