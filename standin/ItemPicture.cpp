@@ -124,14 +124,20 @@ void shapeOf(cairo_t* cr, char type) {
     }
 }
 
-// The variant's dots in a 3 x 3 grid in the top right corner of the 100 x 100 box.
+// The variant's dots in a 3 x 3 grid in the top right corner of the 100 x 100 box, in a colour of
+// their own per count.
 void variantMark(cairo_t* cr, int dots) {
+    static constexpr uint32_t kColours[10] = {0xFFFFFF, 0x40E0FF, 0xFF50E0, 0x90FF40, 0xFFA030,
+                                              0xFF7090, 0x70A0FF, 0xFFFF60, 0xFF4040, 0x40FFB0};
     for (int i = 0; i < dots; ++i) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, 74 + (i % 3) * 8, 10 + (i / 3) * 8, 2.6, 0, 2 * M_PI);
+        cairo_arc(cr, 72 + (i % 3) * 9, 11 + (i / 3) * 9, 3.4, 0, 2 * M_PI);
     }
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
-    cairo_fill(cr);
+    setColour(cr, kColours[dots % 10]);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.7);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
 }
 
 Surface draw(const std::string& itemType, const std::string& quality, int size, const std::string& variant) {
