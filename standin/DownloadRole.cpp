@@ -36,7 +36,8 @@ std::optional<StandinServer::File> DownloadRole::itemPicture(const std::string& 
     }
     const int size = kind == BIG ? ItemPicture::BIG_SIZE : ItemPicture::THUMBNAIL_SIZE;
     StandinServer::File file;
-    file.bytes = t->jpeg ? ItemPicture::jpeg(t->type, t->quality, size) : ItemPicture::png(t->type, t->quality, size);
+    file.bytes = t->jpeg ? ItemPicture::jpeg(t->type, t->quality, size, t->id)
+                         : ItemPicture::png(t->type, t->quality, size, t->id);
     file.contentType = t->jpeg ? "image/jpeg" : "image/png";
     if (file.bytes.empty()) {
         log("500 (drawing failed)");

@@ -6,6 +6,7 @@ void GameRole::install(StandinServer& server) {
     installHome(server);
     installItems(server);
     installSearch(server);
+    installItemActions(server);
 }
 
 }  // namespace standin

@@ -1,6 +1,7 @@
 // GameRole: the stand-in game server of the home hub: the character summary and the recovery poll
 // (GameRoleHome.cpp), the profile and bag and the item detail and download-id requests
-// (GameRoleItems.cpp) and the player search by name (GameRoleSearch.cpp), answered from the World. Each handler answers one dataConfig entry; unknown
+// (GameRoleItems.cpp), the item actions (GameRoleItemActions.cpp) and the player search by name
+// (GameRoleSearch.cpp), answered from the World. Each handler answers one dataConfig entry; unknown
 // players get "1". Safe from any thread (the World locks).
 #pragma once
 #include <string>
@@ -31,11 +32,17 @@ public:
     ReplyFields itemDetail(const StandinRequest& r);
     ReplyFields downloadId(const StandinRequest& r);
     ReplyFields searchPlayer(const StandinRequest& r);
+    // The item actions (GameRoleItemActions.cpp).
+    ReplyFields useItem(const StandinRequest& r);
+    ReplyFields equipItem(const StandinRequest& r);
+    ReplyFields sellItem(const StandinRequest& r);
+    ReplyFields discardItems(const StandinRequest& r);
 
 private:
     void installHome(StandinServer& server);
     void installItems(StandinServer& server);
     void installSearch(StandinServer& server);
+    void installItemActions(StandinServer& server);
 
     World& world_;
 };

@@ -1,6 +1,7 @@
 // GameRole's profile and bag, item detail and download-id requests.
 #include <map>
 
+#include "standin/CharacterStats.h"
 #include "standin/GameRole.h"
 #include "standin/WireText.h"
 
@@ -33,18 +34,16 @@ ReplyFields GameRole::profileAndInventory(const StandinRequest& r) {
     const auto c = world_.character(r.frame.realmId, r.frame.pCharId);
     if (!c) return ReplyFields().set("respond", NOT_FOUND);
     // The worn items' bonuses on top of what the level gives.
-    std::map<std::string, int64_t> bonus;
-    for (const auto& [slot, itemId] : c->worn) {
+    const CharacterStats stats = CharacterStats::of(*c, [this](const std::string& itemId) {
         const auto item = world_.item(itemId);
-        const auto t = item ? world_.itemTemplate(item->templateId) : std::nullopt;
-        if (!t) continue;
-        for (const auto& [name, value] : t->stats) bonus[name] += value;
-    }
+        return item ? world_.itemTemplate(item->templateId) : std::nullopt;
+    });
+    auto bonus = [&stats](const char* name) { return stats.bonus(name); };
     const int64_t lv = c->level;
-    const int64_t pAtt = 10 + lv * 6 + bonus["physicAttackAdd"];
-    const int64_t pDef = 8 + lv * 5 + bonus["physicDefAdd"];
-    const int64_t mAtt = 10 + lv * 6 + bonus["magicAttackAdd"];
-    const int64_t mDef = 8 + lv * 5 + bonus["magicDefAdd"];
+    const int64_t pAtt = stats.physicAttack;
+    const int64_t pDef = stats.physicDef;
+    const int64_t mAtt = stats.magicAttack;
+    const int64_t mDef = stats.magicDef;
     const auto mates = world_.guildMates(c->realmGuildId, c->playerId(), 2);
     int64_t allyBonus = 0;
     for (const Character& m : mates) allyBonus += m.level * 2;
@@ -59,7 +58,7 @@ ReplyFields GameRole::profileAndInventory(const StandinRequest& r) {
         .set("physicDefDerived", num(pDef))
         .set("magicAttackDerived", num(mAtt))
         .set("magicDefDerived", num(mDef))
-        .set("criticalDerived", num(3 + bonus["criticalPercent"]))
+        .set("criticalDerived", num(stats.critical))
         .set("energyDerived", num(c->energyMax))
         .set("hpDerived", num(c->hpMax))
         .set("energyCurrent", num(c->energy))
@@ -75,17 +74,17 @@ ReplyFields GameRole::profileAndInventory(const StandinRequest& r) {
         .set("hirePointsTemp", "0")
         .set("hirerId", "")
         .set("hirerName", "")
-        .set("physicAttackBTA", num(bonus["physicAttackAdd"]))
-        .set("physicDefenseBTA", num(bonus["physicDefAdd"]))
-        .set("magicAttackBTA", num(bonus["magicAttackAdd"]))
-        .set("magicDefBTA", num(bonus["magicDefAdd"]))
-        .set("criticalBTA", num(bonus["criticalPercent"]))
-        .set("basicDamageDerived", num(5 + lv * 3 + bonus["baseDamage"]))
-        .set("xtraDamageDerived", num(bonus["additionalDamage"]))
-        .set("percentPhysicAttackBase", num(bonus["physicAttackPercent"]))
-        .set("percentPhysicDefBase", num(bonus["physicDefPercent"]))
-        .set("percentMagicAttackBase", num(bonus["magicAttackPercent"]))
-        .set("percentMagicDefBase", num(bonus["magicDefPercent"]))
+        .set("physicAttackBTA", num(bonus("physicAttackAdd")))
+        .set("physicDefenseBTA", num(bonus("physicDefAdd")))
+        .set("magicAttackBTA", num(bonus("magicAttackAdd")))
+        .set("magicDefBTA", num(bonus("magicDefAdd")))
+        .set("criticalBTA", num(bonus("criticalPercent")))
+        .set("basicDamageDerived", num(5 + lv * 3 + bonus("baseDamage")))
+        .set("xtraDamageDerived", num(bonus("additionalDamage")))
+        .set("percentPhysicAttackBase", num(bonus("physicAttackPercent")))
+        .set("percentPhysicDefBase", num(bonus("physicDefPercent")))
+        .set("percentMagicAttackBase", num(bonus("magicAttackPercent")))
+        .set("percentMagicDefBase", num(bonus("magicDefPercent")))
         .set("elitePackIndicator", lv >= 10 ? "Y" : "N")
         .set("voices", "0")
         .set("buffer", "")
@@ -128,18 +127,18 @@ ReplyFields GameRole::itemDetail(const StandinRequest& r) {
         .set("itemType", t->type)
         .set("quality", t->quality)
         .set("quanlity", t->quality)
-        .set("gender", "A")
+        .set("gender", t->gender)
         .set("classAllowed", t->classAllowed)
         .set("level", num(t->level))
         .set("quantity", num(item->quantity))
         .set("maxQuantity", num(t->maxQuantity))
-        .set("priceGameBuy", num(50 * t->level + 20))
-        .set("priceGameBuySell", num(20 * t->level + 5))
+        .set("priceGameBuy", num(t->priceBuy))
+        .set("priceGameBuySell", num(t->priceSell))
         .set("priceRealBuy", "0")
         .set("priceRealSell", "0")
         .set("tradeIndicator", "Y")
-        .set("gem1SlotId", "00")
-        .set("gem2SlotId", "00")
+        .set("gem1SlotId", item->gem1SlotId)
+        .set("gem2SlotId", item->gem2SlotId)
         .set("gem3SlotId", "00")
         .set("setIndicator", "N")
         .set("itemDownloadID", t->downloadId());

@@ -124,7 +124,23 @@ void shapeOf(cairo_t* cr, char type) {
     }
 }
 
-Surface draw(const std::string& itemType, const std::string& quality, int size) {
+// The variant's dots in a 3 x 3 grid in the top right corner of the 100 x 100 box, in a colour of
+// their own per count.
+void variantMark(cairo_t* cr, int dots) {
+    static constexpr uint32_t kColours[10] = {0xFFFFFF, 0x40E0FF, 0xFF50E0, 0x90FF40, 0xFFA030,
+                                              0xFF7090, 0x70A0FF, 0xFFFF60, 0xFF4040, 0x40FFB0};
+    for (int i = 0; i < dots; ++i) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 72 + (i % 3) * 9, 11 + (i / 3) * 9, 3.4, 0, 2 * M_PI);
+    }
+    setColour(cr, kColours[dots % 10]);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.7);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+}
+
+Surface draw(const std::string& itemType, const std::string& quality, int size, const std::string& variant) {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size), cairo_surface_destroy);
     Context cr(cairo_create(surface.get()), cairo_destroy);
     const uint32_t colour = ItemPicture::qualityColour(quality);
@@ -144,6 +160,7 @@ Surface draw(const std::string& itemType, const std::string& quality, int size) 
     cairo_set_source_rgba(cr.get(), 1, 1, 1, 0.6);
     cairo_set_line_width(cr.get(), 1.5);
     cairo_stroke(cr.get());
+    variantMark(cr.get(), ItemPicture::variantDots(variant));
     cairo_restore(cr.get());
     cairo_surface_flush(surface.get());
     return surface;
@@ -169,19 +186,27 @@ uint32_t ItemPicture::qualityColour(const std::string& quality) {
     }
 }
 
-std::string ItemPicture::png(const std::string& itemType, const std::string& quality, int size) {
+int ItemPicture::variantDots(const std::string& variant) {
+    if (variant.empty()) return 0;
+    const unsigned char last = static_cast<unsigned char>(variant.back());
+    return last >= '0' && last <= '9' ? last - '0' : last % 10;
+}
+
+std::string ItemPicture::png(const std::string& itemType, const std::string& quality, int size,
+                             const std::string& variant) {
     if (size <= 0) return {};
-    Surface surface = draw(itemType, quality, size);
+    Surface surface = draw(itemType, quality, size, variant);
     std::string bytes;
     if (cairo_surface_write_to_png_stream(surface.get(), appendBytes, &bytes) != CAIRO_STATUS_SUCCESS) return {};
     return bytes;
 }
 
-std::string ItemPicture::jpeg(const std::string& itemType, const std::string& quality, int size) {
+std::string ItemPicture::jpeg(const std::string& itemType, const std::string& quality, int size,
+                              const std::string& variant) {
     if (size <= 0) return {};
     static std::once_flag init;
     std::call_once(init, [] { IMG_Init(IMG_INIT_JPG); });
-    Surface surface = draw(itemType, quality, size);
+    Surface surface = draw(itemType, quality, size, variant);
     SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormatFrom(
         cairo_image_surface_get_data(surface.get()), size, size, 32, cairo_image_surface_get_stride(surface.get()),
         SDL_PIXELFORMAT_ARGB8888);

@@ -1,5 +1,6 @@
 // ItemPicture: draws the stand-in's item pictures: a shape for the item type (helm, armour, ring,
-// sword, potion, ...) filled in the colour of the quality, on a dark tile framed in that colour,
+// sword, potion, ...) filled in the colour of the quality, with dots that tell templates of one type
+// and quality apart, on a dark tile framed in that colour,
 // encoded as PNG (Cairo) or JPEG (SDL2_image). Stateless; safe from any thread.
 #pragma once
 #include <cstdint>
@@ -14,9 +15,15 @@ public:
     static constexpr int BIG_SIZE = 160;
     static constexpr int THUMBNAIL_SIZE = 64;
 
-    // The picture of an item of that type and quality, size pixels square. Empty on failure.
-    static std::string png(const std::string& itemType, const std::string& quality, int size);
-    static std::string jpeg(const std::string& itemType, const std::string& quality, int size);
+    // The picture of an item of that type and quality, size pixels square, marked with the dots of
+    // the variant (a template id: as many dots as its last digit) so that templates of one type and
+    // quality look apart. Empty on failure.
+    static std::string png(const std::string& itemType, const std::string& quality, int size,
+                           const std::string& variant = {});
+    static std::string jpeg(const std::string& itemType, const std::string& quality, int size,
+                            const std::string& variant = {});
+    // The dots a variant is marked with (0 to 9).
+    static int variantDots(const std::string& variant);
     // The fill colour of a quality letter as 0xRRGGBB (grey for an unknown letter).
     static uint32_t qualityColour(const std::string& quality);
 };

@@ -150,6 +150,16 @@ std::vector<Character> World::guildMates(const std::string& realmGuildId, const 
     return out;
 }
 
+bool World::changeItems(const std::string& realmId, const std::string& pCharId,
+                        const std::function<void(ItemStock&)>& change) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Character* c = touch(realmId, pCharId);
+    if (!c) return false;
+    ItemStock stock{*c, items_, templates_};
+    change(stock);
+    return true;
+}
+
 std::optional<ItemTemplate> World::itemTemplate(const std::string& templateId) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = templates_.find(WireText::trimmed(templateId));

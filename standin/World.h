@@ -73,6 +73,18 @@ public:
     std::vector<Character> guildMates(const std::string& realmGuildId, const std::string& exceptPlayerId,
                                       size_t max) const;
 
+    // What an item action may change: the character (brought up to now) and the item instances,
+    // with the templates to read; valid only inside changeItems.
+    struct ItemStock {
+        Character& character;
+        std::map<std::string, ItemInstance>& items;
+        const std::map<std::string, ItemTemplate>& templates;
+    };
+    // Runs change on the character's stock under the lock; false, without running it, for a
+    // character no account has.
+    bool changeItems(const std::string& realmId, const std::string& pCharId,
+                     const std::function<void(ItemStock&)>& change);
+
     std::optional<ItemTemplate> itemTemplate(const std::string& templateId) const;
     std::optional<ItemTemplate> templateByDownloadId(const std::string& downloadId) const;
     std::optional<ItemInstance> item(const std::string& itemId) const;

@@ -110,8 +110,11 @@ bool World::loadItems(const std::string& jsonText, std::string& reason) {
             t.type = j.at("type").get<std::string>();
             t.quality = j.at("quality").get<std::string>();
             t.classAllowed = j.value("class", std::string("A"));
+            t.gender = j.value("gender", std::string("A"));
             t.level = j.value("level", 1);
             t.maxQuantity = j.value("maxQuantity", 1);
+            t.priceBuy = j.value("priceBuy", int64_t{50} * t.level + 20);
+            t.priceSell = j.value("priceSell", int64_t{20} * t.level + 5);
             t.jpeg = j.value("jpeg", false);
             if (j.contains("stats")) {
                 for (const auto& [name, value] : j.at("stats").items()) t.stats[name] = value.get<int64_t>();
@@ -230,7 +233,17 @@ bool World::loadCharacters(const std::string& jsonText, std::string& reason) {
                     reason = playerId + " carries the unknown template '" + id + "'";
                     return false;
                 }
-                c.bag.push_back(newItem(id, entry.at(1).get<int64_t>()));
+                const std::string itemId = newItem(id, entry.at(1).get<int64_t>());
+                // [template, quantity, first socket, second socket]
+                for (size_t socket = 0; socket < 2 && entry.size() > 2 + socket; ++socket) {
+                    const std::string gem = entry.at(2 + socket).get<std::string>();
+                    if (gem.size() != 2) {
+                        reason = playerId + " carries " + id + " with the socket '" + gem + "' (2 characters)";
+                        return false;
+                    }
+                    (socket == 0 ? items_[itemId].gem1SlotId : items_[itemId].gem2SlotId) = gem;
+                }
+                c.bag.push_back(itemId);
             }
         }
         return true;

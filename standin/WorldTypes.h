@@ -14,8 +14,11 @@ struct ItemTemplate {
     std::string type;      // one letter or digit (see items.json)
     std::string quality;   // N U E L D R P
     std::string classAllowed = "A";
+    std::string gender = "A";  // F or M: only that sex may wear it; A: anyone
     int level = 1;
     int maxQuantity = 1;
+    int64_t priceBuy = 0;   // gold, per piece
+    int64_t priceSell = 0;  // gold a sale gives, per piece
     bool jpeg = false;     // its pictures are served as JPEG bytes
     std::map<std::string, int64_t> stats;  // wire field name to value
 
@@ -26,6 +29,9 @@ struct ItemInstance {
     std::string id;          // 9 digits
     std::string templateId;
     int64_t quantity = 1;
+    // Gem sockets: "00" none, "YY" open, otherwise the id of the gem set in it.
+    std::string gem1SlotId = "00";
+    std::string gem2SlotId = "00";
 };
 
 // The ten worn slots, by their names in the character summary.

@@ -96,10 +96,11 @@ std::string stored(const std::string& value) { return value.empty() ? std::strin
 
 void SQLiteManager::insertToDB(const SQLItemRow& item) {
     if (!connection) return;
-    // The first row of an item keeps its picture; details arriving later fill a row stored
-    // without them.
+    // One row per item: a row stored without details (by a slot chain) is completed in place by
+    // the first write that has them, details and picture together; a row with details stays.
     write("INSERT INTO tbl_items (sItemId, sItemTempId, sItemInfo, sItemImage) VALUES (?1, ?2, ?3, ?4) "
-          "ON CONFLICT (sItemId, sItemTempId) DO UPDATE SET sItemInfo = excluded.sItemInfo "
+          "ON CONFLICT (sItemId, sItemTempId) DO UPDATE SET sItemInfo = excluded.sItemInfo, "
+          "sItemImage = excluded.sItemImage "
           "WHERE tbl_items.sItemInfo = 'null' AND excluded.sItemInfo <> 'null'",
           {stored(item.itemId), stored(item.itemTempId),
            item.itemInfo && !item.itemInfo->empty() ? *item.itemInfo : "null", item.itemImage});

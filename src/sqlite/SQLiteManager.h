@@ -3,10 +3,11 @@
 // their values bound as parameters; each query runs in its own SQLiteCommands. A file that is not
 // a database reads as nothing stored, and the next write replaces it with a fresh database (the
 // write and those queued behind it are then stored there). Each table keeps one row per item id
-// and template id: the first stored wins, so the file does not grow with every download; a stored
-// picture found unreadable is removed by its row id so that the next download can take its place. Callbacks run on a later loop turn,
-// never inside the call; they must capture their owner weakly. Singleton for the whole run; main
-// thread only.
+// and template id: the first stored wins, so the file does not grow with every download, except
+// that a tbl_items row stored without details is completed in place (details and picture) by the
+// first write that has them; a stored picture found unreadable is removed by its row id so that
+// the next download can take its place. Callbacks run on a later loop turn, never inside the
+// call; they must capture their owner weakly. Singleton for the whole run; main thread only.
 #pragma once
 #include <filesystem>
 #include <memory>

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <map>
 #include <memory>
 
 #include "WorldFixture.h"
@@ -74,6 +75,24 @@ TEST_F(DownloadRoleTest, PicturesDecodeAndDifferByTypeAndByQuality) {
     EXPECT_EQ(big[0].pixels[80 * 160 + 80] & 0xFFFFFF, standin::ItemPicture::qualityColour("L"));
     // A second request gets the same bytes.
     EXPECT_EQ(role.itemPicture("/item/picA4004/image.png")->bytes, role.itemPicture("/item/picA4004/image.png")->bytes);
+}
+
+TEST_F(DownloadRoleTest, TemplatesOfOneTypeAndQualityStillLookApart) {
+    standin::DownloadRole role(*world);
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> groups;
+    for (const standin::ItemTemplate& t : world->templates()) groups[{t.type, t.quality}].push_back(t.id);
+    int compared = 0;
+    for (const auto& [kind, ids] : groups) {
+        for (size_t i = 1; i < ids.size(); ++i) {
+            SCOPED_TRACE(ids[0] + " " + ids[i]);
+            const auto a = role.itemPicture("/item/pic" + ids[0] + "/thumbnail.png");
+            const auto b = role.itemPicture("/item/pic" + ids[i] + "/thumbnail.png");
+            ASSERT_TRUE(a && b);
+            EXPECT_NE(decode(a->bytes).pixels, decode(b->bytes).pixels);
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 3);  // the seed has such templates
 }
 
 TEST_F(DownloadRoleTest, UnknownIdsAndKindsAndHostilePathsAreNotFound) {

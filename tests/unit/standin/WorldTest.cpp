@@ -102,6 +102,8 @@ TEST_F(WorldTest, SeedFilesThatAreMalformedAreRefusedWithTheReason) {
         {R"({"templates":[]})", R"({"characters":{"SG10000000001":{"wear":{"helmId":"B1001"}}}})",
          "unknown template"},
         {R"({"templates":[]})", R"({"characters":{"SG1":{}}})", "realm id"},
+        {R"({"templates":[{"id":"B1001","name":"Cap","type":"B","quality":"N"}]})",
+         R"({"characters":{"SG10000000001":{"bag":[["B1001",1,"YYY"]]}}})", "socket 'YYY'"},
     };
     for (const Case& c : cases) {
         World w;

@@ -93,6 +93,37 @@ TEST_F(PictureDb, ARepeatedInsertKeepsTheFirstRowAndOtherItemsAddRowsOldestFirst
     EXPECT_EQ(all, 2);
 }
 
+TEST_F(PictureDb, ARowStoredWithoutDetailsIsCompletedInPlaceOnce) {
+    struct Write {
+        std::optional<std::string> info;
+        const char* image;
+        const char* keptInfo;  // the row after the write
+        const char* keptImage;
+    };
+    const Write writes[] = {
+        {std::nullopt, "chain", "null", "chain"},                          // a slot chain's thumbnail
+        {std::nullopt, "chain again", "null", "chain"},                    // no details: nothing to complete
+        {std::string(R"({"itemName":"Axe"})"), "bag", R"({"itemName":"Axe"})", "bag"},  // the bag completes it
+        {std::string(R"({"itemName":"Other"})"), "later", R"({"itemName":"Axe"})", "bag"},
+        {std::nullopt, "chain later", R"({"itemName":"Axe"})", "bag"},
+    };
+    std::string rowId;
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.image);
+        db.insertToDB({"000000001", "K1001", w.info, w.image});
+        Captured byId;
+        db.getItemByItemId("000000001", "K1001", capture(byId));
+        loop.advance(0);
+        ASSERT_TRUE(byId.result && byId.result->data);
+        ASSERT_EQ(byId.result->data->size(), 1u);
+        const auto& row = byId.result->data->front();
+        EXPECT_EQ(row.at("sItemInfo"), w.keptInfo);
+        EXPECT_EQ(row.at("sItemImage"), w.keptImage);
+        if (rowId.empty()) rowId = row.at("id");
+        EXPECT_EQ(row.at("id"), rowId);
+    }
+}
+
 TEST_F(PictureDb, IdsWithQuotesAreBoundNotWritten) {
     const std::string quote = "9\"00", apostrophe = "9'00' OR '1'='1";
     db.insertToDB({quote, apostrophe, std::nullopt, "q"});

@@ -20,8 +20,16 @@ protected:
     }
     MainData& store() { return MainData::getInstance(); }
     DownLoadItemCommand& command() { return *MainCommand::getInstance().downloadItemCommand; }
-    static std::string idOf(int i) { return "00000010" + std::to_string(i); }
-    static std::string tempOf(int i) { return "BG00" + std::to_string(i); }
+    static std::string digits(int i, size_t width) {
+        std::string n = std::to_string(i);
+        return std::string(width > n.size() ? width - n.size() : 0, '0') + n;
+    }
+    static std::string idOf(int i) { return "000001" + digits(i, 3); }
+    static std::string tempOf(int i) { return "BG" + digits(i, 3); }
+    // The entry an item or template id of the bag belongs to.
+    static int entryOf(const std::string& payload) {
+        return payload.size() < 3 ? -1 : std::stoi(payload.substr(payload.size() - 3));
+    }
 
     void setBag(int entries) {
         FieldList rows;
@@ -36,13 +44,13 @@ protected:
     }
     // Answers as a healthy server would, but details of failingEntry answer "1".
     void serve(int failingEntry = -1) {
-        for (int round = 0; round < 40; ++round) {
+        for (int round = 0; round < 1000; ++round) {
             settle();
             bool any = false;
             for (size_t i : game.waiting()) {
                 any = true;
                 const auto& r = game.requests[i];
-                const int entry = r.payload.back() - '0';
+                const int entry = entryOf(r.payload);
                 if (r.entry == ItemRequest::GET_TEMP_ITEM_ID) {
                     game.answer(i, ReplyValue::reply(reply(r.entry, {{"respond", entry == failingEntry ? "1" : "0"},
                                                                      {"itemId", idOf(entry)},
@@ -123,15 +131,25 @@ TEST_F(BagLoader, AThumbnailStoredWithoutDetailsGetsThemOnceAndIsThenTakenFromTh
     EXPECT_EQ(game.count(ItemRequest::GET_TEMP_ITEM_ID), 1);
     auto stored = rows("tbl_items");
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_NE(stored[0]["sItemInfo"], "null");      // the details joined the row stored before
-    EXPECT_EQ(stored[0]["sItemImage"], stored64);  // whose picture stays
+    // The row stored before is completed in place: its details and the picture just fetched.
+    EXPECT_NE(stored[0]["sItemInfo"], "null");
+    EXPECT_NE(stored[0]["sItemImage"], stored64);
+    const std::string rowId = stored[0]["id"];
 
-    const size_t requests = game.requests.size();
-    command().getDownloadInventoryItem();
-    serve();
-    EXPECT_EQ(game.requests.size(), requests);
-    EXPECT_EQ(*store().inventoryItems()->at(0)->itemName, "Bag 0");
-    EXPECT_EQ(store().inventoryItems()->at(0)->loader()->content()->getPixel32(1, 1), 0xFF00FF00u);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const size_t requests = game.requests.size();
+        const size_t fetches = pictures.fetches.size();
+        command().getDownloadInventoryItem();
+        serve();
+        EXPECT_EQ(game.requests.size(), requests);
+        EXPECT_EQ(pictures.fetches.size(), fetches);
+        EXPECT_EQ(*store().inventoryItems()->at(0)->itemName, "Bag 0");
+        EXPECT_EQ(store().inventoryItems()->at(0)->loader()->content()->getPixel32(1, 1), 0xFF3366CCu);
+        stored = rows("tbl_items");
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0]["id"], rowId);
+    }
 }
 
 TEST_F(BagLoader, AProfileRequestMidRunDropsTheOldRunsAnswers) {
@@ -142,7 +160,7 @@ TEST_F(BagLoader, AProfileRequestMidRunDropsTheOldRunsAnswers) {
         settle();
         for (size_t i : game.waiting()) {
             const auto& r = game.requests[i];
-            const int entry = r.payload.back() - '0';
+            const int entry = entryOf(r.payload);
             if (entry == 1 && r.entry == ItemRequest::GET_DOWNLOAD_ITEM_ID) continue;
             game.answer(i, ReplyValue::reply(r.entry == ItemRequest::GET_TEMP_ITEM_ID
                                                  ? reply(r.entry, {{"respond", "0"}, {"itemId", idOf(entry)},
@@ -173,4 +191,72 @@ TEST_F(BagLoader, AProfileRequestMidRunDropsTheOldRunsAnswers) {
     EXPECT_EQ(store().countLoadInventoryComplete(), 3);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(store().inventoryItems()->size(), 3u);
+}
+
+TEST_F(BagLoader, CacheAnswersOfAnEndedRunChangeNothing) {
+    setBag(3);
+    command().getDownloadInventoryItem();
+    serve();  // all three stored
+    ASSERT_EQ(rows("tbl_items").size(), 3u);
+    struct Case {
+        const char* what;
+        std::function<void()> endRun;
+        size_t records;  // in the bag list once the loop has settled
+        int counter;
+    };
+    const Case cases[] = {
+        {"a new run", [this] { command().getDownloadInventoryItem(); }, 3, 3},
+        {"a profile request",
+         [this] {
+             store().setCountLoadInventoryComplete(0);
+             store().setInventoryItems(nullptr);
+             store().setAllInventoryItemRequest(nullptr);
+         },
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        command().getDownloadInventoryItem();
+        auto endedList = store().inventoryItems();
+        ASSERT_EQ(endedList->size(), 1u);  // entry 0 waits for its cache answer
+        c.endRun();
+        progress = done = 0;
+        const size_t requests = game.requests.size();
+        serve();
+        EXPECT_EQ(endedList->size(), 1u);
+        EXPECT_EQ(store().inventoryItems()->size(), c.records);
+        EXPECT_EQ(store().countLoadInventoryComplete(), c.counter);
+        EXPECT_EQ(progress, c.counter);
+        EXPECT_EQ(done, c.counter > 0 ? 1 : 0);
+        EXPECT_EQ(game.requests.size(), requests);
+        for (int i = 0; i < static_cast<int>(c.records); ++i) {
+            EXPECT_EQ(*store().inventoryItems()->at(i)->itemId, idOf(i));
+        }
+    }
+}
+
+TEST_F(BagLoader, ARunCoversEveryEntryOfALargeBag) {
+    constexpr int entries = 140;  // the bag count is two hexadecimal digits: up to 255
+    setBag(entries);
+    command().getDownloadInventoryItem();
+    serve();
+    EXPECT_EQ(store().countLoadInventoryComplete(), entries);
+    EXPECT_EQ(progress, entries);
+    EXPECT_EQ(done, 1);
+    auto items = store().inventoryItems();
+    ASSERT_EQ(items->size(), static_cast<size_t>(entries));
+    EXPECT_EQ(*items->back()->itemId, idOf(entries - 1));
+    EXPECT_EQ(*items->back()->itemName, "Bag " + std::to_string(entries - 1));
+    EXPECT_EQ(game.count(ItemRequest::GET_TEMP_ITEM_ID), entries);
+    EXPECT_EQ(rows("tbl_items").size(), static_cast<size_t>(entries));
+
+    // The next run takes every entry from the cache.
+    const size_t requests = game.requests.size();
+    progress = done = 0;
+    command().getDownloadInventoryItem();
+    serve();
+    EXPECT_EQ(game.requests.size(), requests);
+    EXPECT_EQ(progress, entries);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(*store().inventoryItems()->at(entries - 1)->itemName, "Bag " + std::to_string(entries - 1));
 }
