@@ -43,6 +43,7 @@ pugi::xml_node initRoot() {
 void HomeScreen::registerScreenClasses() {
     auto& registry = ClassRegistry<BaseScreen>::instance();
     if (!registry.contains(FullCharacter::CLASS_NAME)) registry.add<FullCharacter>(FullCharacter::CLASS_NAME);
+    void registerInventoryScreenClass(); registerInventoryScreenClass();
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
