@@ -168,9 +168,9 @@ def inventory_screen():
     # the shelf behind the pages
     body += rect(x=VIEW_X - 10, y=VIEW_Y - 12, w=PAGE_W + 20, h=PAGE_H + 24, radius=14, fill=DARK,
                  fillAlpha=0.75, stroke=GOLD, strokeWidth=1, strokeAlpha=0.5)
-    body += group(name="slotLayer")
-    body += group(rect(w=PAGE_W, h=PAGE_H, fill="#000000", fillAlpha=0), name="slotContainer", x=VIEW_X,
-                  y=VIEW_Y)
+    # the paged container goes into slotLayer and takes slotContainer, its viewport, to its own origin
+    body += group(name="slotLayer", x=VIEW_X, y=VIEW_Y)
+    body += group(rect(w=PAGE_W, h=PAGE_H, fill="#000000", fillAlpha=0), name="slotContainer")
     # page label between two arrows that hint at the swipe
     ly = VIEW_Y + PAGE_H + 34
     body += path([(220, ly + 14), (236, ly + 4), (236, ly + 24)], fill=GOLD, fillAlpha=0.8)
@@ -277,11 +277,11 @@ def label(body, x, y, w=260, size=16, color=LABEL, align="left", bold=False):
     return text(body, x=x, y=y, w=w, h=size * 1.5 + 4, size=size, color=color, align=align, bold=bold)
 
 
-def note(body, y):
+def note(body, y, h=120):
     """A framed, centred, wrapped note across the window."""
-    return (rect(x=-250, y=y, w=500, h=120, radius=12, fill="#000000", fillAlpha=0.3, stroke=GOLD, strokeWidth=1,
+    return (rect(x=-250, y=y, w=500, h=h, radius=12, fill="#000000", fillAlpha=0.3, stroke=GOLD, strokeWidth=1,
                  strokeAlpha=0.4)
-            + text(body, x=-230, y=y + 16, w=460, h=96, size=17, color=LABEL, align="center", multiline=True,
+            + text(body, x=-230, y=y + 16, w=460, h=h - 24, size=17, color=LABEL, align="center", multiline=True,
                    wordWrap=True))
 
 
@@ -292,7 +292,7 @@ def value_text(name, x, y, size=16, color=LIGHT, bold=False, w=200, auto="left")
 def item_window():
     x0, y0 = -WIN_W / 2, -WIN_H / 2
     body = panel(x0, y0, WIN_W, WIN_H, 20)
-    body += rect(x=x0 + 16, y=y0 + 22, w=WIN_W - 32, h=160, radius=14, fill="#000000", fillAlpha=0.22)
+    body += rect(x=x0 + 16, y=y0 + 22, w=WIN_W - 32, h=172, radius=14, fill="#000000", fillAlpha=0.22)
     body += el("instance", class_="_InventoryCloseButton", name="closeButton2", x=WIN_W / 2 - 34, y=-WIN_H / 2 + 34)
     # the first lines; the code places them beside or below the picture
     body += value_text("itemName", -84, -318, size=22, color=GOLD_LIGHT, bold=True, w=340)
@@ -308,20 +308,20 @@ def item_window():
     for i, (title, _) in enumerate(stats):
         block += label(title, -226, -160 + i * 30, color=LABEL)
         block += rect(x=-226, y=-135 + i * 30, w=452, h=1, fill=GOLD, fillAlpha=0.15)
-    block += label("Gem Sockets", -250, 12, w=500, size=16, color=GOLD_LIGHT, align="center", bold=True)
+    block += label("Gem Sockets", -250, 24, w=500, size=16, color=GOLD_LIGHT, align="center", bold=True)
     body += info_block("textInfo", block, visible=False)
     for i, (_, name) in enumerate(stats):
         body += value_text(name, 60, -160 + i * 30, size=16, color=GREEN, bold=True)
     ids = gem_ids()
-    body += socket("gemContainerBackground1", -70, 96, ids)
-    body += socket("gemContainerBackground2", 70, 96, ids)
+    body += socket("gemContainerBackground1", -70, 112, ids)
+    body += socket("gemContainerBackground2", 70, 112, ids)
     # gems: the six bonus lines
     for i, name in enumerate(["addPhysicAttack", "addPhysicDef", "addMagicAttack", "addMagicDef", "addExperience",
                               "addCritical"]):
         body += value_text(name, -200, -66 + i * 32, size=17, color=LIGHT, w=400)
     # potions: the description and the quantity box (shown in both modes), the sale labels (bag mode)
     body += info_block("textInfo2", note("A potion restores your health when used. Choose how many to sell "
-                                         "or buy with the arrows.", -170)
+                                         "or buy with the arrows.", -170, 86)
                        + rect(x=-70, y=-42, w=140, h=64, radius=14, fill=DARK, stroke=GOLD, strokeWidth=2),
                        visible=False)
     body += info_block("textInfo7", label("Quantity", -250, -72, w=500, color=LABEL, align="center")

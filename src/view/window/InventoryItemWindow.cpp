@@ -1,5 +1,7 @@
 #include "view/window/InventoryItemWindow.h"
 
+#include <algorithm>
+
 #include <pugixml.hpp>
 
 #include "engine/outer/ImageLoader.h"
@@ -207,7 +209,11 @@ void InventoryItemWindow::placePicture(Place place) {
         picture_ = box;
     }
     picture_->setName("itemPicture");
-    picture_->setPosition(x, PICTURE_TOP);
+    // A loaded picture keeps its own size, centred in the picture's place; a loader fills that place.
+    const bool own = std::dynamic_pointer_cast<qor::Bitmap>(picture_) != nullptr;
+    const double dx = own ? std::max(0.0, (PICTURE_WIDTH - picture_->width()) / 2) : 0;
+    const double dy = own ? std::max(0.0, (PICTURE_HEIGHT - picture_->height()) / 2) : 0;
+    picture_->setPosition(x + dx, PICTURE_TOP + dy);
     picture_->setMouseEnabled(false);
     addChild(picture_);
 }
