@@ -219,6 +219,7 @@ void InventoryScreen::onEquipItem() {
     if (code.empty()) {
         qor::logWarn("InventoryScreen: item ", selectedId(), " of type \"", type,
                      "\" cannot be equipped; nothing is sent");
+        alert(EQUIP_FAILED);
         return;
     }
     windows()->openLoadingWindow();

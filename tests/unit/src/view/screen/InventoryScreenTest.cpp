@@ -410,3 +410,18 @@ TEST_F(InventoryScreenTest, BeforeTheFirstProfileReplyThereAreNoPages) {
     registerInventoryScreenClass();
     EXPECT_TRUE(ClassRegistry<BaseScreen>::instance().contains("view.screen.InventoryScreen"));
 }
+
+TEST_F(InventoryScreenTest, ASaleAnsweredWithAnUnreadableQuantityLeavesTheStack) {
+    auto potions = record(0, "2", "5");
+    setBag({potions});
+    showScreen();
+    store().homeData()->gold = "100";
+    click(openItem(potions)->part("sellButton"));
+    open<ConfirmWindow>().back()->onConfirm();
+    store().setSellItemData(sellReply("0", "x3", idOf(0)));
+    EXPECT_EQ(trim(potions->quantity), "5");
+    EXPECT_EQ(bag().size(), 1u);
+    EXPECT_EQ(trim(store().homeData()->gold), "100");
+    EXPECT_EQ(lastAlert(), "Sell Item Failed");
+    EXPECT_EQ(loadingWindows(), 0u);
+}
