@@ -292,7 +292,7 @@ def value_text(name, x, y, size=16, color=LIGHT, bold=False, w=200, auto="left")
 def item_window():
     x0, y0 = -WIN_W / 2, -WIN_H / 2
     body = panel(x0, y0, WIN_W, WIN_H, 20)
-    body += rect(x=x0 + 16, y=y0 + 22, w=WIN_W - 32, h=172, radius=14, fill="#000000", fillAlpha=0.22)
+    body += rect(x=x0 + 16, y=y0 + 22, w=WIN_W - 32, h=184, radius=14, fill="#000000", fillAlpha=0.22)
     body += el("instance", class_="_InventoryCloseButton", name="closeButton2", x=WIN_W / 2 - 34, y=-WIN_H / 2 + 34)
     # the first lines; the code places them beside or below the picture
     body += value_text("itemName", -84, -318, size=22, color=GOLD_LIGHT, bold=True, w=340)

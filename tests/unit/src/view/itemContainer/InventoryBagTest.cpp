@@ -77,10 +77,10 @@ class InventoryBagEdits : public ArtFixture {};
 
 TEST_F(InventoryBagEdits, RemovesTheFirstEntryOfAnIdAndEveryEntryOfAType) {
     InventoryBag::List list;
-    for (const char* spec : {"1:5", "2:A", "3:5", "1:2"}) {
+    for (const char* row : {"1:5", "2:A", "3:5", "1:2"}) {
         auto item = std::make_shared<InventoryItem>();
-        item->itemId = std::string("00000000") + spec[0];
-        item->itemType = std::string(spec + 2);
+        item->itemId = std::string("00000000") + row[0];
+        item->itemType = std::string(row + 2);
         list.push_back(item);
     }
     auto first = list[0];

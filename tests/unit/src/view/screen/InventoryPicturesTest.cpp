@@ -115,6 +115,13 @@ TEST_F(InventoryPicturesTest, TheItemWindowOfEachKindAndMode) {
     items[1]->criticalPercent = "0004";
     items[1]->priceGameBuySell = "15000";
     items[5]->itemTempId = "GE101";
+    items[2]->level = "08";
+    items[2]->physicDefAdd = "40";
+    items[2]->magicDefAdd = "12";
+    items[2]->physicAttackAdd = "0";
+    items[2]->magicAttackAdd = "0";
+    items[2]->criticalPercent = "0";
+    items[2]->priceGameBuy = "2400";
     setBag(items, "100");
     showOnHub();
     const struct {
