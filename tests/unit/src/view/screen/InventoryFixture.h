@@ -4,6 +4,8 @@
 // transport keeps), every other request is only recorded.
 #pragma once
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -122,6 +124,16 @@ protected:
     }
 
     static MainData& store() { return MainData::getInstance(); }
+
+    // Where the picture tests write their PNG files: $QOR_PICTURE_DIR, else qor_inventory_pictures
+    // in the system's temporary folder.
+    static std::string pictureFolder() {
+        const char* chosen = std::getenv("QOR_PICTURE_DIR");
+        std::filesystem::path folder = chosen && *chosen ? std::filesystem::path(chosen)
+                                                         : std::filesystem::temp_directory_path() / "qor_inventory_pictures";
+        std::filesystem::create_directories(folder);
+        return folder.string();
+    }
 
     static std::string trim(const Text& text) { return QORLogic::removeWhiteSpace(text.value_or("")); }
 

@@ -10,6 +10,7 @@
 #include "standin/ItemPicture.h"
 #include "view/screen/InventoryScreen.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 class InventoryOnHomeTest : public HomeScreenFixture {
@@ -19,8 +20,12 @@ protected:
         // The hub's art and the bag's.
         static auto set = [] {
             auto s = std::make_shared<qor::ContentLibrarySet>();
-            for (const char* file : {"foundation.xml", "windows.xml", "home.xml", "hud.xml", "items.xml", "inventory.xml"})
-                s->add(module(file));
+            for (const char* file : {"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "items.xml",
+                                     "inventory.xml"}) {
+                // The hub's modules of this build (the navigation art may not be part of it).
+                if (std::filesystem::exists(std::string(QOR_SOURCE_DIR) + "/assets/lib/swfList/" + file))
+                    s->add(module(file));
+            }
             return s;
         }();
         ArtLibrary::setProvider([](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {
@@ -87,6 +92,9 @@ TEST_F(InventoryOnHomeTest, TheBagDrawnInTheHub) {
     EXPECT_TRUE((*items)[0]->showsPicture());
     qor::Renderer renderer;
     renderer.render(*stage, true);
-    std::filesystem::create_directories("inventory_pictures");
-    EXPECT_TRUE(renderer.savePng("inventory_pictures/inventory_in_hub.png"));
+    const char* chosen = std::getenv("QOR_PICTURE_DIR");
+    const std::filesystem::path folder = chosen && *chosen ? std::filesystem::path(chosen)
+                                                           : std::filesystem::temp_directory_path() / "qor_inventory_pictures";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(renderer.savePng((folder / "inventory_in_hub.png").string()));
 }

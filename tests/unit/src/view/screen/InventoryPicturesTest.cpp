@@ -1,5 +1,5 @@
 // Draws the bag screen and the item window from the shipped art with a bag of varied items, writes
-// the pictures to inventory_pictures/ in the test's working folder for a person to look at, and
+// the pictures to the picture folder (see InventoryFixture::pictureFolder) for a person to look at, and
 // checks what the pictures must show: the panel, the tiles' pictures, the lock of the pages beyond
 // the capacity and the window over the dim.
 #include <filesystem>
@@ -14,7 +14,7 @@ class InventoryPicturesTest : public InventoryFixture {
 protected:
     void SetUp() override {
         InventoryFixture::SetUp();
-        std::filesystem::create_directories(folder);
+        folder = pictureFolder();
     }
 
     std::shared_ptr<InventoryItem> pictured(int i, const std::string& type, const std::string& quality,
@@ -72,7 +72,7 @@ protected:
         return renderer.pixelAt(320, 480);
     }
 
-    const std::string folder = "inventory_pictures";
+    std::string folder;
     qor::Renderer renderer{640, 960};
 };
 
