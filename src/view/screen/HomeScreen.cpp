@@ -31,6 +31,7 @@
 #include "view/screen/HomeNavigation.h"
 #include "view/screen/HomePolling.h"
 #include "view/screen/HomeUserCard.h"
+#include "view/screen/InventoryScreen.h"
 #include "view/screen/ProfileScreen.h"
 #include "view/window/WindowLayer.h"
 
@@ -51,6 +52,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(ProfileScreen::CLASS_NAME)) registry.add<ProfileScreen>(ProfileScreen::CLASS_NAME);
     if (!registry.contains(EquippedItemScreen::CLASS_NAME))
         registry.add<EquippedItemScreen>(EquippedItemScreen::CLASS_NAME);
+    if (!registry.contains(InventoryScreen::CLASS_NAME)) registry.add<InventoryScreen>(InventoryScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
