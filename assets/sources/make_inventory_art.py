@@ -3,7 +3,7 @@
 page viewport, page label, profile and equipped-items buttons), the bag page zInventoryContainer
 (ten slot frames with their count badge, waiting text and tile holder, and the locked overlay) and
 the item window zInventoryItemWindow (texts, gem lines, buttons, the two gem sockets with one gem
-picture "g" + id per gem of the start-up document's gemConfig, and the seven info blocks), in the
+picture "g" + socket gem id, "01" to "06", and the seven info blocks), in the
 palette of the home hub's art.
 
 The screen is drawn in stage units (it stands at the origin of the home screen); the window is drawn
@@ -14,11 +14,9 @@ Run from the repository root: python3 assets/sources/make_inventory_art.py
 (then python3 assets/sources/update_sizes.py)
 """
 import os
-import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "lib", "swfList", "inventory.xml")
-INIT = os.path.join(HERE, "..", "init.xml")
 
 # The palette of the home hub's art.
 GOLD = "#C9A14A"
@@ -238,16 +236,12 @@ def inventory_container():
 # ---- the item window -------------------------------------------------------------------------
 
 WIN_W, WIN_H = 580, 760
-GEM_COLOURS = ["#E0445A", "#4A8CF0", "#3FBF6A", "#F0B83A", "#B070E8", "#F07A3A", "#60D8E0", "#E0E0F0"]
 
 
-def gem_ids():
-    root = ET.parse(INIT).getroot()
-    config = root.find("gemConfig")
-    if config is None:
-        return []
-    skip = {"description1", "description2"}
-    return [child.tag for child in config if child.tag not in skip and not child.tag.endswith("Des")]
+# The gem ids a socket can hold, as the item records carry them (gem1SlotId, gem2SlotId): two
+# characters, the same ids as the equipped-item rows' gem pictures.
+SOCKET_GEM_IDS = ["01", "02", "03", "04", "05", "06"]
+GEM_COLOURS = ["#D8343F", "#2F6FD8", "#2FA85A", "#E0B020", "#9B4FD8", "#E8ECF5"]
 
 
 def gem_picture(gem_id, colour):
@@ -312,7 +306,7 @@ def item_window():
     body += info_block("textInfo", block, visible=False)
     for i, (_, name) in enumerate(stats):
         body += value_text(name, 60, -160 + i * 30, size=16, color=GREEN, bold=True)
-    ids = gem_ids()
+    ids = SOCKET_GEM_IDS
     body += socket("gemContainerBackground1", -70, 112, ids)
     body += socket("gemContainerBackground2", 70, 112, ids)
     # gems: the six bonus lines

@@ -59,7 +59,7 @@ TEST_F(InventoryItemWindowTest, EquipmentShowsLevelQualityStatsAndSockets) {
     sword->physicAttackAdd = "1250";
     sword->physicDefAdd = "0";
     sword->criticalPercent = "0012";
-    sword->gem1SlotId = "GE101";
+    sword->gem1SlotId = "01";
     sword->gem2SlotId = "YY";
     auto w = window(sword);
     EXPECT_EQ(textOf(w, "itemLevel"), "Level 5");
@@ -68,10 +68,10 @@ TEST_F(InventoryItemWindowTest, EquipmentShowsLevelQualityStatsAndSockets) {
     EXPECT_EQ(textOf(w, "physicDef"), "+0");
     EXPECT_EQ(textOf(w, "criticalPercent"), "+12");
     EXPECT_DOUBLE_EQ(w->part("gemContainerBackground1")->alpha(), 1);
-    EXPECT_TRUE(w->content->findByPath("gemContainerBackground1.gem.gGE101")->visible());
-    EXPECT_FALSE(w->content->findByPath("gemContainerBackground1.gem.gGE102")->visible());
+    EXPECT_TRUE(w->content->findByPath("gemContainerBackground1.gem.g01")->visible());
+    EXPECT_FALSE(w->content->findByPath("gemContainerBackground1.gem.g02")->visible());
     EXPECT_DOUBLE_EQ(w->part("gemContainerBackground2")->alpha(), 1);
-    EXPECT_FALSE(w->content->findByPath("gemContainerBackground2.gem.gGE101")->visible());
+    EXPECT_FALSE(w->content->findByPath("gemContainerBackground2.gem.g01")->visible());
 
     // A ring has one socket; "00" leaves it dimmed.
     auto ring = record(1, "G");
