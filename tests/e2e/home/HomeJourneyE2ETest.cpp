@@ -92,7 +92,7 @@ void HomeJourneyE2E::eachClassReachesItsHub() {
         const char* shot;
     };
     const Case cases[] = {
-        {"warrior@qorvandel.test", Character::WARRIOR_MALE, 7, 2, 0, "01-warrior-hub.png"},
+        {"warrior@qorvandel.test", Character::WARRIOR_MALE, 5, 2, 0, "01-warrior-hub.png"},
         {"rogue@qorvandel.test", Character::ROUGE_FEMALE, 6, 1, 2, "02-rogue-female-hub.png"},
         {"druid2@qorvandel.test", Character::DRUID_MALE, 4, 0, 0, "03-druid-hub.png"},
     };

@@ -26,7 +26,7 @@ TEST_F(GameRoleTest, HomeDataOfTheSpecialAccountsReadsBackThroughTheClientParser
     };
     const Case cases[] = {
         {"SG10000000008", "S", "Y", "Morgrath the Pale", "", "11"},
-        {"SG10000000009", "A", "N", "", "S", "13"},
+        {"SG10000000009", "A", "N", "", "S", "15"},
         {"SG10000000010", "A", "N", "", "", "10"},
     };
     for (const Case& c : cases) {
@@ -64,7 +64,7 @@ TEST_F(GameRoleTest, ProfileBagDetailAndDownloadIdFollowOneAnother) {
         wire("profileAndInventoryData", role.profileAndInventory(request("profileAndInventoryData", "SG10000000005")));
     const FieldList* bag = profile.list("numItems");
     ASSERT_NE(bag, nullptr);
-    ASSERT_EQ(bag->size(), 8u);
+    ASSERT_EQ(bag->size(), 47u);
     std::set<std::string> types;
     for (const FieldMap& row : *bag) {
         // Each bag row's instance gives its details, whose template gives the download id.

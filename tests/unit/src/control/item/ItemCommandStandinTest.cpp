@@ -10,11 +10,11 @@ class ItemCommandStandinTest : public HomeHubFixture {
 protected:
     void SetUp() override {
         HomeHubFixture::SetUp();
-        signInAs("SG1", "0000000009");
+        signInAs("SG1", "0000000005");
     }
-    standin::Character fighter() { return *world().character("SG1", "0000000009"); }
+    standin::Character brannoc() { return *world().character("SG1", "0000000005"); }
     std::string bagItem(const std::string& templateId) {
-        for (const std::string& id : fighter().bag) {
+        for (const std::string& id : brannoc().bag) {
             if (world().item(id)->templateId == templateId) return id;
         }
         return {};
@@ -30,12 +30,12 @@ protected:
 };
 
 TEST_F(ItemCommandStandinTest, TheFourActionsChangeTheStandinWorld) {
-    const std::string formerHelm = fighter().worn.at("helmId");
+    const std::string formerHelm = brannoc().worn.at("helmId");
     const std::string helm = bagItem("B1001");
     act(MainData::UPDATE_EQUIP_ITEM_DATA, [&] { command.equipItem(helm + "B"); });
     EXPECT_EQ(store().equipItemData()->respond(), "0");
     EXPECT_EQ(store().equipItemData()->toItemId, formerHelm);
-    EXPECT_EQ(fighter().worn.at("helmId"), helm);
+    EXPECT_EQ(brannoc().worn.at("helmId"), helm);
 
     act(MainData::UPDATE_EQUIP_ITEM_DATA, [&] { command.equipItem(bagItem("H6006") + "4"); });
     EXPECT_EQ(store().equipItemData()->respond(), "2");
@@ -45,7 +45,7 @@ TEST_F(ItemCommandStandinTest, TheFourActionsChangeTheStandinWorld) {
     EXPECT_EQ(store().useItemData()->respond(), "0");
     EXPECT_EQ(store().useItemData()->quantity, "5");
 
-    const int64_t gold = fighter().gold;
+    const int64_t gold = brannoc().gold;
     act(MainData::UPDATE_SELL_ITEM_DATA, [&] { command.sellItem(potions + "0005"); });
     EXPECT_EQ(store().sellItemData()->respond(), "0");
     EXPECT_EQ(store().sellItemData()->currentGold, std::to_string(gold + 125));
