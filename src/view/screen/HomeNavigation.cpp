@@ -7,6 +7,7 @@
 #include "logic/FieldMap.h"
 #include "logic/QORLogic.h"
 #include "model/MainData.h"
+#include "model/character/InventoryItem.h"
 #include "model/home/HomeData.h"
 #include "platform/core/Log.h"
 #include "view/board/BattleResultBoardEvents.h"
@@ -26,6 +27,7 @@
 #include "view/screen/MyAlliesScreenEvents.h"
 #include "view/screen/ProfileScreenEvents.h"
 #include "view/screen/WallScreenEvents.h"
+#include "view/window/InventoryItemWindow.h"
 #include "view/window/WindowLayer.h"
 #include "view/window/WindowText.h"
 
@@ -266,6 +268,20 @@ void HomeNavigation::onOpenProfileScreen() {
     if (released_) return;
     home_.removeAllScreen();
     openProfile();
+}
+
+void HomeNavigation::onOpenDetailItemWindow(qor::Event& event) {
+    if (released_) return;
+    auto* data = dynamic_cast<ObjectDataEvent*>(&event);
+    const auto* item = data ? data->dataAs<std::shared_ptr<InventoryItem>>() : nullptr;
+    if (!item || !*item) {
+        qor::logWarn("HomeNavigation: \"openDetailItemWindow\" came without an item record; no window is opened");
+        return;
+    }
+    auto window = std::make_shared<InventoryItemWindow>();
+    window->setItem(*item);
+    window->hideAllButton();
+    WindowLayer::getInstance()->openWindow(window);
 }
 
 void HomeNavigation::onHandleOpenMarketFromMine() {

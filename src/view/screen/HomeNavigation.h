@@ -1,11 +1,12 @@
 // HomeNavigation: the home screen's routing between feature screens: the HUD's sixteen screen codes
 // (refused in a party lobby; hunting, battles and the mines refused in spirit mode), the feature
 // screens' own back, home and move events, the market from the mines and the store from the
-// market, the middle-screen close, the top menu's choices, the own profile on request and the
-// event log (one at a time; "logs" again refreshes it). A code whose screen class this build has
-// not registered logs one line, stays home and leaves no HUD button selected. It subscribes to an
-// opened screen's events only once that screen exists, for that visit (until it leaves the display
-// or its back or home event is heard), and ends every such subscription when released. Owned by the home screen, which outlives it. Main thread only.
+// market, the middle-screen close, the top menu's choices, the own profile and an equipped item's
+// detail window on request, and the event log (one at a time; "logs" again refreshes it). A code
+// whose screen class this build has not registered logs one line, stays home and leaves no HUD
+// button selected. It subscribes to an opened screen's events only once that screen exists, for
+// that visit (until it leaves the display or its back or home event is heard), and ends every such
+// subscription when released. Owned by the home screen, which outlives it. Main thread only.
 #pragma once
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ public:
     void onMoveToProfileScreen();
     void onMoveToInventoryScreen();
     void onOpenProfileScreen();
+    // "openDetailItemWindow": a read-only item window (no buttons) for the event's item record.
+    void onOpenDetailItemWindow(qor::Event& event);
     void onHandleOpenMarketFromMine();
     void onMiddleScreenCloseHandle();
     void onMenuSelected(qor::Event& event);

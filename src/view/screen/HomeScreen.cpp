@@ -22,6 +22,7 @@
 #include "view/ArtLibrary.h"
 #include "view/character/Character.h"
 #include "view/character/FullCharacter.h"
+#include "view/screen/CurrentEquipItemEvents.h"
 #include "view/screen/EquippedItemScreen.h"
 #include "view/screen/HomeCommandRequests.h"
 #include "view/homeComp/CharacterTab.h"
@@ -155,6 +156,8 @@ void HomeScreen::subscribeStore() {
         store.subscribe(MainData::LOAD_WEAPON_THUMBNAIL_COMPLETE, [this](qor::Event&) { onLoadWeaponComplete(); });
     storeSubs_ += store.subscribe("unequipItem", [this](qor::Event& e) { onUnequipItem(e); });
     storeSubs_ += store.subscribe(OPEN_PROFILE_SCREEN, [this](qor::Event&) { nav_->onOpenProfileScreen(); });
+    storeSubs_ += store.subscribe(CurrentEquipItemEvents::OPEN_DETAIL_ITEM_WINDOW,
+                                  [this](qor::Event& e) { nav_->onOpenDetailItemWindow(e); });
     storeSubs_ += store.subscribe(MainData::UPDATE_SEARCH_PLAYER_DATA,
                                   [this](qor::Event&) { nav_->onUpdateSearchPlayerData(); });
     storeSubs_ += store.subscribe(BaseScreen::ON_MIDDLE_SCREEN_CLOSE,

@@ -19,7 +19,10 @@
 #include "view/homeComp/TopMenu.h"
 #include "view/screen/HomeHudLink.h"
 #include "view/screen/HomeNavigation.h"
+#include "model/character/InventoryItem.h"
+#include "view/screen/CurrentEquipItemEvents.h"
 #include "view/window/AlertWindow.h"
+#include "view/window/InventoryItemWindow.h"
 #include "view/screen/InventoryScreenEvents.h"
 #include "view/screen/ProfileScreenEvents.h"
 #include "view/screen/MinesScreenEvents.h"
@@ -430,4 +433,31 @@ TEST_F(HomeNavigationTest, OneEventLogReusedByLogsRemovedByRemoveAllAndReachedBy
     // Leaving the hub releases the log as well.
     leaveHome();
     EXPECT_FALSE(std::dynamic_pointer_cast<LogTab>(third)->timeRefreshRunning());
+}
+
+TEST_F(HomeNavigationTest, AnEquippedItemOpensAReadOnlyDetailWindow) {
+    passGate();
+    auto& windows = *WindowLayer::getInstance();
+    auto sword = std::make_shared<InventoryItem>();
+    sword->itemId = "100000041";
+    sword->itemTempId = "H4004";
+    sword->itemName = "Dawnbreaker";
+    sword->itemType = "H";
+    ObjectDataEvent open(CurrentEquipItemEvents::OPEN_DETAIL_ITEM_WINDOW, false, false, sword);
+    store().raise(open);
+    ASSERT_EQ(windows.windows().size(), 1u);
+    auto window = std::dynamic_pointer_cast<InventoryItemWindow>(windows.windows().front());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->item, sword);
+    for (const char* button : {"equipButton", "useButton", "sellButton", "buyButton", "addButton", "lessButton",
+                               "discardAllButton"}) {
+        auto part = window->content->findByPath(button);
+        ASSERT_TRUE(part) << button;
+        EXPECT_FALSE(part->visible()) << button;
+    }
+    // An event without a record opens nothing.
+    windows.closeAllWindow();
+    ObjectDataEvent empty(CurrentEquipItemEvents::OPEN_DETAIL_ITEM_WINDOW);
+    store().raise(empty);
+    EXPECT_TRUE(windows.windows().empty());
 }

@@ -87,7 +87,8 @@ protected:
         WindowLayer::resetForTests();
         static auto set = [] {
             auto s = std::make_shared<qor::ContentLibrarySet>();
-            for (const char* file : {"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml"}) s->add(module(file));
+            for (const char* file : {"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "inventory.xml"})
+                s->add(module(file));
             return s;
         }();
         ArtLibrary::setProvider([](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {
