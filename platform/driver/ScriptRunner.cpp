@@ -57,6 +57,13 @@ bool ScriptRunner::parse(const std::string& text, std::vector<ScriptStep>& steps
             step.kind = ScriptStep::Kind::Tap;
             step.argument = arg;
             if (arg.empty()) return bad("tap needs a path");
+        } else if (word == "swipe") {
+            step.kind = ScriptStep::Kind::Swipe;
+            std::istringstream words(arg);
+            std::string extra;
+            if (!(words >> step.argument >> step.dx >> step.dy) || (words >> extra)) {
+                return bad("swipe needs a path and the drag in x and y");
+            }
         } else if (word == "type") {
             step.kind = ScriptStep::Kind::Type;
             const size_t at = raw.find("type");
@@ -75,7 +82,7 @@ bool ScriptRunner::parse(const std::string& text, std::vector<ScriptStep>& steps
         } else if (word == "quit") {
             step.kind = ScriptStep::Kind::Quit;
         } else {
-            return bad("unknown step '" + word + "' (wait, tap, type, key, sleep, shot, quit)");
+            return bad("unknown step '" + word + "' (wait, tap, swipe, type, key, sleep, shot, quit)");
         }
         steps.push_back(std::move(step));
     }
@@ -136,6 +143,9 @@ void ScriptRunner::runNext() {
             return;
         case ScriptStep::Kind::Tap:
             if (!driver_.tap(step.argument, error)) return fail(step, error);
+            break;
+        case ScriptStep::Kind::Swipe:
+            if (!driver_.swipe(step.argument, step.dx, step.dy, error)) return fail(step, error);
             break;
         case ScriptStep::Kind::Type:
             driver_.type(step.argument);

@@ -1,5 +1,6 @@
 // ScriptRunner: runs a test-driver script against a stage on the event loop, one step after the
-// other: "wait PATH [MS]", "tap PATH", "type TEXT", "key NAME", "sleep MS", "shot FILE", "quit"
+// other: "wait PATH [MS]", "tap PATH", "swipe PATH DX DY", "type TEXT", "key NAME", "sleep MS",
+// "shot FILE", "quit"
 // (blank lines and lines starting with "#" are skipped). A step that fails ends the run with a
 // message naming the line and the step; the finish callback gets 0 for success and 1 for a
 // failure. Main thread only.
@@ -16,10 +17,11 @@
 namespace qor {
 
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Type, Key, Sleep, Shot, Quit };
+    enum class Kind { Wait, Tap, Swipe, Type, Key, Sleep, Shot, Quit };
     Kind kind = Kind::Quit;
     std::string argument;
     int64_t ms = 0;
+    double dx = 0, dy = 0;  // a swipe's drag
     int line = 0;
     std::string source;
 };

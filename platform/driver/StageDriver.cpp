@@ -26,7 +26,7 @@ bool StageDriver::shown(const std::string& path) const {
     return object && isShown(*object);
 }
 
-bool StageDriver::tap(const std::string& path, std::string& error) {
+bool StageDriver::pressPoint(const std::string& path, double& x, double& y, std::string& error) const {
     auto object = find(path);
     if (!object) {
         error = "no object at '" + path + "'";
@@ -37,8 +37,8 @@ bool StageDriver::tap(const std::string& path, std::string& error) {
         return false;
     }
     const Rectangle bounds = object->getBounds(&stage_);
-    const double x = bounds.x + bounds.width / 2;
-    const double y = bounds.y + bounds.height / 2;
+    x = bounds.x + bounds.width / 2;
+    y = bounds.y + bounds.height / 2;
     DisplayObject* target = stage_.hitTarget(x, y);
     bool inside = false;
     for (DisplayObject* o = target; o; o = o->parent()) {
@@ -52,9 +52,26 @@ bool StageDriver::tap(const std::string& path, std::string& error) {
         error = "'" + path + "' is covered by " + (target ? target->describe() : std::string("nothing"));
         return false;
     }
+    return true;
+}
+
+bool StageDriver::tap(const std::string& path, std::string& error) {
+    double x = 0, y = 0;
+    if (!pressPoint(path, x, y, error)) return false;
     stage_.pointerMove(x, y);
     stage_.pointerDown(x, y);
     stage_.pointerUp(x, y);
+    return true;
+}
+
+bool StageDriver::swipe(const std::string& path, double dx, double dy, std::string& error) {
+    double x = 0, y = 0;
+    if (!pressPoint(path, x, y, error)) return false;
+    constexpr int MOVES = 10;
+    stage_.pointerMove(x, y);
+    stage_.pointerDown(x, y);
+    for (int i = 1; i <= MOVES; ++i) stage_.pointerMove(x + dx * i / MOVES, y + dy * i / MOVES);
+    stage_.pointerUp(x + dx, y + dy);
     return true;
 }
 

@@ -26,6 +26,9 @@ class StageDriver {
     // Presses and releases the pointer at the centre of the object. False, with the reason, when
     // it is not shown or another object would take the press.
     bool tap(const std::string& path, std::string& error);
+    // Presses at the centre of the object, drags the pointer by (dx, dy) in ten even moves and
+    // releases it there: a finger's swipe. False, with the reason, as for tap.
+    bool swipe(const std::string& path, double dx, double dy, std::string& error);
     // Types text into the focused field.
     void type(const std::string& text);
     // Presses and releases a named key (enter, tab, backspace, escape, space, delete, left, right,
@@ -36,6 +39,9 @@ class StageDriver {
     Stage& stage() { return stage_; }
 
   private:
+    // The centre of the object at path when a press there reaches it; false with the reason.
+    bool pressPoint(const std::string& path, double& x, double& y, std::string& error) const;
+
     Stage& stage_;
 };
 

@@ -89,7 +89,8 @@ TEST(ScriptRunner, ParsesEveryStepAndRefusesUnknownOnes) {
     EXPECT_EQ(steps[0].line, 3);
     EXPECT_EQ(steps[2].argument, " two words") << "type keeps its text as written";
     EXPECT_EQ(steps[4].ms, 40);
-    const char* bad[] = {"jump x", "key hyperspace", "sleep soon", "wait", "wait a 1s", "tap", "shot"};
+    const char* bad[] = {"jump x", "key hyperspace", "sleep soon", "wait", "wait a 1s", "tap", "shot",
+                         "swipe *.okBtn", "swipe *.okBtn -200 x", "swipe *.okBtn 1 2 3"};
     for (const char* line : bad) {
         steps.clear();
         EXPECT_FALSE(qor::ScriptRunner::parse(std::string("quit\n") + line, steps, error)) << line;
@@ -158,4 +159,29 @@ TEST(ScriptRunner, TapOnAPartReachesTheButtonThatHoldsIt) {
     const Outcome refused = run(bare, "tap note");
     EXPECT_EQ(refused.code, 1);
     EXPECT_NE(refused.message.find("covered by"), std::string::npos) << refused.message;
+}
+
+TEST(ScriptRunner, SwipeDragsFromTheCentreAndReleasesAtTheEnd) {
+    DriverStage d;
+    std::vector<std::pair<double, double>> moves;
+    std::pair<double, double> down{-1, -1}, up{-1, -1};
+    auto s1 = d.stage->addEventListener(qor::MouseEvent::MOUSE_DOWN, [&](qor::Event& e) {
+        auto& m = static_cast<qor::MouseEvent&>(e);
+        down = {m.stageX, m.stageY};
+    });
+    auto s2 = d.stage->addEventListener(qor::MouseEvent::MOUSE_MOVE, [&](qor::Event& e) {
+        auto& m = static_cast<qor::MouseEvent&>(e);
+        moves.emplace_back(m.stageX, m.stageY);
+    });
+    auto s3 = d.stage->addEventListener(qor::MouseEvent::MOUSE_UP, [&](qor::Event& e) {
+        auto& m = static_cast<qor::MouseEvent&>(e);
+        up = {m.stageX, m.stageY};
+    });
+    const Outcome out = run(d, "swipe *.okBtn -200 10\n");
+    EXPECT_EQ(out.code, 0) << out.message;
+    EXPECT_EQ(down, std::make_pair(100.0, 70.0)) << "pressed at the button's centre";
+    ASSERT_GE(moves.size(), 10u);
+    EXPECT_EQ(moves.back(), std::make_pair(-100.0, 80.0));
+    EXPECT_EQ(up, std::make_pair(-100.0, 80.0));
+    EXPECT_EQ(d.clicks, 0) << "a swipe is not a tap";
 }
