@@ -155,6 +155,7 @@ void InventoryScreen::renderAllItem() {
             attachTap((*list)[i]);
         }
         auto page = std::make_shared<InventoryItemContainer>();
+        page->setName("page" + std::to_string(p));  // found by the test driver as "*.page2"
         if (page->locked) page->locked->setVisible(InventoryBag::isLockedPage(p, slots));
         if (waiting) page->setWaitingItem(InventoryBag::waitingOnPage(p, expected));
         page->setItem(tiles);
