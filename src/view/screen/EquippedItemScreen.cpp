@@ -22,6 +22,7 @@
 #include "view/window/WindowLayer.h"
 
 EquippedItemScreen::EquippedItemScreen() {
+    setName("equippedItemScreen");
     addContent(ART_CLASS);
     backButton_ = ArtLibrary::part<qor::DisplayObject>(content, "backButton", ART_CLASS);
     totalItems_ = ArtLibrary::part<qor::TextField>(content, "totalItems", ART_CLASS);

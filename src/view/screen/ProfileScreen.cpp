@@ -82,6 +82,7 @@ std::string ProfileScreen::plain(double value) {
 }
 
 ProfileScreen::ProfileScreen() {
+    setName("profileScreen");
     // 1. The art and its parts; the inventory button leads to the inventory screen.
     addContent(ART_CLASS);
     inventoryButton_ = ArtLibrary::part<qor::DisplayObject>(content, "inventoryButton", ART_CLASS);
