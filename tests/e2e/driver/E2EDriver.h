@@ -56,6 +56,11 @@ class E2EDriver {
         if (driver_->tap(path, error)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << error;
     }
+    ::testing::AssertionResult swipe(const std::string& path, double dx, double dy) {
+        std::string error;
+        if (driver_->swipe(path, dx, dy, error)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << error;
+    }
     ::testing::AssertionResult tapAndType(const std::string& path, const std::string& text) {
         auto tapped = tap(path);
         if (tapped) driver_->type(text);
