@@ -1,5 +1,7 @@
 #include "control/characterInfo/CharacterInfoCommand.h"
 
+#include "control/MainCommand.h"
+#include "control/downloadItem/DownLoadItemCommand.h"
 #include "logic/QORLogic.h"
 #include "model/MainData.h"
 #include "model/character/ProfileAndInventoryData.h"
@@ -31,6 +33,8 @@ std::string CharacterInfoCommand::recoveryFrame() {
 bool CharacterInfoCommand::isPending(const std::string& entryName) const { return sender_.isPending(entryName); }
 
 void CharacterInfoCommand::cancelPendingBagPictureRequests() {
+    // The bag run's own request (details or download id) is stopped with the run.
+    MainCommand::getInstance().downloadItemCommand->stopInventoryItemLoad();
     MainData& store = MainData::getInstance();
     const auto pending = store.allInventoryItemRequest();
     for (const std::shared_ptr<MainRequest>& request : *pending) {

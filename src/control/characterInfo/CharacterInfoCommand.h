@@ -38,8 +38,8 @@ public:
     void onRecoveryInfoRespond(const ReplyValue& reply);
 
 private:
-    // Stops the bag-picture requests the bag loader registered in the store's allInventoryItemRequest;
-    // none of them calls back afterwards.
+    // Ends the bag run under way and stops the bag-picture requests registered in the store's
+    // allInventoryItemRequest; none of them calls back afterwards.
     static void cancelPendingBagPictureRequests();
 
     CommandSender sender_{"CharacterInfoCommand"};

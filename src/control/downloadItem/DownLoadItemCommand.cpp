@@ -56,6 +56,11 @@ void DownLoadItemCommand::getDownloadInventoryItem() {
     bagRun_ = BagPictureRun::start();
 }
 
+void DownLoadItemCommand::stopInventoryItemLoad() {
+    if (bagRun_) bagRun_->stop();
+    bagRun_.reset();
+}
+
 void DownLoadItemCommand::newSignIn() {
     ++generation_;
     if (bagRun_) bagRun_->stop();

@@ -54,6 +54,8 @@ public:
     // The bag loader: loads the profile record's bag entries, one at a time, with their details
     // and thumbnails into the store's inventory items (BagPictureRun); a run still under way ends.
     void getDownloadInventoryItem();
+    // Ends the bag run under way, if any: its pending request is stopped and never answers.
+    void stopInventoryItemLoad();
 
     // The chain of any slot (what the operations above do for theirs).
     void getTempSlotId(EquipmentSlot slot, const std::string& itemId);

@@ -3,6 +3,7 @@
 #include "Base64.h"
 #include "PictureWorld.h"
 #include "control/MainCommand.h"
+#include "control/characterInfo/CharacterInfoCommand.h"
 #include "model/MainDataTypes.h"
 #include "model/character/InventoryItem.h"
 
@@ -191,6 +192,20 @@ TEST_F(BagLoader, AProfileRequestMidRunDropsTheOldRunsAnswers) {
     EXPECT_EQ(store().countLoadInventoryComplete(), 3);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(store().inventoryItems()->size(), 3u);
+}
+
+TEST_F(BagLoader, AProfileRequestStopsTheRequestTheRunWaitsFor) {
+    setBag(3);
+    command().getDownloadInventoryItem();
+    settle();
+    ASSERT_EQ(game.waiting().size(), 1u) << "entry 0 waits for its details";
+    const size_t sent = game.requests.size();
+    MainCommand::getInstance().characterInfoCommand->getProfileAndInventory();
+    EXPECT_TRUE(game.requests[sent - 1].stopped()) << "the details request was stopped";
+    EXPECT_TRUE(game.waiting().empty());
+    settle();
+    EXPECT_EQ(game.requests.size(), sent) << "the ended run asks for nothing more";
+    EXPECT_EQ(store().countLoadInventoryComplete(), 0);
 }
 
 TEST_F(BagLoader, CacheAnswersOfAnEndedRunChangeNothing) {
