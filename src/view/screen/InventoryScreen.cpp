@@ -323,11 +323,13 @@ void InventoryScreen::onEquipItemData() {
         return;
     }
     auto list = mainData.inventoryItems();
+    bool mirrored = false;
     if (const auto at = InventoryBag::find(*list, id)) {
         if (InventoryItem::isNoItem(toItemId)) {
             refreshSlot(equipType_, id);
             detachTap((*list)[*at].get());
             list->erase(list->begin() + static_cast<std::ptrdiff_t>(*at));
+            mirrored = true;
         } else {
             auto worn = mainData.weaponItem();
             if (const auto wornAt = InventoryBag::find(*worn, toItemId)) {
@@ -337,8 +339,18 @@ void InventoryScreen::onEquipItemData() {
                 (*list)[*at] = former;
                 attachTap(former);
                 worn->erase(worn->begin() + static_cast<std::ptrdiff_t>(*wornAt));
+                mirrored = true;
             }
         }
+    }
+    if (!mirrored) {
+        // The server made the change, but the bag shown cannot follow it (the item or the one it
+        // replaced is not where it should be): the figure takes the new item and the bag is asked for.
+        qor::logWarn("InventoryScreen: the equip of ", id, " (former item ", toItemId,
+                     ") does not match the bag shown; asking for the profile and bag again");
+        refreshSlot(equipType_, id);
+        reRequestBag();
+        return;
     }
     if (isLoadInventoryComplete) renderAllItem();
     else reRequestBag();

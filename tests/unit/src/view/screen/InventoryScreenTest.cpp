@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "view/screen/HomeScreen.h"
 #include "view/screen/InventoryScreen.h"
 
@@ -208,6 +209,20 @@ TEST_F(InventoryScreenTest, EquipIntoAnOccupiedSlotPutsTheFormerItemInTheSamePla
     EXPECT_EQ(slotTile(1, 2), worn);
     // The former item is a tile of the bag like any other.
     EXPECT_EQ(openItem(worn)->item, worn);
+}
+
+TEST_F(InventoryScreenTest, AnEquipTheBagCannotFollowAsksForTheBagAgain) {
+    auto first = record(0, "2");
+    auto ring = record(1, "G");
+    setBag({first, ring});
+    showScreen();
+    click(openItem(ring)->part("equipButton"));
+    requests->calls.clear();
+    // The former item the server names is not among the worn items.
+    store().setEquipItemData(equipReply("0", idOf(7)));
+    EXPECT_NE(std::find(requests->calls.begin(), requests->calls.end(), "profile"), requests->calls.end());
+    EXPECT_NE(std::find(requests->calls.begin(), requests->calls.end(), "chain:6:" + idOf(1)), requests->calls.end())
+        << "the figure takes the ring all the same";
 }
 
 TEST_F(InventoryScreenTest, InSpiritModeEquipShowsTheNoticeAndSendsNothing) {
