@@ -2,43 +2,20 @@
 // quality glows and tints, the tomb, and its release on leaving the stage.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "model/MainData.h"
 #include "model/home/HomeData.h"
-#include "platform/content/ContentLibrarySet.h"
-#include "platform/content/ContentParser.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "unit/src/view/ArtFixture.h"
+#include "unit/src/view/ShippedArt.h"
 #include "view/character/Character.h"
-
-namespace {
-
-qor::ContentLibraryPtr homeModule() {
-    std::ifstream in(std::string(QOR_SOURCE_DIR) + "/assets/lib/swfList/home.xml");
-    std::stringstream text;
-    text << in.rdbuf();
-    qor::ContentParser::Options options;
-    options.label = "home.xml";
-    return qor::ContentParser::parse(text.str(), options);
-}
-
-}  // namespace
 
 class CharacterTest : public ArtFixture {
 protected:
     void SetUp() override {
         ArtFixture::SetUp();
-        static auto set = [] {
-            auto s = std::make_shared<qor::ContentLibrarySet>();
-            s->add(homeModule());
-            return s;
-        }();
-        ArtLibrary::setProvider([](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {
-            return set->hasDefinition(name) ? set->create(name) : nullptr;
-        });
+        ShippedArt::use({"home.xml"});
         auto home = MainData::getInstance().homeData();
         home->className = "W";
         home->gender = "M";

@@ -1,32 +1,15 @@
-#include <fstream>
-#include <sstream>
 
 #include "engine/outer/ImageLoader.h"
 #include "model/character/InventoryItem.h"
-#include "platform/content/ContentLibrarySet.h"
-#include "platform/content/ContentParser.h"
 #include "platform/display/TextField.h"
 #include "unit/src/view/ArtFixture.h"
+#include "unit/src/view/ShippedArt.h"
 #include "view/currentEquipItem/CurrentEquipItem.h"
 
 class CurrentEquipItemTest : public ArtFixture {
   protected:
     void useShippedArt() {
-        static auto set = [] {
-            auto s = std::make_shared<qor::ContentLibrarySet>();
-            for (const char* file : {"items.xml", "profile.xml"}) {
-                std::ifstream in(std::string(QOR_SOURCE_DIR) + "/assets/lib/swfList/" + file);
-                std::stringstream text;
-                text << in.rdbuf();
-                qor::ContentParser::Options options;
-                options.label = file;
-                s->add(qor::ContentParser::parse(text.str(), options));
-            }
-            return s;
-        }();
-        ArtLibrary::setProvider([](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {
-            return set->hasDefinition(name) ? set->create(name) : nullptr;
-        });
+        ShippedArt::use({"items.xml", "profile.xml"});
     }
     static std::shared_ptr<InventoryItem> record(const std::string& gem1, const std::string& gem2) {
         auto item = std::make_shared<InventoryItem>();

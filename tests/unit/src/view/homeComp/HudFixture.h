@@ -1,39 +1,23 @@
 // HudFixture: the HUD views with their shipped art (hud.xml) and the shipped start-up document,
 // a fresh data directory for the cookie, a stage on the main loop, and a pointer tap.
 #pragma once
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <pugixml.hpp>
 
 #include "unit/platform/store/TempDataDir.h"
 #include "unit/src/view/ArtFixture.h"
+#include "unit/src/view/ShippedArt.h"
 #include "platform/content/ContentLibrarySet.h"
-#include "platform/content/ContentParser.h"
 #include "platform/display/Stage.h"
 #include "platform/core/EventLoop.h"
 #include "view/window/WindowLayer.h"
 
 class HudFixture : public ArtFixture {
 protected:
-    static std::string readSource(const std::string& relative) {
-        std::ifstream in(std::string(QOR_SOURCE_DIR) + "/" + relative);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static std::shared_ptr<qor::ContentLibrarySet> hudArt() {
-        static auto set = [] {
-            auto s = std::make_shared<qor::ContentLibrarySet>();
-            qor::ContentParser::Options options;
-            options.label = "hud.xml";
-            s->add(qor::ContentParser::parse(readSource("assets/lib/swfList/hud.xml"), options));
-            return s;
-        }();
-        return set;
-    }
+    static std::string readSource(const std::string& relative) { return ShippedArt::source(relative); }
+    static std::shared_ptr<qor::ContentLibrarySet> hudArt() { return ShippedArt::set({"hud.xml"}); }
     // Makes this text the start-up document.
     static void useInit(const std::string& xml) {
         auto doc = std::make_shared<pugi::xml_document>();

@@ -6,16 +6,7 @@
 
 class NavArtFixture : public HudFixture {
 protected:
-    static std::shared_ptr<qor::ContentLibrarySet> navArt() {
-        static auto set = [] {
-            auto s = std::make_shared<qor::ContentLibrarySet>();
-            qor::ContentParser::Options options;
-            options.label = "nav.xml";
-            s->add(qor::ContentParser::parse(readSource("assets/lib/swfList/nav.xml"), options));
-            return s;
-        }();
-        return set;
-    }
+    static std::shared_ptr<qor::ContentLibrarySet> navArt() { return ShippedArt::set({"nav.xml"}); }
     void SetUp() override {
         HudFixture::SetUp();
         for (const char* cls : {"_HeaderMenuBG", "_LogListTabBG", "_homeLogBox", "_CloseBoxBG"}) {

@@ -2,22 +2,19 @@
 // window and foundation art, a small start-up document, and a recording HomeRequests whose poll
 // replies arrive at once unless a test holds them.
 #pragma once
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "unit/src/view/ShippedArt.h"
 #include "model/MainData.h"
 #include "model/character/EquipmentData.h"
 #include "model/home/HomeData.h"
 #include "model/home/RecoveryData.h"
-#include "platform/content/ContentLibrarySet.h"
-#include "platform/content/ContentParser.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "tests_support/ManualLoop.h"
@@ -85,15 +82,7 @@ protected:
     void SetUp() override {
         ArtFixture::SetUp();
         WindowLayer::resetForTests();
-        static auto set = [] {
-            auto s = std::make_shared<qor::ContentLibrarySet>();
-            for (const char* file : {"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "inventory.xml"})
-                s->add(module(file));
-            return s;
-        }();
-        ArtLibrary::setProvider([](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {
-            return set->hasDefinition(name) ? set->create(name) : nullptr;
-        });
+        ShippedArt::use({"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "inventory.xml"});
         auto doc = std::make_shared<pugi::xml_document>();
         doc->load_string(
             "<data><dbfile>home_test.db</dbfile><gameNumberInfo><weaponTotalNumber>10</weaponTotalNumber>"
@@ -109,15 +98,6 @@ protected:
         stage->removeChildren();
         WindowLayer::resetForTests();
         ArtFixture::TearDown();
-    }
-
-    static qor::ContentLibraryPtr module(const std::string& file) {
-        std::ifstream in(std::string(QOR_SOURCE_DIR) + "/assets/lib/swfList/" + file);
-        std::stringstream text;
-        text << in.rdbuf();
-        qor::ContentParser::Options options;
-        options.label = file;
-        return qor::ContentParser::parse(text.str(), options);
     }
 
     MainData& store() { return MainData::getInstance(); }

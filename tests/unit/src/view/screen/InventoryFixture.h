@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,13 +20,12 @@
 #include "model/character/InventoryItem.h"
 #include "model/character/ProfileAndInventoryData.h"
 #include "model/login/LoginData.h"
-#include "platform/content/ContentLibrarySet.h"
-#include "platform/content/ContentParser.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "scrollControl/ItemContainerVosk.h"
 #include "tests_support/ManualLoop.h"
 #include "unit/src/view/ArtFixture.h"
+#include "unit/src/view/ShippedArt.h"
 #include "view/itemContainer/InventoryItemContainer.h"
 #include "view/screen/InventoryRequests.h"
 #include "view/screen/InventoryScreen.h"
@@ -78,14 +75,7 @@ protected:
     void SetUp() override {
         ArtFixture::SetUp();
         WindowLayer::resetForTests();
-        static auto set = [] {
-            auto s = std::make_shared<qor::ContentLibrarySet>();
-            for (const char* file : {"foundation.xml", "windows.xml", "items.xml", "inventory.xml", "hud.xml", "home.xml"}) s->add(module(file));
-            return s;
-        }();
-        ArtLibrary::setProvider([](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {
-            return set->hasDefinition(name) ? set->create(name) : nullptr;
-        });
+        ShippedArt::use({"foundation.xml", "windows.xml", "items.xml", "inventory.xml", "hud.xml", "home.xml"});
         auto doc = std::make_shared<pugi::xml_document>();
         ASSERT_TRUE(doc->load_file((std::string(QOR_SOURCE_DIR) + "/assets/init.xml").c_str()));
         store().setInit(doc);
@@ -112,15 +102,6 @@ protected:
         WindowLayer::resetForTests();
         MainCommand::getInstance().itemCommand->setPost({});
         ArtFixture::TearDown();
-    }
-
-    static qor::ContentLibraryPtr module(const std::string& file) {
-        std::ifstream in(std::string(QOR_SOURCE_DIR) + "/assets/lib/swfList/" + file);
-        std::stringstream text;
-        text << in.rdbuf();
-        qor::ContentParser::Options options;
-        options.label = file;
-        return qor::ContentParser::parse(text.str(), options);
     }
 
     static MainData& store() { return MainData::getInstance(); }

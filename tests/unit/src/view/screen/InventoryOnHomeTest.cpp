@@ -1,5 +1,6 @@
 // The bag screen inside the home hub: made by its class name from the hub's screen table, and the
 // equipped-items screen it opens placed on the home screen itself, above the hub's layers.
+#include "unit/src/view/ShippedArt.h"
 #include "HomeScreenFixture.h"
 #include "engine/utils/ClassRegistry.h"
 #include "platform/display/MouseEvent.h"
@@ -18,19 +19,7 @@ protected:
     void SetUp() override {
         HomeScreenFixture::SetUp();
         // The hub's art and the bag's.
-        static auto set = [] {
-            auto s = std::make_shared<qor::ContentLibrarySet>();
-            for (const char* file : {"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "items.xml",
-                                     "inventory.xml"}) {
-                // The hub's modules of this build (the navigation art may not be part of it).
-                if (std::filesystem::exists(std::string(QOR_SOURCE_DIR) + "/assets/lib/swfList/" + file))
-                    s->add(module(file));
-            }
-            return s;
-        }();
-        ArtLibrary::setProvider([](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {
-            return set->hasDefinition(name) ? set->create(name) : nullptr;
-        });
+        ShippedArt::use({"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "items.xml", "inventory.xml"});
     }
 };
 

@@ -4,12 +4,11 @@
 // transport for the item commands (equip replies are answered by the test, cut to the shipped layout), worn
 // records made in code, and taps through the stage's pointer entry points.
 #pragma once
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "unit/src/view/ShippedArt.h"
 #include "control/MainCommand.h"
 #include "control/game/CommandSender.h"
 #include "control/item/ItemCommand.h"
@@ -17,8 +16,6 @@
 #include "model/MainData.h"
 #include "model/character/InventoryItem.h"
 #include "model/character/ProfileAndInventoryData.h"
-#include "platform/content/ContentLibrarySet.h"
-#include "platform/content/ContentParser.h"
 #include "platform/display/BitmapData.h"
 #include "standin/WireLayout.h"
 #include "unit/src/control/game/HomeHubFixture.h"
@@ -35,16 +32,7 @@ class ItemScreensFixture : public HomeHubFixture {
 
     void SetUp() override {
         HomeHubFixture::SetUp();
-        static auto set = [] {
-            auto s = std::make_shared<qor::ContentLibrarySet>();
-            for (const char* file :
-                 {"foundation.xml", "windows.xml", "items.xml", "home.xml", "hud.xml", "profile.xml"})
-                s->add(module(file));
-            return s;
-        }();
-        ArtLibrary::setProvider([](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {
-            return set->hasDefinition(name) ? set->create(name) : nullptr;
-        });
+        ShippedArt::use({"foundation.xml", "windows.xml", "items.xml", "home.xml", "hud.xml", "profile.xml"});
         // A new session: a profile kept by the shared command in an earlier test is not restored here,
         // and replies to an earlier test's requests are dropped.
         store().raise(HomeScreenEvents::ON_LOGOUT);
@@ -59,15 +47,6 @@ class ItemScreensFixture : public HomeHubFixture {
         // dropped by the command (SetUp starts a new session).
         runFor(50);
         HomeHubFixture::TearDown();
-    }
-
-    static qor::ContentLibraryPtr module(const std::string& file) {
-        std::ifstream in(std::string(QOR_SOURCE_DIR) + "/assets/lib/swfList/" + file);
-        std::stringstream text;
-        text << in.rdbuf();
-        qor::ContentParser::Options options;
-        options.label = file;
-        return qor::ContentParser::parse(text.str(), options);
     }
 
     // The reply text of entry carrying fields, cut to the shipped layout.

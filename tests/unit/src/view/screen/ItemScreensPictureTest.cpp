@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "model/home/HomeData.h"
-#include "platform/content/ContentLibrarySet.h"
 #include "platform/display/TextField.h"
 #include "platform/render/Renderer.h"
 #include "scrollControl/ScrollViewVosk.h"
@@ -20,16 +19,6 @@ class ItemScreensPictureTest : public ItemScreensFixture {
   protected:
     void SetUp() override {
         ItemScreensFixture::SetUp();
-        static auto set = [] {
-            auto s = std::make_shared<qor::ContentLibrarySet>();
-            for (const char* file :
-                 {"foundation.xml", "windows.xml", "items.xml", "home.xml", "hud.xml", "profile.xml"})
-                s->add(module(file));
-            return s;
-        }();
-        ArtLibrary::setProvider([](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {
-            return set->hasDefinition(name) ? set->create(name) : nullptr;
-        });
         std::filesystem::create_directories(folder);
     }
     void TearDown() override {

@@ -1,12 +1,9 @@
 // The sign-in form and the registration screen with their shipped art, against the in-process
 // stand-in login servers of SignInFixture.
-#include <fstream>
-#include <sstream>
 
+#include "unit/src/view/ShippedArt.h"
 #include "logic/QORLogic.h"
 #include "model/init/LoadingData.h"
-#include "platform/content/ContentLibrarySet.h"
-#include "platform/content/ContentParser.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/driver/StageDriver.h"
 #include "platform/tween/TweenManager.h"
@@ -15,31 +12,13 @@
 #include "view/screen/LoadingScreen.h"
 #include "view/screen/RegistrationScreen.h"
 
-namespace {
-
-qor::ContentLibraryPtr module(const std::string& file) {
-    std::ifstream in(std::string(QOR_SOURCE_DIR) + "/assets/lib/swfList/" + file);
-    std::stringstream text;
-    text << in.rdbuf();
-    qor::ContentParser::Options options;
-    options.label = file;
-    return qor::ContentParser::parse(text.str(), options);
-}
-
-}  // namespace
-
 class SignInScreensTest : public SignInFixture {
   protected:
     void SetUp() override {
         SignInFixture::SetUp();
-        static auto set = [] {
-            auto s = std::make_shared<qor::ContentLibrarySet>();
-            s->add(module("loadingScreen.xml"));
-            s->add(module("signin.xml"));
-            return s;
-        }();
+        auto set = ShippedArt::set({"loadingScreen.xml", "signin.xml"});
         previous =
-            ArtLibrary::setProvider([this](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {
+            ArtLibrary::setProvider([this, set](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {
                 if (set->hasDefinition(name)) return set->create(name);
                 return previous(name);
             });
