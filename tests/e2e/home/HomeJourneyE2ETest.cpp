@@ -5,9 +5,7 @@
 // when the game server does not answer the home request.
 #include <gtest/gtest.h>
 
-#include "Main.h"
-#include "e2e/driver/E2EDriver.h"
-#include "e2e/driver/LoginWorld.h"
+#include "e2e/home/HubJourneyFixture.h"
 #include "model/MainData.h"
 #include "model/home/HomeData.h"
 #include "model/login/LoginData.h"
@@ -24,41 +22,10 @@
 #include "view/window/LevelUpWindow.h"
 #include "view/window/WindowLayer.h"
 
-class HomeJourneyE2E : public ::testing::Test {
+class HomeJourneyE2E : public HubJourneyFixture {
 protected:
-    void SetUp() override {
-        MainData::getInstance().resetForTests();
-        WindowLayer::resetForTests();
-        EffectLayer::resetForTests();
-        ui = std::make_unique<E2EDriver>("e2e-screens/home");
-        store().stage = ui->app().stagePtr();
-        shell = std::make_shared<Main>(LaunchParameters{{"gamepath", world.gamepath()}});
-        ui->stage().addChild(shell);
-        ASSERT_TRUE(ui->waitShown("*.signinBtn", 30000)) << Main::stateName(shell->state()) << " " << shell->failure();
-    }
-    void TearDown() override {
-        ui->stage().removeChildren();
-        shell.reset();
-        WindowLayer::resetForTests();
-        EffectLayer::resetForTests();
-        MainData::getInstance().resetForTests();
-    }
+    HomeJourneyE2E() : HubJourneyFixture("e2e-screens/home") {}
 
-    MainData& store() { return MainData::getInstance(); }
-
-    // Signs in from the form and waits for the hub's load gate.
-    ::testing::AssertionResult signIn(const std::string& email) {
-        if (!ui->waitShown("*.signinBtn", 10000)) return ::testing::AssertionFailure() << "no sign-in form";
-        shell->loadingScreen->emailInput()->inputTxt()->setText(email);
-        shell->loadingScreen->passwordInput()->inputTxt()->setText(LoginWorld::PASSWORD);
-        if (auto tapped = ui->tap("*.signinBtn"); !tapped) return tapped;
-        if (!ui->waitFor([&] { return shell->state() == Main::State::Home && shell->homeScreen; }, 10000))
-            return ::testing::AssertionFailure() << email << ": no home screen (" << Main::stateName(shell->state()) << ")";
-        if (!ui->waitFor([&] { return shell->homeScreen->isLoadCharacterComplete(); }, 20000))
-            return ::testing::AssertionFailure() << email << ": the load gate did not pass";
-        ui->settle(600);
-        return ::testing::AssertionSuccess();
-    }
     // Sends the window away, as minimising does: back at the sign-in form.
     ::testing::AssertionResult minimise() {
         ui->stage().setActive(false);
@@ -77,10 +44,6 @@ protected:
     void fullViewLevelUpWindowAndMinimise();
     void deadGameServerReturnsToTheSignInForm();
 
-    TempDataDir dataDir;
-    LoginWorld world;
-    std::unique_ptr<E2EDriver> ui;
-    std::shared_ptr<Main> shell;
 };
 
 void HomeJourneyE2E::eachClassReachesItsHub() {

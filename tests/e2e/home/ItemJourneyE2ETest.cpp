@@ -7,9 +7,7 @@
 
 #include <algorithm>
 
-#include "Main.h"
-#include "e2e/driver/E2EDriver.h"
-#include "e2e/driver/LoginWorld.h"
+#include "e2e/home/HubJourneyFixture.h"
 #include "logic/FieldMap.h"
 #include "logic/QORLogic.h"
 #include "model/MainData.h"
@@ -38,47 +36,19 @@ std::string trimmed(const Text& value) { return QORLogic::removeWhiteSpace(value
 
 }  // namespace
 
-class ItemJourneyE2E : public ::testing::Test {
+class ItemJourneyE2E : public HubJourneyFixture {
 protected:
-    void SetUp() override {
-        MainData::getInstance().resetForTests();
-        WindowLayer::resetForTests();
-        EffectLayer::resetForTests();
-        ui = std::make_unique<E2EDriver>("e2e-screens/items");
-        store().stage = ui->app().stagePtr();
-        shell = std::make_shared<Main>(LaunchParameters{{"gamepath", world.gamepath()}});
-        ui->stage().addChild(shell);
-        ASSERT_TRUE(ui->waitShown("*.signinBtn", 30000)) << Main::stateName(shell->state()) << " " << shell->failure();
-    }
-    void TearDown() override {
-        ui->stage().removeChildren();
-        shell.reset();
-        WindowLayer::resetForTests();
-        EffectLayer::resetForTests();
-        MainData::getInstance().resetForTests();
-    }
+    ItemJourneyE2E() : HubJourneyFixture("e2e-screens/items") {}
 
-    MainData& store() { return MainData::getInstance(); }
     std::vector<std::shared_ptr<InventoryItem>> bag() {
         auto list = store().inventoryItems();
         return list ? *list : std::vector<std::shared_ptr<InventoryItem>>{};
     }
-    bool windowsClosed() { return WindowLayer::getInstance()->windows().empty(); }
     std::shared_ptr<InventoryScreen> inventory() {
         return std::dynamic_pointer_cast<InventoryScreen>(shell->homeScreen->screenIn(HomeScreen::inventoryScreenInfo));
     }
     int picturesIn(const char* slot) { return shell->homeScreen->character->layerOf(slot)->numChildren(); }
 
-    ::testing::AssertionResult signIn(const std::string& email) {
-        shell->loadingScreen->emailInput()->inputTxt()->setText(email);
-        shell->loadingScreen->passwordInput()->inputTxt()->setText(LoginWorld::PASSWORD);
-        if (auto tapped = ui->tap("*.signinBtn"); !tapped) return tapped;
-        if (!ui->waitFor([&] { return shell->state() == Main::State::Home && shell->homeScreen; }, 10000))
-            return ::testing::AssertionFailure() << "no home screen";
-        if (!ui->waitFor([&] { return shell->homeScreen->isLoadCharacterComplete(); }, 20000))
-            return ::testing::AssertionFailure() << "the load gate did not pass";
-        return ::testing::AssertionSuccess();
-    }
     // Opens the bag from the HUD and waits until every entry has arrived.
     ::testing::AssertionResult openBag() {
         if (auto tapped = ui->tap("*.characterTab.*.inventoryButton"); !tapped) return tapped;
@@ -94,10 +64,6 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    TempDataDir dataDir;
-    LoginWorld world;
-    std::unique_ptr<E2EDriver> ui;
-    std::shared_ptr<Main> shell;
 };
 
 TEST_F(ItemJourneyE2E, BagItemEquipSaleUnequipProfileLogAndSearch) {
