@@ -14,6 +14,7 @@ from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL,
                     PANEL_TOP, RED, circle, el, glow, group, instance, path, rect, shadow, symbol, text,
                     write_module)
 
+# The icons' colours.
 ICON = GOLD_LIGHT
 ICON_DARK = "#1B2238"
 

@@ -15,6 +15,7 @@ from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL,
                     PANEL_TOP, circle, el, frame, glow, group, instance, path, rect, shadow, symbol, text,
                     write_module)
 
+# The event log's rows.
 ROW = "#18213C"
 ROW_EDGE = "#33416E"
 
@@ -38,7 +39,8 @@ MENU_W, MENU_H = 112, 44
 def menu_button_face(label, lit):
     fill = BLUE_TOP if lit else BLUE_BOTTOM
     stroke = GOLD_LIGHT if lit else GOLD
-    return (el("rect", glow(GOLD, 10, 1.5) if lit else None, w=MENU_W, h=MENU_H, radius=10, fill=fill, stroke=stroke, strokeWidth=2)
+    return (el("rect", glow(GOLD, 10, 1.5) if lit else None, w=MENU_W, h=MENU_H, radius=10, fill=fill, stroke=stroke,
+               strokeWidth=2)
             + rect(x=6, y=4, w=MENU_W - 12, h=14, radius=6, fill="#FFFFFF", fillAlpha=0.08)
             + text(label, shadow(), x=0, y=11, w=MENU_W, h=24, size=15, bold=True, align="center",
                    color=GOLD_LIGHT if lit else LIGHT))
@@ -75,7 +77,8 @@ def sound_button():
 
 def back_button():
     def state(fill, stroke, lit):
-        return (el("rect", glow(GOLD, 10, 1.5) if lit else None, w=112, h=44, radius=22, fill=fill, stroke=stroke, strokeWidth=2)
+        return (el("rect", glow(GOLD, 10, 1.5) if lit else None, w=112, h=44, radius=22, fill=fill, stroke=stroke,
+                   strokeWidth=2)
                 + path("M 30 12 L 18 22 L 30 32", stroke=GOLD_LIGHT, strokeWidth=3.5)
                 + text("Back", shadow(), x=36, y=11, w=64, h=24, size=16, bold=True, color=LIGHT))
     up = state(BLUE_BOTTOM, GOLD, False)
@@ -108,7 +111,8 @@ def log_box():
 
 def view_button():
     def state(fill, stroke, lit):
-        return (el("rect", glow(GREEN, 8, 1.2) if lit else None, w=104, h=38, radius=19, fill=fill, stroke=stroke, strokeWidth=2)
+        return (el("rect", glow(GREEN, 8, 1.2) if lit else None, w=104, h=38, radius=19, fill=fill, stroke=stroke,
+                   strokeWidth=2)
                 + circle(x=24, y=15, r=6, fill=LIGHT) + path("M 14 29 Q 14 21 24 21 Q 34 21 34 29 Z", fill=LIGHT)
                 + text("View", shadow(), x=40, y=9, w=56, h=22, size=15, bold=True, color=LIGHT))
     return (el("up", state("#2E5A45", GREEN, False)) + el("over", state("#3A7258", "#C6F0CF", True))

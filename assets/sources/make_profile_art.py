@@ -13,6 +13,7 @@ Run from the repository root: python3 assets/sources/make_profile_art.py
 from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL, LIGHT, MUTED, PANEL_BOTTOM,
                     PANEL_TOP, circle, el, glow, group, instance, path, rect, shadow, symbol, text, write_module)
 
+# The Unequip button.
 RED_TOP = "#B5483A"
 RED_BOTTOM = "#7A2A22"
 
