@@ -4,12 +4,12 @@ position markers, the figure _Character with six bodies, the tombstone, the qual
 ring and necklace markers, and the full view _FullCharacter).
 
 The figure's origin is its top-left corner and everything it draws lies inside FIG_W x FIG_H, so a
-snapshot drawn from its origin holds the whole figure. Run it after editing, then
-assets/sources/update_sizes.py."""
-import os
+snapshot drawn from its origin holds the whole figure.
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "lib", "swfList", "home.xml")
+Run from the repository root: python3 assets/sources/make_home_art.py
+(then python3 assets/sources/update_sizes.py)
+"""
+from artkit import with_filter, write_module
 
 FIG_W, FIG_H = 400, 460
 CX = FIG_W / 2
@@ -61,12 +61,6 @@ def ellipse(x, y, w, h, fill, extra=""):
 
 def circle(x, y, r, fill, extra=""):
     return '<circle x="%s" y="%s" r="%s" fill="%s"%s/>' % (f(x), f(y), f(r), fill, extra)
-
-
-def with_filter(element, filt):
-    """A self-closing element given a filter child."""
-    tag = element[1:element.index(" ")]
-    return element[:-2] + ">" + filt + "</" + tag + ">"
 
 
 def shoulders(female):
@@ -311,11 +305,8 @@ def main():
     symbols = [marker_symbol("_NeckLaceSlot"), marker_symbol("_RingSlot"), slot_frames()]
     symbols += [glow_symbol(l) for l in "ABCDEHIJ"]
     symbols += [character_symbol(), home_screen(), full_character()]
-    text = ('<?xml version="1.0" encoding="utf-8"?>\n'
-            '<!-- The home hub: written by assets/sources/make_home_art.py; edit that script, not this file. -->\n'
-            '<module name="home">\n  ' + "\n  ".join(symbols) + "\n</module>\n")
-    with open(OUT, "w", encoding="utf-8") as out:
-        out.write(text)
+    write_module("home", "The home hub: written by assets/sources/make_home_art.py; edit that script, not this file.",
+                 "  " + "\n  ".join(symbols) + "\n")
 
 
 if __name__ == "__main__":

@@ -9,90 +9,14 @@ Run from the repository root: python3 assets/sources/make_hud.py
 (then python3 assets/sources/update_sizes.py)
 """
 import math
-import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib", "swfList", "hud.xml")
+from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL, LIGHT, MUTED, PANEL_BOTTOM,
+                    PANEL_TOP, RED, circle, el, glow, group, instance, path, rect, shadow, symbol, text,
+                    write_module)
 
-# The palette of the sign-in art.
-GOLD = "#C9A14A"
-GOLD_LIGHT = "#F1D58A"
-PANEL_TOP = "#1E2746"
-PANEL_BOTTOM = "#0E1426"
-BLUE_TOP = "#41558F"
-BLUE_BOTTOM = "#2F3E6B"
-DARK = "#10162A"
-MUTED = "#8E97B3"
-LIGHT = "#DDE3F5"
-LABEL = "#B8C0D8"
-RED = "#D9432F"
-GREEN = "#8FD19E"
+# The icons' colours.
 ICON = GOLD_LIGHT
 ICON_DARK = "#1B2238"
-
-
-def attrs(**kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_")
-        if isinstance(v, bool):
-            v = "true" if v else "false"
-        elif isinstance(v, float):
-            v = ("%.2f" % v).rstrip("0").rstrip(".")
-        out.append('%s="%s"' % (k, v))
-    return " ".join(out)
-
-
-def el(tag, body=None, **kw):
-    a = attrs(**kw)
-    head = "<%s%s" % (tag, (" " + a) if a else "")
-    if body is None:
-        return head + "/>"
-    return "%s>%s</%s>" % (head, body, tag)
-
-
-def rect(**kw):
-    return el("rect", **kw)
-
-
-def circle(**kw):
-    return el("circle", **kw)
-
-
-def path(points=None, d=None, close=True, **kw):
-    if d is None:
-        d = "M %s" % " L ".join("%.1f %.1f" % p for p in points)
-        if close:
-            d += " Z"
-    return el("path", d=d, **kw)
-
-
-def text(body, **kw):
-    kw.setdefault("selectable", False)
-    kw.setdefault("mouseEnabled", False)
-    return el("text", body.replace("&", "&amp;").replace("<", "&lt;"), **kw)
-
-
-def group(*children, **kw):
-    return el("group", "".join(children), **kw)
-
-
-def instance(cls, **kw):
-    return el("instance", class_=cls, **kw)
-
-
-def glow(color, blur=8, strength=1.5):
-    return el("glow", color=color, blur=blur, strength=strength)
-
-
-def shadow():
-    return el("dropShadow", distance=1, angle=90, color="#000000", alpha=0.9, blur=2)
-
-
-def symbol(cls, body, kind="sprite", comment=None):
-    head = ("  <!-- %s -->\n" % comment) if comment else ""
-    return head + '  <symbol class="%s" type="%s">%s</symbol>\n' % (cls, kind, body)
 
 
 def rotated_rect(cx, cy, w, h, degrees):
@@ -410,10 +334,7 @@ def close_button():
 
 
 def main():
-    out = ['<?xml version="1.0" encoding="utf-8"?>\n',
-           "<!-- The home hub's HUD: the panel, the player card, the badges, the left button box and the\n"
-           "     level-up window. Written by assets/sources/make_hud.py; edit that and run it again. -->\n",
-           '<module name="hud">\n']
+    out = []
     for cls, body in ICONS.items():
         out.append(symbol(cls, body))
     for part, icon, label, _, _ in SIDE:
@@ -431,9 +352,9 @@ def main():
     out.append(left_button_box())
     out.append(close_button())
     out.append(level_up())
-    out.append("</module>\n")
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write("".join(out))
+    write_module("hud", "The home hub's HUD: the panel, the player card, the badges, the left button box and the\n"
+                        "     level-up window. Written by assets/sources/make_hud.py; edit that and run it again.",
+                 "".join(out))
 
 
 if __name__ == "__main__":

@@ -13,82 +13,9 @@ first text lines and its buttons per kind of item; the art gives every other par
 Run from the repository root: python3 assets/sources/make_inventory_art.py
 (then python3 assets/sources/update_sizes.py)
 """
-import os
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "lib", "swfList", "inventory.xml")
-
-# The palette of the home hub's art.
-GOLD = "#C9A14A"
-GOLD_LIGHT = "#F1D58A"
-PANEL_TOP = "#1E2746"
-PANEL_BOTTOM = "#0E1426"
-BLUE_TOP = "#41558F"
-BLUE_BOTTOM = "#2F3E6B"
-DARK = "#10162A"
-MUTED = "#8E97B3"
-LIGHT = "#DDE3F5"
-LABEL = "#B8C0D8"
-RED = "#D9432F"
-GREEN = "#8FD19E"
-
-
-def attrs(**kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_")
-        if isinstance(v, bool):
-            v = "true" if v else "false"
-        elif isinstance(v, float):
-            v = ("%.2f" % v).rstrip("0").rstrip(".")
-        out.append('%s="%s"' % (k, v))
-    return " ".join(out)
-
-
-def el(tag, body=None, **kw):
-    a = attrs(**kw)
-    head = "<%s%s" % (tag, (" " + a) if a else "")
-    if body is None:
-        return head + "/>"
-    return "%s>%s</%s>" % (head, body, tag)
-
-
-def rect(**kw):
-    return el("rect", **kw)
-
-
-def circle(**kw):
-    return el("circle", **kw)
-
-
-def path(points, **kw):
-    d = "M %s Z" % " L ".join("%.1f %.1f" % p for p in points)
-    return el("path", d=d, **kw)
-
-
-def text(body, **kw):
-    kw.setdefault("selectable", False)
-    kw.setdefault("mouseEnabled", False)
-    return el("text", body.replace("&", "&amp;").replace("<", "&lt;"), **kw)
-
-
-def group(*children, **kw):
-    return el("group", "".join(children), **kw)
-
-
-def glow(color, blur=8, strength=1.5):
-    return el("glow", color=color, blur=blur, strength=strength)
-
-
-def shadow():
-    return el("dropShadow", distance=1, angle=90, color="#000000", alpha=0.9, blur=2)
-
-
-def symbol(cls, body, kind="sprite", comment=None):
-    head = ("  <!-- %s -->\n" % comment) if comment else ""
-    return head + '  <symbol class="%s" type="%s">%s</symbol>\n' % (cls, kind, body)
+from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL, LIGHT, PANEL_BOTTOM, PANEL_TOP,
+                    circle, el, glow, group, instance, path, rect, shadow, symbol, text, with_filter,
+                    write_module)
 
 
 def panel(x, y, w, h, radius=16):
@@ -108,7 +35,7 @@ def button(cls, label, w=210, h=58, colours=(BLUE_TOP, BLUE_BOTTOM)):
         face = rect(x=-w / 2, y=-h / 2 + dy, w=w, h=h, radius=14, gradient=fill_top + "," + fill_bottom,
                     stroke=edge, strokeWidth=2.5)
         if lit:
-            face = face[:-2] + ">" + glow(GOLD, 10, 1.4) + "</rect>"
+            face = with_filter(face, glow(GOLD, 10, 1.4))
         return (rect(x=-w / 2 + 2, y=-h / 2 + 4, w=w, h=h, radius=14, fill="#000000", fillAlpha=0.4)
                 + face
                 + rect(x=-w / 2 + 8, y=-h / 2 + 5 + dy, w=w - 16, h=h * 0.36, radius=10, fill="#FFFFFF",
@@ -159,9 +86,9 @@ def inventory_screen():
     body += bag_icon(SCREEN_X + 196, SCREEN_Y + 40)
     body += el("text", "INVENTORY" + shadow(), x=SCREEN_X + 214, y=SCREEN_Y + 24, w=200, h=32, size=24,
                bold=True, align="center", color=GOLD_LIGHT, selectable=False, mouseEnabled=False)
-    body += el("instance", class_="_InventoryProfileButton", name="profileButton", x=SCREEN_X + 78,
+    body += instance("_InventoryProfileButton", name="profileButton", x=SCREEN_X + 78,
                y=SCREEN_Y + 38)
-    body += el("instance", class_="_InventoryEquippedButton", name="unequipButton",
+    body += instance("_InventoryEquippedButton", name="unequipButton",
                x=SCREEN_X + SCREEN_W - 78, y=SCREEN_Y + 38)
     # the shelf behind the pages
     body += rect(x=VIEW_X - 10, y=VIEW_Y - 12, w=PAGE_W + 20, h=PAGE_H + 24, radius=14, fill=DARK,
@@ -287,7 +214,7 @@ def item_window():
     x0, y0 = -WIN_W / 2, -WIN_H / 2
     body = panel(x0, y0, WIN_W, WIN_H, 20)
     body += rect(x=x0 + 16, y=y0 + 22, w=WIN_W - 32, h=184, radius=14, fill="#000000", fillAlpha=0.22)
-    body += el("instance", class_="_InventoryCloseButton", name="closeButton2", x=WIN_W / 2 - 34, y=-WIN_H / 2 + 34)
+    body += instance("_InventoryCloseButton", name="closeButton2", x=WIN_W / 2 - 34, y=-WIN_H / 2 + 34)
     # the first lines; the code places them beside or below the picture
     body += value_text("itemName", -84, -318, size=22, color=GOLD_LIGHT, bold=True, w=340)
     body += value_text("itemType", -84, -284, size=17, color=GREEN, bold=True)
@@ -341,7 +268,7 @@ def item_window():
                             ("discardAllButton", "_InventoryDiscardAllButton", -130, 304),
                             ("addButton", "_InventoryAddButton", 130, -10),
                             ("lessButton", "_InventoryLessButton", -130, -10)):
-        body += el("instance", class_=cls, name=name, x=x, y=y, visible=False)
+        body += instance(cls, name=name, x=x, y=y, visible=False)
     return symbol("zInventoryItemWindow", body, comment="The item window, %d by %d units around its centre."
                   % (WIN_W, WIN_H))
 
@@ -366,13 +293,8 @@ def main():
         inventory_container(),
         item_window(),
     ]
-    text_out = ('<?xml version="1.0" encoding="utf-8"?>\n'
-                '<!-- The bag screen, its page and the item window: written by '
-                'assets/sources/make_inventory_art.py; edit that script, not this file. -->\n'
-                '<module name="inventory">\n' + "".join(symbols) + "</module>\n")
-    with open(OUT, "w", encoding="utf-8") as out:
-        out.write(text_out)
-
+    write_module("inventory", "The bag screen, its page and the item window: written by "
+                 "assets/sources/make_inventory_art.py; edit that script, not this file.", "".join(symbols))
 
 if __name__ == "__main__":
     main()

@@ -11,21 +11,11 @@ The event log lies in the home screen's small-screen layer at its origin, betwee
 Run from the repository root: python3 assets/sources/make_nav_art.py
 (then python3 assets/sources/update_sizes.py)
 """
-import os
+from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL, LIGHT, MUTED, PANEL_BOTTOM,
+                    PANEL_TOP, circle, el, frame, glow, group, instance, path, rect, shadow, symbol, text,
+                    write_module)
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib", "swfList", "nav.xml")
-
-GOLD = "#C9A14A"
-GOLD_LIGHT = "#F1D58A"
-PANEL_TOP = "#1E2746"
-PANEL_BOTTOM = "#0E1426"
-BLUE_TOP = "#41558F"
-BLUE_BOTTOM = "#2F3E6B"
-DARK = "#10162A"
-MUTED = "#8E97B3"
-LIGHT = "#DDE3F5"
-LABEL = "#B8C0D8"
-GREEN = "#8FD19E"
+# The event log's rows.
 ROW = "#18213C"
 ROW_EDGE = "#33416E"
 
@@ -33,63 +23,6 @@ ROW_EDGE = "#33416E"
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 16, 168, 608, 688
 LIST_X, LIST_Y, LIST_W, LIST_H = 32, 246, 576, 594
 ROW_H, ROW_GAP = 92, 8
-
-
-def attrs(**kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_")
-        if isinstance(v, bool):
-            v = "true" if v else "false"
-        elif isinstance(v, float):
-            v = ("%.2f" % v).rstrip("0").rstrip(".")
-        out.append('%s="%s"' % (k, v))
-    return " ".join(out)
-
-
-def el(tag, body=None, **kw):
-    a = attrs(**kw)
-    head = "<%s%s" % (tag, (" " + a) if a else "")
-    if body is None:
-        return head + "/>"
-    return "%s>%s</%s>" % (head, body, tag)
-
-
-def rect(**kw):
-    return el("rect", **kw)
-
-
-def circle(**kw):
-    return el("circle", **kw)
-
-
-def path(d, **kw):
-    return el("path", d=d, **kw)
-
-
-def shadow():
-    return el("dropShadow", distance=1, angle=90, color="#000000", alpha=0.9, blur=2)
-
-
-def text(body, filters="", **kw):
-    kw.setdefault("selectable", False)
-    kw.setdefault("mouseEnabled", False)
-    return el("text", body.replace("&", "&amp;").replace("<", "&lt;") + filters, **kw)
-
-
-def group(*children, **kw):
-    return el("group", "".join(children), **kw)
-
-
-def frame(body, label=None):
-    return el("frame", body, label=label)
-
-
-def symbol(cls, body, kind="sprite", comment=None):
-    head = ("  <!-- %s -->\n" % comment) if comment else ""
-    return head + '  <symbol class="%s" type="%s">%s</symbol>\n' % (cls, kind, body)
 
 
 # ---- header menu -------------------------------------------------------------------------------
@@ -106,8 +39,8 @@ MENU_W, MENU_H = 112, 44
 def menu_button_face(label, lit):
     fill = BLUE_TOP if lit else BLUE_BOTTOM
     stroke = GOLD_LIGHT if lit else GOLD
-    glow = el("glow", color=GOLD, blur=10, strength=1.5) if lit else None
-    return (el("rect", glow, w=MENU_W, h=MENU_H, radius=10, fill=fill, stroke=stroke, strokeWidth=2)
+    return (el("rect", glow(GOLD, 10, 1.5) if lit else None, w=MENU_W, h=MENU_H, radius=10, fill=fill, stroke=stroke,
+               strokeWidth=2)
             + rect(x=6, y=4, w=MENU_W - 12, h=14, radius=6, fill="#FFFFFF", fillAlpha=0.08)
             + text(label, shadow(), x=0, y=11, w=MENU_W, h=24, size=15, bold=True, align="center",
                    color=GOLD_LIGHT if lit else LIGHT))
@@ -121,8 +54,8 @@ def header_menu():
     body = (rect(w=640, h=112, gradient=PANEL_TOP + "," + PANEL_BOTTOM, fillAlpha=0.97)
             + rect(y=110, w=640, h=2, fill=GOLD))
     for part, label, x in MENU_BUTTONS:
-        body += el("instance", class_="_HeaderMenuButton_" + part, name=part, x=x, y=10)
-    body += el("instance", class_="_HeaderMenuSound", name="soundOffBtn", x=376, y=10)
+        body += instance("_HeaderMenuButton_" + part, name=part, x=x, y=10)
+    body += instance("_HeaderMenuSound", name="soundOffBtn", x=376, y=10)
     body += group(rect(w=608, h=40, radius=8, fill=PANEL_BOTTOM, stroke="#3A4A78", strokeWidth=2)
                   + circle(x=22, y=19, r=8, stroke=LABEL, strokeWidth=2.5)
                   + path("M 28 25 L 36 33", stroke=LABEL, strokeWidth=3)
@@ -144,8 +77,8 @@ def sound_button():
 
 def back_button():
     def state(fill, stroke, lit):
-        glow = el("glow", color=GOLD, blur=10, strength=1.5) if lit else None
-        return (el("rect", glow, w=112, h=44, radius=22, fill=fill, stroke=stroke, strokeWidth=2)
+        return (el("rect", glow(GOLD, 10, 1.5) if lit else None, w=112, h=44, radius=22, fill=fill, stroke=stroke,
+                   strokeWidth=2)
                 + path("M 30 12 L 18 22 L 30 32", stroke=GOLD_LIGHT, strokeWidth=3.5)
                 + text("Back", shadow(), x=36, y=11, w=64, h=24, size=16, bold=True, color=LIGHT))
     up = state(BLUE_BOTTOM, GOLD, False)
@@ -156,7 +89,7 @@ def back_button():
 def log_tab():
     x, y, w, h = PANEL_X, PANEL_Y, PANEL_W, PANEL_H
     return (rect(x=x + 4, y=y + 6, w=w, h=h, radius=20, fill="#000000", fillAlpha=0.45)
-            + el("rect", el("glow", color=GOLD, blur=8, strength=0.8), x=x, y=y, w=w, h=h, radius=20,
+            + el("rect", glow(GOLD, 8, 0.8), x=x, y=y, w=w, h=h, radius=20,
                  gradient=PANEL_TOP + "," + PANEL_BOTTOM, fillAlpha=0.97, stroke=GOLD, strokeWidth=2)
             + rect(x=x + 10, y=y + 8, w=w - 20, h=22, radius=10, fill="#FFFFFF", fillAlpha=0.05)
             # the logs icon of the HUD, larger, beside the title
@@ -167,7 +100,7 @@ def log_tab():
             + text("Event Log", el("dropShadow", distance=2, angle=90, color="#000000", alpha=0.8, blur=4),
                    x=262, y=y + 20, w=200, h=40, size=28, bold=True, color=GOLD_LIGHT)
             + rect(x=x + 20, y=y + 70, w=w - 40, h=2, fill=GOLD, fillAlpha=0.6)
-            + el("instance", class_="_LogBackButton", name="backButton", x=x + 16, y=y + 16))
+            + instance("_LogBackButton", name="backButton", x=x + 16, y=y + 16))
 
 
 def log_box():
@@ -178,8 +111,8 @@ def log_box():
 
 def view_button():
     def state(fill, stroke, lit):
-        glow = el("glow", color=GREEN, blur=8, strength=1.2) if lit else None
-        return (el("rect", glow, w=104, h=38, radius=19, fill=fill, stroke=stroke, strokeWidth=2)
+        return (el("rect", glow(GREEN, 8, 1.2) if lit else None, w=104, h=38, radius=19, fill=fill, stroke=stroke,
+                   strokeWidth=2)
                 + circle(x=24, y=15, r=6, fill=LIGHT) + path("M 14 29 Q 14 21 24 21 Q 34 21 34 29 Z", fill=LIGHT)
                 + text("View", shadow(), x=40, y=9, w=56, h=22, size=15, bold=True, color=LIGHT))
     return (el("up", state("#2E5A45", GREEN, False)) + el("over", state("#3A7258", "#C6F0CF", True))
@@ -195,14 +128,11 @@ def close_box():
             + circle(x=27, y=76, r=6, stroke=MUTED, strokeWidth=1.5)
             + path("M 27 72 L 27 76 L 30 78", stroke=MUTED, strokeWidth=1.5)
             + text("", name="time", x=38, y=66, w=300, h=22, size=13, italic=True, color=MUTED)
-            + el("instance", class_="_LogViewButton", name="viewButton", x=462, y=31))
+            + instance("_LogViewButton", name="viewButton", x=462, y=31))
 
 
 def main():
-    out = ['<?xml version="1.0" encoding="utf-8"?>\n',
-           "<!-- The home hub's header menu and event log: written by assets/sources/make_nav_art.py; "
-           "edit that script, not this file. -->\n",
-           '<module name="nav">\n']
+    out = []
     for part, label, _ in MENU_BUTTONS:
         out.append(symbol("_HeaderMenuButton_" + part, menu_button(label), "clip"))
     out.append(symbol("_HeaderMenuSound", sound_button(), "clip"))
@@ -212,9 +142,8 @@ def main():
     out.append(symbol("_homeLogBox", log_box(), comment="The viewport of the event log's list."))
     out.append(symbol("_LogViewButton", view_button(), "button"))
     out.append(symbol("_CloseBoxBG", close_box(), comment="One event-log row, %d units high." % (ROW_H + ROW_GAP)))
-    out.append("</module>\n")
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write("".join(out))
+    write_module("nav", "The home hub's header menu and event log: written by assets/sources/make_nav_art.py; "
+                        "edit that script, not this file.", "".join(out))
 
 
 if __name__ == "__main__":

@@ -10,21 +10,10 @@ with the buttons and gem pictures they use. The palette is the HUD's.
 Run from the repository root: python3 assets/sources/make_profile_art.py
 (then python3 assets/sources/update_sizes.py)
 """
-import os
+from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL, LIGHT, MUTED, PANEL_BOTTOM,
+                    PANEL_TOP, circle, el, glow, group, instance, path, rect, shadow, symbol, text, write_module)
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib", "swfList", "profile.xml")
-
-GOLD = "#C9A14A"
-GOLD_LIGHT = "#F1D58A"
-PANEL_TOP = "#1E2746"
-PANEL_BOTTOM = "#0E1426"
-BLUE_TOP = "#41558F"
-BLUE_BOTTOM = "#2F3E6B"
-DARK = "#10162A"
-LIGHT = "#DDE3F5"
-LABEL = "#B8C0D8"
-MUTED = "#8E97B3"
-GREEN = "#8FD19E"
+# The Unequip button.
 RED_TOP = "#B5483A"
 RED_BOTTOM = "#7A2A22"
 
@@ -43,67 +32,6 @@ PROFILE_W, PROFILE_H = 376, 452
 # The equipped-items panel on the stage.
 LIST_X, LIST_Y, LIST_W, LIST_H = 36, 96, 568, 760
 ROW_W, ROW_H = 520, 96
-
-
-def attrs(**kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_")
-        if isinstance(v, bool):
-            v = "true" if v else "false"
-        elif isinstance(v, float):
-            v = ("%.2f" % v).rstrip("0").rstrip(".")
-        out.append('%s="%s"' % (k, v))
-    return " ".join(out)
-
-
-def el(tag, body=None, **kw):
-    a = attrs(**kw)
-    head = "<%s%s" % (tag, (" " + a) if a else "")
-    if body is None:
-        return head + "/>"
-    return "%s>%s</%s>" % (head, body, tag)
-
-
-def rect(**kw):
-    return el("rect", **kw)
-
-
-def circle(**kw):
-    return el("circle", **kw)
-
-
-def path(d, **kw):
-    return el("path", d=d, **kw)
-
-
-def text(body, **kw):
-    kw.setdefault("selectable", False)
-    kw.setdefault("mouseEnabled", False)
-    return el("text", body.replace("&", "&amp;").replace("<", "&lt;"), **kw)
-
-
-def group(*children, **kw):
-    return el("group", "".join(children), **kw)
-
-
-def instance(cls, **kw):
-    return el("instance", class_=cls, **kw)
-
-
-def glow(color, blur=8, strength=1.5):
-    return el("glow", color=color, blur=blur, strength=strength)
-
-
-def shadow():
-    return el("dropShadow", distance=1, angle=90, color="#000000", alpha=0.9, blur=2)
-
-
-def symbol(cls, body, kind="sprite", comment=None):
-    head = ("  <!-- %s -->\n" % comment) if comment else ""
-    return head + '  <symbol class="%s" type="%s">%s</symbol>\n' % (cls, kind, body)
 
 
 def button(cls, label, w, h, top, bottom, icon=""):
@@ -262,19 +190,14 @@ def equipped_item_screen():
 
 
 def main():
-    out = ['<?xml version="1.0" encoding="utf-8"?>\n',
-           "<!-- The profile and equipped-items pages: written by assets/sources/make_profile_art.py; edit that\n"
-           "     script, not this file. -->\n",
-           '<module name="profile">\n']
-    out.append(button("_ProfileInventoryButton", "Inventory", 200, 48, BLUE_TOP, BLUE_BOTTOM, bag_icon()))
-    out.append(button("_EquipBackButton", "Back", 120, 44, BLUE_TOP, BLUE_BOTTOM, arrow_icon()))
-    out.append(button("_EquipUnequipButton", "Unequip", 124, 46, RED_TOP, RED_BOTTOM))
-    out.append(profile_screen())
-    out.append(current_equip_item())
-    out.append(equipped_item_screen())
-    out.append("</module>\n")
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write("".join(out))
+    out = [button("_ProfileInventoryButton", "Inventory", 200, 48, BLUE_TOP, BLUE_BOTTOM, bag_icon()),
+           button("_EquipBackButton", "Back", 120, 44, BLUE_TOP, BLUE_BOTTOM, arrow_icon()),
+           button("_EquipUnequipButton", "Unequip", 124, 46, RED_TOP, RED_BOTTOM),
+           profile_screen(),
+           current_equip_item(),
+           equipped_item_screen()]
+    write_module("profile", "The profile and equipped-items pages: written by assets/sources/make_profile_art.py; "
+                            "edit that\n     script, not this file.", "".join(out))
 
 
 if __name__ == "__main__":
