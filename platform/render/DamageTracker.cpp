@@ -272,7 +272,7 @@ DamageTracker::Damage DamageTracker::finish(std::vector<Rectangle> damage) const
         Rectangle c = r.intersection(target_);
         if (!c.isEmpty()) rects.push_back(c);
     }
-    if (rects.size() > 8 * MAX_RECTS) {
+    if (rects.size() > 4 * MAX_RECTS) {
         Rectangle all;
         for (const Rectangle& r : rects) all = all.unite(r);
         rects = {all};
