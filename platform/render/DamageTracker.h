@@ -90,9 +90,6 @@ class DamageTracker {
     std::unordered_map<uint64_t, Record> records_;
     std::unordered_set<uint64_t> masked_;
     uint64_t stageUid_ = 0;
-    uint64_t stageRevision_ = 0;
-    uint64_t stageOwnRevision_ = 0;
-    std::vector<uint64_t> stageChildren_;
     Rectangle target_;
 };
 
