@@ -40,6 +40,11 @@ struct Layer {
     cairo_t* cr = nullptr;
     int x = 0, y = 0;
     Layer(const Rectangle& r) {
+        // A box from an unusable transform (endless or not a number) gets no layer.
+        constexpr double kFar = 1 << 24;
+        if (!(std::abs(r.x) < kFar && std::abs(r.y) < kFar && std::abs(r.right()) < kFar &&
+              std::abs(r.bottom()) < kFar))
+            return;
         x = int(std::floor(r.x));
         y = int(std::floor(r.y));
         int w = int(std::ceil(r.right())) - x, h = int(std::ceil(r.bottom())) - y;
