@@ -59,7 +59,7 @@ class DamageTracker {
         Rectangle clip;  // the clip of its ancestors it was drawn under
         Rectangle box;   // every pixel it painted, whole pixels, within clip
         bool drawn = false;
-        bool whole = false;  // drawn in one piece: its children have no records
+        bool whole = false;  // drawn as one layer: its children have no records
         std::vector<uint64_t> children;
         // For a masked object: its mask and how the mask stood.
         std::weak_ptr<const DisplayObject> mask;
