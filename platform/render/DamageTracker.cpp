@@ -1,6 +1,7 @@
 #include "platform/render/DamageTracker.h"
 
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
@@ -102,12 +103,9 @@ Rectangle DamageTracker::build(const DisplayObject& o, uint64_t parent, const Pl
     if (p.drawn && drawnAsLayer(o)) {
         r.whole = true;
         r.box = snap(layerBounds(o, p.matrix), clip);
-        if (auto mask = o.mask()) {
-            r.mask = mask;
-            r.maskRevision = mask->revision();
-            r.maskMatrix = mask->concatenatedMatrix();
-            masked_.insert(o.uid());
-        }
+        std::vector<MaskWatch> watches;
+        watchMasks(o, watches);
+        if (!watches.empty()) masked_[o.uid()] = std::move(watches);
     } else if (p.drawn) {
         Rectangle box = snap(p.matrix.transformRect(o.contentBounds()), clip);
         if (o.isContainer()) {
@@ -210,18 +208,27 @@ bool DamageTracker::visitChildren(Record& record, uint64_t uid, const DisplayObj
     return true;
 }
 
+void DamageTracker::watchMasks(const DisplayObject& o, std::vector<MaskWatch>& out) const {
+    if (auto mask = o.mask()) out.push_back({mask, mask->revision(), mask->concatenatedMatrix()});
+    if (!o.isContainer()) return;
+    for (auto& c : static_cast<const DisplayObjectContainer&>(o).children()) watchMasks(*c, out);
+}
+
 void DamageTracker::checkMasks(std::vector<Rectangle>& damage) {
-    for (uint64_t uid : masked_) {
-        Record& r = records_.at(uid);
-        auto mask = r.mask.lock();
-        const uint64_t revision = mask ? mask->revision() : 0;
-        const Matrix placed = mask ? mask->concatenatedMatrix() : Matrix{};
-        if (mask && revision == r.maskRevision && placed == r.maskMatrix) continue;
-        // The mask lives elsewhere in the tree (or nowhere): what it lets through may change
-        // anywhere in the masked object's box.
-        damage.push_back(r.box);
-        r.maskRevision = revision;
-        r.maskMatrix = placed;
+    for (auto& [uid, watches] : masked_) {
+        bool moved = false;
+        for (MaskWatch& w : watches) {
+            auto mask = w.mask.lock();
+            const uint64_t revision = mask ? mask->revision() : 0;
+            const Matrix placed = mask ? mask->concatenatedMatrix() : Matrix{};
+            if (mask && revision == w.revision && placed == w.placed) continue;
+            w.revision = revision;
+            w.placed = placed;
+            moved = true;
+        }
+        // A mask lives elsewhere in the tree (or nowhere): what it lets through may change
+        // anywhere in the box of the layer it is used in.
+        if (moved) damage.push_back(records_.at(uid).box);
     }
 }
 

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/display/ColorTransform.h"
@@ -61,10 +60,12 @@ class DamageTracker {
         bool drawn = false;
         bool whole = false;  // drawn as one layer: its children have no records
         std::vector<uint64_t> children;
-        // For a masked object: its mask and how the mask stood.
+    };
+    // How the mask of a masked object stood when the object was last drawn.
+    struct MaskWatch {
         std::weak_ptr<const DisplayObject> mask;
-        uint64_t maskRevision = 0;
-        Matrix maskMatrix;
+        uint64_t revision = 0;
+        Matrix placed;
     };
     struct Placement {
         bool drawn = false;
@@ -83,12 +84,15 @@ class DamageTracker {
     Rectangle build(const DisplayObject& o, uint64_t parent, const Placement& p, const Rectangle& clip);
     void forget(uint64_t uid, uint64_t parent);
     void checkMasks(std::vector<Rectangle>& damage);
+    void watchMasks(const DisplayObject& o, std::vector<MaskWatch>& out) const;
     Rectangle childClip(const DisplayObject& o, const Matrix& m, const Rectangle& clip) const;
     Rectangle boxOfChildren(const DisplayObject& o, const Record& r) const;
     Damage finish(std::vector<Rectangle> damage) const;
 
     std::unordered_map<uint64_t, Record> records_;
-    std::unordered_set<uint64_t> masked_;
+    // The masks that decide what an object drawn as one layer shows (its own and those of the
+    // masked objects inside it), by the object's id.
+    std::unordered_map<uint64_t, std::vector<MaskWatch>> masked_;
     uint64_t stageUid_ = 0;
     Rectangle target_;
 };

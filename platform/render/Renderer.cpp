@@ -193,6 +193,14 @@ void drawPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, const Color
     cairo_restore(cr);
 }
 
+bool holdsMaskedObject(const DisplayObject& o) {
+    if (o.mask()) return true;
+    if (!o.isContainer()) return false;
+    for (auto& c : static_cast<const DisplayObjectContainer&>(o).children())
+        if (holdsMaskedObject(*c)) return true;
+    return false;
+}
+
 // Objects with filters or a mask are drawn into a layer first, then finished and composited.
 void drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
     double pad = 0;
@@ -206,9 +214,9 @@ void drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& m, const Col
     if (shown.isEmpty()) return;
     clip = {clip.x - pad, clip.y - pad, clip.width + 2 * pad, clip.height + 2 * pad};
     const Rectangle device = painted.intersection(clip);
-    // A mask may be placed outside the subtree, where its changes are not counted: masked
-    // layers are always drawn afresh.
-    Renderer::LayerCache* cache = o.mask() ? nullptr : activeCache;
+    // A mask may be placed outside the subtree, where its changes are not counted: layers that
+    // are masked or hold a masked object are always drawn afresh.
+    Renderer::LayerCache* cache = activeCache && !holdsMaskedObject(o) ? activeCache : nullptr;
     if (cache) {
         if (const auto* kept = cache->find(o, m, ct, shown)) {
             paintSurface(cr, kept->surface, kept->x, kept->y);
@@ -237,14 +245,6 @@ void drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& m, const Col
     layer.paintOnto(cr);
     // Inside the clip the filters had every pixel they reach: the layer is exact there.
     if (cache) cache->keep(o, m, ct, shown, layer.surface, layer.x, layer.y, false);
-}
-
-bool holdsMaskedObject(const DisplayObject& o) {
-    if (o.mask()) return true;
-    if (!o.isContainer()) return false;
-    for (auto& c : static_cast<const DisplayObjectContainer&>(o).children())
-        if (holdsMaskedObject(*c)) return true;
-    return false;
 }
 
 int64_t pixelsOf(cairo_surface_t* s) {

@@ -57,6 +57,8 @@ struct Scene {
     std::shared_ptr<TextField> label = std::make_shared<TextField>();
     std::shared_ptr<Sprite> glowing = std::make_shared<Sprite>();
     std::shared_ptr<Shape> glowDot = rect(0, 0, 12, 12, 0xFFFFFF);
+    std::shared_ptr<Shape> glowBar = rect(0, 16, 30, 6, 0xFFFF00);  // masked from outside the group
+    std::shared_ptr<Shape> barMask = rect(60, 50, 10, 20, 0x000000);
     std::shared_ptr<Shape> masked = rect(120, 20, 60, 60, 0x22AA44);
     std::shared_ptr<Shape> maskShape = rect(130, 30, 20, 20, 0x000000);
     std::shared_ptr<Shape> veil = rect(0, 90, 200, 30, 0x000080, 0.5);
@@ -73,6 +75,8 @@ struct Scene {
         label->setHeight(24);
         panel->addChild(label);
         glowing->addChild(glowDot);
+        glowing->addChild(glowBar);
+        glowBar->setMask(barMask);
         glowing->setPosition(60, 40);
         glowing->setFilters({GlowFilter{0xFF0000, 1, 8, 8, 2}});
         panel->addChild(glowing);
@@ -87,6 +91,7 @@ struct Scene {
         panel->addChild(list);
         stage.addChild(panel);
         stage.addChild(maskShape);
+        stage.addChild(barMask);
         stage.addChild(veil);
     }
 };
@@ -118,6 +123,7 @@ TEST_F(DamageTest, PartialFramesMatchAFreshFullFrameAfterEveryChange) {
         {"a child is removed", [&] { s.panel->removeChild(spare.get()); }},
         {"a child is added under the veil", [&] { s.panel->addChildAt(spare, 1); }},
         {"a child moves inside the glowing group", [&] { s.glowDot->setX(6); }},
+        {"the mask of a shape inside the glowing group moves", [&] { s.barMask->setX(70); }},
         {"the glow grows", [&] { s.glowing->setFilters({GlowFilter{0x00FF00, 1, 20, 20, 3}}); }},
         {"the glowing group moves", [&] { s.glowing->setPosition(70, 120); }},
         {"the mask moves", [&] { s.maskShape->setPosition(150, 50); }},
