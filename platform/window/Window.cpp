@@ -251,6 +251,7 @@ void Window::present() {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target) {
         logWarn("Window: no window surface to show the frame on (", SDL_GetError(), ")");
+        wholeNeeded_ = true;  // the window missed this frame's changes
         return;
     }
     ++presents_;
