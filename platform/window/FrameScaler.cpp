@@ -4,17 +4,59 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qor {
 
 namespace {
 
-// a and b mixed, b taking weight/256: two channels at a time in 16-bit lanes.
+// a and b mixed, b taking weight/256: two channels at a time in 16-bit lanes. Weight 0 gives
+// a exactly. No branch, so that loops over a row vectorise.
 inline uint32_t mix(uint32_t a, uint32_t b, uint32_t weight) {
-    if (weight == 0) return a;
     const uint32_t keep = 256 - weight;
     const uint32_t rb = (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight) >> 8) & 0x00FF00FFu;
     const uint32_t ag = (((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight) & 0xFF00FF00u;
     return rb | ag;
+}
+
+// One row of pixels mixed with another, the second taking weight/256 (the same sums as mix).
+void mixRows(const uint32_t* a, const uint32_t* b, uint32_t* out, int n, uint32_t weight) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep = _mm_set1_epi16(short(256 - weight)), take = _mm_set1_epi16(short(weight));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pa, zero), keep),
+                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(pb, zero), take)),
+                                          8);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pa, zero), keep),
+                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(pb, zero), take)),
+                                          8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) out[i] = mix(a[i], b[i], weight);
+}
+
+// A pixel mixed from a pixel of row and its right neighbour (row holds one pixel to spare).
+inline uint32_t mixPair(const uint32_t* row, int first, int second, uint32_t weight) {
+#if defined(__SSE2__)
+    if (second == first + 1) {
+        const __m128i pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first)),
+                                               _mm_setzero_si128());
+        const __m128i weights = _mm_set_epi16(short(weight), short(weight), short(weight), short(weight),
+                                              short(256 - weight), short(256 - weight), short(256 - weight),
+                                              short(256 - weight));
+        const __m128i products = _mm_mullo_epi16(pair, weights);
+        const __m128i sum = _mm_srli_epi16(_mm_add_epi16(products, _mm_srli_si128(products, 8)), 8);
+        return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+    }
+#endif
+    return mix(row[first], row[second], weight);
 }
 
 }  // namespace
@@ -72,7 +114,7 @@ void FrameScaler::copy(const uint8_t* frame, int frameStride, uint8_t* target, i
     const bool sameSize = box_.w == frameWidth_ && box_.h == frameHeight_;
     // The frame columns the area samples.
     const int c0 = cols_[size_t(x0 - box_.x)].first, c1 = cols_[size_t(x1 - 1 - box_.x)].second + 1;
-    row_.resize(size_t(frameWidth_));
+    row_.resize(size_t(frameWidth_) + 1);
     for (int y = y0; y < y1; ++y) {
         const Tap& rt = rows_[size_t(y - box_.y)];
         auto* out = reinterpret_cast<uint32_t*>(target + size_t(y) * targetStride) + x0;
@@ -83,10 +125,11 @@ void FrameScaler::copy(const uint8_t* frame, int frameStride, uint8_t* target, i
         }
         // Rows first, then columns: the same order for every area, hence the same pixels.
         const auto* lower = reinterpret_cast<const uint32_t*>(frame + size_t(rt.second) * frameStride);
-        for (int c = c0; c < c1; ++c) row_[size_t(c)] = mix(upper[c], lower[c], rt.weight);
+        uint32_t* row = row_.data();
+        mixRows(upper + c0, lower + c0, row + c0, c1 - c0, rt.weight);
         for (int x = x0; x < x1; ++x) {
             const Tap& ct = cols_[size_t(x - box_.x)];
-            *out++ = mix(row_[size_t(ct.first)], row_[size_t(ct.second)], ct.weight);
+            *out++ = mixPair(row, ct.first, ct.second, ct.weight);
         }
     }
 }
