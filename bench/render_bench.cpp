@@ -1,5 +1,6 @@
 // Full redraw of a 640x960 screen of about 300 display objects (panels, rows with text and
-// bitmaps): median frame time and its share of a 16.7 ms frame.
+// bitmaps): median frame time and its share of a 16.7 ms frame; a frame after one label changed
+// (drawn in part, and forced in full for comparison); a frame after every panel moved.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -94,6 +95,41 @@ void BM_UnchangedFrame(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(renderer.render(*stage));
 }
 BENCHMARK(BM_UnchangedFrame);
+
+// One label changes between frames, as a count-down does; full = 1 draws the frame in full.
+void BM_OneLabelChanges(benchmark::State& state) {
+    QuietLoop ml;
+    int nodes = 0;
+    auto stage = buildScreen(ml.loop, nodes);
+    auto row = std::static_pointer_cast<Sprite>(std::static_pointer_cast<Sprite>(stage->getChildAt(4))->getChildAt(3));
+    auto label = std::static_pointer_cast<TextField>(row->getChildAt(1));
+    Renderer renderer(640, 960);
+    renderer.render(*stage, true);
+    renderer.render(*stage, true);
+    const bool full = state.range(0) != 0;
+    int n = 0;
+    for (auto _ : state) {
+        label->setText("Recharge in 00:" + std::to_string(10 + (n++ % 50)));
+        benchmark::DoNotOptimize(renderer.render(*stage, full));
+    }
+}
+BENCHMARK(BM_OneLabelChanges)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Every panel moves between frames: most of the stage changes and the frame is drawn in full.
+void BM_EveryPanelMoves(benchmark::State& state) {
+    QuietLoop ml;
+    int nodes = 0;
+    auto stage = buildScreen(ml.loop, nodes);
+    Renderer renderer(640, 960);
+    renderer.render(*stage, true);
+    int n = 0;
+    for (auto _ : state) {
+        const double dx = (n++ % 2) ? 1 : -1;
+        for (auto& panel : stage->children()) panel->setX(panel->x() + dx);
+        benchmark::DoNotOptimize(renderer.render(*stage));
+    }
+}
+BENCHMARK(BM_EveryPanelMoves)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -226,6 +226,11 @@ uint64_t DisplayObject::nextUid() {
 }
 
 void DisplayObject::invalidate() {
+    ++ownRevision_;
+    childrenChanged();
+}
+
+void DisplayObject::childrenChanged() {
     for (DisplayObject* o = this; o; o = o->parent_) ++o->revision_;
     if (Stage* s = stage()) s->markDirty();
 }

@@ -154,6 +154,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     uint64_t uid() const { return uid_; }
     // Changes whenever this object or anything below it changes how it draws.
     uint64_t revision() const { return revision_; }
+    // Changes whenever this object itself changes how it draws: its placement, appearance or own
+    // content, not a change below it nor a child added, removed or reordered (the renderer then
+    // redraws only where the children changed).
+    uint64_t ownRevision() const { return ownRevision_; }
     // Called on a stage frame, before "enterFrame" is raised, on each object on stage that asked
     // for it (setWantsFrameTicks).
     virtual void frameTick() {}
@@ -174,6 +178,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     friend class Stage;
     friend void notifyAddedToStage(DisplayObject& root);
     friend void notifyRemovedFromStage(DisplayObject& root);
+    // Counts a change of the list of children: the revision of this object and its ancestors.
+    void childrenChanged();
     EventSource& listeners(bool capture);
     bool listensFor(const std::string& type, bool capture) const;
     // Puts this object on its stage's list of objects to tick when it needs ticks.
@@ -215,6 +221,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     DisplayObjectContainer* parent_ = nullptr;
     uint64_t uid_ = nextUid();
     uint64_t revision_ = 0;
+    uint64_t ownRevision_ = 0;
     static uint64_t nextUid();
     std::unique_ptr<EventSource> bubbleListeners_;
     std::unique_ptr<EventSource> captureListeners_;

@@ -79,7 +79,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
-    invalidate();
+    childrenChanged();
     DisplayEvent added(DisplayEvent::ADDED, true);
     child->dispatchEvent(added);
     if (child->parent_ == this && stage()) notifyAddedToStage(*child);
@@ -105,7 +105,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
     if (it != children_.end()) {
         children_.erase(it);
         child->parent_ = nullptr;
-        invalidate();
+        childrenChanged();
     }
     return child;
 }
@@ -138,7 +138,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
     auto keep = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
-    invalidate();
+    childrenChanged();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
@@ -149,7 +149,7 @@ void DisplayObjectContainer::swapChildrenAt(int a, int b) {
     if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren() || a == b) return;
     assertNotWalking();
     std::swap(children_[a], children_[b]);
-    invalidate();
+    childrenChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* obj) const {

@@ -12,7 +12,9 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/render/DamageTracker.h"
 #include "platform/render/FilterEffects.h"
+#include "platform/render/LayerCache.h"
 
 namespace qor {
 
@@ -38,6 +40,11 @@ struct Layer {
     cairo_t* cr = nullptr;
     int x = 0, y = 0;
     Layer(const Rectangle& r) {
+        // A box from an unusable transform (endless or not a number) gets no layer.
+        constexpr double kFar = 1 << 24;
+        if (!(std::abs(r.x) < kFar && std::abs(r.y) < kFar && std::abs(r.right()) < kFar &&
+              std::abs(r.bottom()) < kFar))
+            return;
         x = int(std::floor(r.x));
         y = int(std::floor(r.y));
         int w = int(std::ceil(r.right())) - x, h = int(std::ceil(r.bottom())) - y;
@@ -67,104 +74,27 @@ void drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorT
 
 }  // namespace
 
-// The finished layers of the last frame, reused while the object, its subtree, its place on the
-// target and its colour transform stay the same. Filtered objects keep theirs from the first
-// frame (blurring a glow is the dearest part of drawing); large containers keep theirs once they
-// have drawn the same way twice in a row, so the steady parts of a screen (backgrounds, panels)
-// cost one copy a frame while a text beside them changes every second. A layer not drawn in a
-// frame is dropped after it, so objects that left or died free theirs.
-class Renderer::LayerCache {
-  public:
-    struct Entry {
-        uint64_t revision = 0;
-        Matrix matrix;
-        ColorTransform ct;
-        Rectangle device;
-        cairo_surface_t* surface = nullptr;
-        int x = 0, y = 0;
-        uint64_t frame = 0;
-    };
-    // Layers larger than this are drawn afresh each time rather than kept.
-    static constexpr int64_t MAX_PIXELS = 1024 * 1024;
-    // Steady containers smaller than this are cheap enough to draw directly; all kept steady
-    // layers together hold at most STEADY_BUDGET pixels (about 10 MB).
-    static constexpr int64_t MIN_STEADY_PIXELS = 96 * 96;
-    static constexpr int64_t STEADY_BUDGET = 2560 * 1024;
-
-    ~LayerCache() {
-        for (auto& [uid, e] : entries_) cairo_surface_destroy(e.surface);
-    }
-    void beginFrame() {
-        ++frame_;
-        steadyPixels_ = 0;
-    }
-    // True when the container drew with this revision, place and colour transform in the last
-    // frame too (it is noted for the next frame otherwise).
-    bool steady(const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
-        Seen& s = seen_[o.uid()];
-        const bool same = s.frame + 1 == frame_ && s.revision == o.revision() && s.matrix == m && s.ct == ct;
-        if (!same) s = Seen{o.revision(), m, ct, frame_, false};
-        s.frame = frame_;
-        return same && !s.unkept;
-    }
-    // The container is not to be kept while it stays as it is (it holds a masked object, whose
-    // mask may change outside it).
-    void neverKeep(const DisplayObject& o) { seen_[o.uid()].unkept = true; }
-    // Counts a kept steady layer drawn again toward this frame's budget.
-    void countSteady(int64_t pixels) { steadyPixels_ += pixels; }
-    // Takes room for a steady layer of that many pixels from this frame's budget.
-    bool roomForSteady(int64_t pixels) {
-        if (pixels < MIN_STEADY_PIXELS || steadyPixels_ + pixels > STEADY_BUDGET) return false;
-        steadyPixels_ += pixels;
-        return true;
-    }
-    void endFrame() {
-        for (auto it = seen_.begin(); it != seen_.end();) it = it->second.frame == frame_ ? std::next(it) : seen_.erase(it);
-        for (auto it = entries_.begin(); it != entries_.end();) {
-            if (it->second.frame == frame_) {
-                ++it;
-            } else {
-                cairo_surface_destroy(it->second.surface);
-                it = entries_.erase(it);
-            }
-        }
-    }
-    const Entry* find(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, const Rectangle& device) {
-        auto it = entries_.find(o.uid());
-        if (it == entries_.end()) return nullptr;
-        Entry& e = it->second;
-        if (e.revision != o.revision() || !(e.matrix == m) || !(e.ct == ct) || !(e.device == device)) return nullptr;
-        e.frame = frame_;
-        return &e;
-    }
-    void keep(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, const Rectangle& device,
-              cairo_surface_t* surface, int x, int y) {
-        const int64_t pixels = int64_t(cairo_image_surface_get_width(surface)) * cairo_image_surface_get_height(surface);
-        if (pixels > MAX_PIXELS) return;
-        Entry& e = entries_[o.uid()];
-        if (e.surface) cairo_surface_destroy(e.surface);
-        e = Entry{o.revision(), m, ct, device, cairo_surface_reference(surface), x, y, frame_};
-    }
-    size_t size() const { return entries_.size(); }
-
-  private:
-    struct Seen {
-        uint64_t revision = 0;
-        Matrix matrix;
-        ColorTransform ct;
-        uint64_t frame = 0;
-        bool unkept = false;
-    };
-    std::unordered_map<uint64_t, Entry> entries_;
-    std::unordered_map<uint64_t, Seen> seen_;
-    uint64_t frame_ = 0;
-    int64_t steadyPixels_ = 0;
-};
-
 namespace {
 
 // The cache of the frame being rendered; none while snapshots and subtrees are drawn.
 Renderer::LayerCache* activeCache = nullptr;
+
+// A frame that redraws only some rectangles of the target: objects drawn straight onto it whose
+// last painted box misses them all are skipped (the clip would discard what they draw).
+struct PartialFrame {
+    cairo_t* cr = nullptr;
+    const DamageTracker* tracker = nullptr;
+    const std::vector<Rectangle>* rects = nullptr;
+    bool misses(cairo_t* target, const DisplayObject& o) const {
+        if (target != cr) return false;
+        const Rectangle* box = tracker->paintedBox(o.uid());
+        if (!box) return false;
+        for (const Rectangle& r : *rects)
+            if (box->intersects(r)) return false;
+        return true;
+    }
+};
+const PartialFrame* activePartial = nullptr;
 
 void paintSurface(cairo_t* target, cairo_surface_t* surface, int x, int y) {
     cairo_save(target);
@@ -187,6 +117,7 @@ void drawChild(cairo_t* cr, const DisplayObject& o, const Matrix& parentM, const
     // into an error state that blanks everything drawn after it in this frame.
     const Matrix m = parentM * o.localMatrix();
     if (!m.invertible()) return;
+    if (activePartial && activePartial->misses(cr, o)) return;
     drawNode(cr, o, m, ct);
 }
 
@@ -262,23 +193,32 @@ void drawPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, const Color
     cairo_restore(cr);
 }
 
+bool holdsMaskedObject(const DisplayObject& o) {
+    if (o.mask()) return true;
+    if (!o.isContainer()) return false;
+    for (auto& c : static_cast<const DisplayObjectContainer&>(o).children())
+        if (holdsMaskedObject(*c)) return true;
+    return false;
+}
+
 // Objects with filters or a mask are drawn into a layer first, then finished and composited.
 void drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
     double pad = 0;
     for (auto& f : o.filters()) pad += FilterEffects::padding(f);
     Rectangle b = o.boundsUnder(m);
     if (b.isEmpty()) return;
-    Rectangle device = Rectangle{b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad};
-    // Filters near the clip edge still need the pixels just outside it.
+    const Rectangle painted{b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad};
+    // The part that shows; filters near the clip edge still need the pixels just outside it.
     Rectangle clip = clipExtents(cr);
+    const Rectangle shown = painted.intersection(clip);
+    if (shown.isEmpty()) return;
     clip = {clip.x - pad, clip.y - pad, clip.width + 2 * pad, clip.height + 2 * pad};
-    device = device.intersection(clip);
-    if (device.isEmpty()) return;
-    // A mask may be placed outside the subtree, where its changes are not counted: masked
-    // layers are always drawn afresh.
-    Renderer::LayerCache* cache = o.mask() ? nullptr : activeCache;
+    const Rectangle device = painted.intersection(clip);
+    // A mask may be placed outside the subtree, where its changes are not counted: layers that
+    // are masked or hold a masked object are always drawn afresh.
+    Renderer::LayerCache* cache = activeCache && !holdsMaskedObject(o) ? activeCache : nullptr;
     if (cache) {
-        if (const auto* kept = cache->find(o, m, ct, device)) {
+        if (const auto* kept = cache->find(o, m, ct, shown)) {
             paintSurface(cr, kept->surface, kept->x, kept->y);
             return;
         }
@@ -303,30 +243,23 @@ void drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& m, const Col
     cairo_surface_flush(layer.surface);
     for (auto& f : o.filters()) FilterEffects::apply(layer.surface, f);
     layer.paintOnto(cr);
-    if (cache) cache->keep(o, m, ct, device, layer.surface, layer.x, layer.y);
-}
-
-bool holdsMaskedObject(const DisplayObject& o) {
-    if (o.mask()) return true;
-    if (!o.isContainer()) return false;
-    for (auto& c : static_cast<const DisplayObjectContainer&>(o).children())
-        if (holdsMaskedObject(*c)) return true;
-    return false;
+    // Inside the clip the filters had every pixel they reach: the layer is exact there.
+    if (cache) cache->keep(o, m, ct, shown, layer.surface, layer.x, layer.y, false);
 }
 
 int64_t pixelsOf(cairo_surface_t* s) {
     return int64_t(cairo_image_surface_get_width(s)) * cairo_image_surface_get_height(s);
 }
 
-// A large container that drew the same way in the last frame is drawn once into a layer and then
-// copied while it stays so. False when it is not such a container (the caller draws it).
+// A large container that drew the same way before is drawn once into a layer and then copied
+// while it stays so. False when it is not such a container (the caller draws it).
 bool drawSteady(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
     Renderer::LayerCache* cache = activeCache;
     if (!cache || !o.isContainer() || !cache->steady(o, m, ct)) return false;
-    Rectangle device = o.boundsUnder(m).intersection(clipExtents(cr));
-    if (device.isEmpty()) return true;
-    if (const auto* kept = cache->find(o, m, ct, device)) {
-        cache->countSteady(pixelsOf(kept->surface));
+    // The glow of a filtered child may reach past the container's bounds: the layer holds it.
+    const Rectangle shown = DamageTracker::paintedBounds(o, m).intersection(clipExtents(cr));
+    if (shown.isEmpty()) return true;
+    if (const auto* kept = cache->find(o, m, ct, shown)) {
         paintSurface(cr, kept->surface, kept->x, kept->y);
         return true;
     }
@@ -334,12 +267,12 @@ bool drawSteady(cairo_t* cr, const DisplayObject& o, const Matrix& m, const Colo
         cache->neverKeep(o);
         return false;
     }
-    Layer layer(device);
+    Layer layer(shown);
     if (!layer.ok()) return false;
-    if (!cache->roomForSteady(pixelsOf(layer.surface))) return false;
+    if (!cache->roomForSteady(o, pixelsOf(layer.surface))) return false;
     drawPlain(layer.cr, o, layer.shift() * m, ct);
     layer.paintOnto(cr);
-    cache->keep(o, m, ct, device, layer.surface, layer.x, layer.y);
+    cache->keep(o, m, ct, shown, layer.surface, layer.x, layer.y, true);
     return true;
 }
 
@@ -353,7 +286,10 @@ void drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorT
 }  // namespace
 
 Renderer::Renderer(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), layers_(std::make_unique<LayerCache>()) {
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      layers_(std::make_unique<LayerCache>()),
+      damage_(std::make_unique<DamageTracker>()) {
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
 }
 
@@ -371,11 +307,20 @@ void Renderer::resize(int width, int height) {
 }
 
 bool Renderer::render(Stage& stage, bool force) {
-    if (!force && !forceNext_ && !stage.dirty()) return false;
+    const bool everything = force || forceNext_;
+    if (!everything && !stage.dirty()) return false;
     forceNext_ = false;
     stage.clearDirty();
     detail::TreeWalkGuard guard;
+    DamageTracker::Damage damage = damage_->update(stage, width_, height_);
+    if (everything) damage = {true, {Rectangle{0, 0, double(width_), double(height_)}}};
+    // Something changed that shows nowhere (a hidden object, a value set to what it was).
+    if (!damage.full && damage.rects.empty()) return false;
     cairo_t* cr = cairo_create(surface_);
+    if (!damage.full) {
+        for (const Rectangle& r : damage.rects) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+    }
     cairo_set_source_rgb(cr, ((background_ >> 16) & 0xff) / 255.0, ((background_ >> 8) & 0xff) / 255.0,
                          (background_ & 0xff) / 255.0);
     cairo_paint(cr);
@@ -383,11 +328,16 @@ bool Renderer::render(Stage& stage, bool force) {
     cairo_clip(cr);
     layers_->beginFrame();
     activeCache = layers_.get();
+    const PartialFrame partial{cr, damage_.get(), &damage.rects};
+    activePartial = damage.full ? nullptr : &partial;
     for (auto& c : stage.children()) drawChild(cr, *c, Matrix{}, ColorTransform{});
+    activePartial = nullptr;
     activeCache = nullptr;
-    layers_->endFrame();
+    layers_->endFrame(damage.full);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
+    lastFull_ = damage.full;
+    lastRects_ = std::move(damage.rects);
     ++frames_;
     return true;
 }

@@ -1,7 +1,9 @@
 // Renderer: draws a display tree with Cairo into an ARGB surface (640x960 by default):
 // transforms, alpha, colour transforms, filters, clip rectangles, masks, vector graphics, text
-// and bitmaps. render() does nothing when the stage has not changed since the last frame.
-// Main thread only.
+// and bitmaps. render() does nothing when the stage has not changed since the last frame, and
+// otherwise redraws only the rectangles where something changed (the old and new place of each
+// changed object), with the same pixels a full redraw would give; changes it cannot bound are
+// drawn in full. Main thread only.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -11,12 +13,14 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Matrix.h"
+#include "platform/display/Rectangle.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace qor {
 
+class DamageTracker;
 class DisplayObject;
 class Stage;
 
@@ -43,7 +47,11 @@ class Renderer {
     // Unpremultiplied 0xAARRGGBB of the last frame.
     uint32_t pixelAt(int x, int y) const;
     uint64_t framesDrawn() const { return frames_; }
-    // Filtered layers kept from the last frame for reuse.
+    // Whether the last frame drawn was drawn in full, and the whole-pixel rectangles it redrew
+    // (the whole surface for a full frame).
+    bool lastFrameFull() const { return lastFull_; }
+    const std::vector<Rectangle>& lastFrameRects() const { return lastRects_; }
+    // Layers (of filtered objects and steady containers) kept for reuse.
     size_t keptLayers() const;
 
     class LayerCache;
@@ -67,6 +75,9 @@ class Renderer {
     uint64_t frames_ = 0;
     cairo_surface_t* surface_ = nullptr;
     std::unique_ptr<LayerCache> layers_;
+    std::unique_ptr<DamageTracker> damage_;
+    bool lastFull_ = true;
+    std::vector<Rectangle> lastRects_;
 };
 
 }  // namespace qor

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Milestones.h"
@@ -194,11 +195,11 @@ void Window::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     stage_.setActive(true);
-                    needPresent_ = true;
+                    needPresent_ = wholeNeeded_ = true;
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    needPresent_ = true;
+                    needPresent_ = wholeNeeded_ = true;
                     break;
                 default:
                     break;
@@ -244,33 +245,65 @@ void Window::pump() {
 
 void Window::present() {
     needPresent_ = false;
+    // Only the frame right after the one shown tells which rectangles differ from it.
+    const bool nextFrame = renderer_.framesDrawn() == shownFrame_ + 1 && !renderer_.lastFrameFull();
     shownFrame_ = renderer_.framesDrawn();
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target) {
         logWarn("Window: no window surface to show the frame on (", SDL_GetError(), ")");
+        wholeNeeded_ = true;  // the window missed this frame's changes
         return;
     }
     ++presents_;
     // Our rows are premultiplied ARGB32 of an opaque stage: the same bytes as the window's
-    // XRGB or ARGB surface, so the frame can be stretched straight across.
+    // XRGB or ARGB surface, so the frame can be copied straight across.
     const uint32_t targetFormat = target->format->format;
     const bool sameLayout = targetFormat == SDL_PIXELFORMAT_RGB888 || targetFormat == SDL_PIXELFORMAT_ARGB8888;
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(renderer_.pixels()), renderer_.width(), renderer_.height(), 32, renderer_.stride(),
-        sameLayout ? targetFormat : uint32_t(SDL_PIXELFORMAT_ARGB8888));
-    if (!frame) return;
+    const bool sameSurface = target == shownOn_ && target->w == shownOnW_ && target->h == shownOnH_;
+    const bool whole = wholeNeeded_ || !sameSurface || !sameLayout || !nextFrame;
+    wholeNeeded_ = false;
+    shownOn_ = target, shownOnW_ = target->w, shownOnH_ = target->h;
+    if (whole || !presentChanged(target)) presentWhole(target, sameLayout);
+    Milestones::mark("frame");
+}
+
+bool Window::presentChanged(SDL_Surface* target) {
+    std::vector<SDL_Rect> shown;
+    for (const Rectangle& r : renderer_.lastFrameRects()) {
+        const FrameScaler::Area a = scaler_.reach(r);
+        if (!a.empty()) shown.push_back({a.x, a.y, a.w, a.h});
+    }
+    if (shown.empty()) return true;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+    for (const SDL_Rect& a : shown)
+        scaler_.copy(renderer_.pixels(), renderer_.stride(), static_cast<uint8_t*>(target->pixels), target->pitch,
+                     {a.x, a.y, a.w, a.h});
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    SDL_UpdateWindowSurfaceRects(window_, shown.data(), int(shown.size()));
+    ++partialPresents_;
+    return true;
+}
+
+void Window::presentWhole(SDL_Surface* target, bool sameLayout) {
     Rectangle box = letterbox(target->w, target->h, renderer_.width(), renderer_.height());
     SDL_Rect dst{int(box.x), int(box.y), int(box.width), int(box.height)};
     if (dst.x > 0 || dst.y > 0 || dst.w < target->w || dst.h < target->h)
         SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-    if (dst.w == frame->w && dst.h == frame->h) {
-        SDL_BlitSurface(frame, nullptr, target, &dst);
-    } else if (!sameLayout || SDL_SoftStretchLinear(frame, nullptr, target, &dst) != 0) {
+    scaler_.setGeometry(renderer_.width(), renderer_.height(), {dst.x, dst.y, dst.w, dst.h});
+    if (sameLayout && (!SDL_MUSTLOCK(target) || SDL_LockSurface(target) == 0)) {
+        // The one scaler for whole and partial copies, so that they agree pixel for pixel.
+        scaler_.copy(renderer_.pixels(), renderer_.stride(), static_cast<uint8_t*>(target->pixels), target->pitch,
+                     scaler_.box());
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    } else {
+        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(renderer_.pixels()),
+                                                                renderer_.width(), renderer_.height(), 32,
+                                                                renderer_.stride(), SDL_PIXELFORMAT_ARGB8888);
+        if (!frame) return;
         SDL_BlitScaled(frame, nullptr, target, &dst);
+        SDL_FreeSurface(frame);
     }
-    SDL_FreeSurface(frame);
     SDL_UpdateWindowSurface(window_);
-    Milestones::mark("frame");
 }
 
 }  // namespace qor

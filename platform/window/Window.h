@@ -2,7 +2,8 @@
 // (portrait, resizable). It maps pointer, wheel, key and text input back to stage units, tells
 // the stage "deactivate" when minimised or hidden and "activate" when shown again, and redraws
 // only after the stage changed. Frames are copied from the software surface into the window's
-// own surface (no GPU driver is loaded). Its pump runs on the event loop, and the loop sleeps in
+// own surface (no GPU driver is loaded); after a frame that redrew only some rectangles, only
+// the part of the window they reach is copied and shown. Its pump runs on the event loop, and the loop sleeps in
 // the window's event queue until input, a timer or a wake-up comes; nothing spins.
 // Main thread only (wake() from any thread).
 #pragma once
@@ -14,6 +15,7 @@
 #include "platform/core/EventLoop.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
+#include "platform/window/FrameScaler.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -48,13 +50,18 @@ class Window : private EventLoop::Sleeper {
     // Called when the player closes the window; by default the loop quits.
     void setOnClose(std::function<void()> fn) { onClose_ = std::move(fn); }
     SDL_Window* sdlWindow() const { return window_; }
-    // Frames shown so far.
+    // Frames shown so far, and of those the ones that updated only part of the window.
     uint64_t presentCount() const { return presents_; }
+    uint64_t partialPresentCount() const { return partialPresents_; }
 
   private:
     Window(Stage& stage, Renderer& renderer, EventLoop* loop);
     Point mapPointer(int x, int y) const;
     void present();
+    // Copies the rectangles of the last frame into the target and shows them; false when the
+    // whole frame has to be shown instead.
+    bool presentChanged(SDL_Surface* target);
+    void presentWhole(SDL_Surface* target, bool sameLayout);
     // The loop's sleep: until an SDL event is pending or timeoutMs passed.
     void wait(int timeoutMs) override;
     void wake() override;
@@ -69,10 +76,17 @@ class Window : private EventLoop::Sleeper {
     uint32_t wakeEvent_ = 0;
     bool textInputOn_ = false;
     bool needPresent_ = true;
+    // The window's pixels are not known to hold the last frame shown (first frame, exposed,
+    // resized, shown again).
+    bool wholeNeeded_ = true;
+    SDL_Surface* shownOn_ = nullptr;
+    int shownOnW_ = 0, shownOnH_ = 0;
+    FrameScaler scaler_;
     // The renderer's frame count when it was last shown: a frame drawn by someone else (a
     // screenshot, the settle recorder) still reaches the window.
     uint64_t shownFrame_ = 0;
     uint64_t presents_ = 0;
+    uint64_t partialPresents_ = 0;
     bool handCursor_ = false;
     SDL_Cursor* cursors_[2] = {nullptr, nullptr};
     std::function<void()> onClose_;

@@ -51,8 +51,11 @@ std::string UserInfomation::xpPercentText(double fraction) {
 }
 
 // The name starts from the art's size each time and shrinks until a name of 30 characters fits.
+// Records come every second: the name shown already keeps its fitted size and is not laid out
+// and drawn again.
 void UserInfomation::setName(const std::string& name) {
-    if (!nameTxt_) return;
+    if (!nameTxt_ || shownName_ == name) return;
+    shownName_ = name;
     if (!nameSize_) nameSize_ = nameTxt_->getTextFormat().size;
     qor::TextFormat artSize;
     artSize.size = nameSize_;
@@ -80,7 +83,6 @@ void UserInfomation::setUData(const UserData& data) {
     setText(guildTxt_, data.guild);
     setText(timeRecharge_, data.timeRecharge);
 
-    if (charPro_) charPro_->setVisible(false);
     setCharacterProVisible(data.characterProVisible);
 
     if (!avatarArrived_ && !data.avatarURL.empty()) loadAvatar(data.avatarURL);

@@ -73,6 +73,7 @@ private:
     bool loading_ = false;
     std::array<std::unique_ptr<PerCentBar>, 3> bars_;
     std::optional<double> nameSize_;  // the name field's size in the art
+    std::optional<std::string> shownName_;  // the name the field shows, fitted
     std::shared_ptr<qor::TextField> hpText_, energyText_, xpText_, nameTxt_, levelTxt_, gplTxt_, guildTxt_,
         timeRecharge_;
     std::shared_ptr<qor::DisplayObject> charPro_;

@@ -19,6 +19,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/render/Renderer.h"
+#include "tests_support/FrameSampler.h"
 #include "tests_support/ManualLoop.h"
 
 using namespace qor;
@@ -35,21 +36,6 @@ std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t col
 }
 
 uint32_t rgb(uint32_t argb) { return argb & 0xFFFFFF; }
-
-// Every third pixel of the last frame, to compare two renderings of one tree.
-std::vector<uint32_t> sampled(const Renderer& r) {
-    std::vector<uint32_t> px;
-    for (int y = 0; y < r.height(); y += 3)
-        for (int x = 0; x < r.width(); x += 3) px.push_back(r.pixelAt(x, y));
-    return px;
-}
-
-// The same tree drawn by a renderer with nothing kept.
-std::vector<uint32_t> drawnAfresh(Stage& stage) {
-    Renderer other{100, 100};
-    other.render(stage, true);
-    return sampled(other);
-}
 
 struct RendererTest : ::testing::Test {
     ManualLoop ml;

@@ -114,6 +114,46 @@ TEST_F(WindowDummyTest, AFrameDrawnForAScreenshotIsAlsoShown) {
     EXPECT_EQ(window->presentCount(), shown + 1);
 }
 
+// A small change updates only the part of the window it reaches, and the window then holds the
+// pixels a whole copy of the frame gives.
+TEST_F(WindowDummyTest, ASmallChangeIsShownByUpdatingOnlyWhatItReaches) {
+    auto back = std::make_shared<Shape>();
+    back->graphics().beginFill(0x204060);
+    back->graphics().drawRect(0, 0, 640, 960);
+    stage->addChild(back);
+    auto dot = std::make_shared<Shape>();
+    dot->graphics().beginFill(0xFFCC00);
+    dot->graphics().drawCircle(0, 0, 9);
+    dot->setPosition(101.5, 203.25);
+    stage->addChild(dot);
+    window->pump();
+    SDL_Surface* surface = SDL_GetWindowSurface(window->sdlWindow());
+    ASSERT_NE(surface, nullptr);
+    auto pixelsOf = [&] {
+        std::vector<uint32_t> px;
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+            px.insert(px.end(), row, row + surface->w);
+        }
+        return px;
+    };
+    const uint64_t partial = window->partialPresentCount();
+    for (double x : {140.0, 333.7, 20.0}) {
+        dot->setX(x);
+        window->pump();
+        const auto afterPartial = pixelsOf();
+        // An exposed window is shown whole.
+        window->handle(windowEvent(SDL_WINDOWEVENT_EXPOSED));
+        window->pump();
+        EXPECT_EQ(afterPartial, pixelsOf()) << "at " << x;
+    }
+    EXPECT_EQ(window->partialPresentCount(), partial + 3);
+    // A full frame is shown whole.
+    renderer->render(*stage, true);
+    window->pump();
+    EXPECT_EQ(window->partialPresentCount(), partial + 3);
+}
+
 TEST_F(WindowDummyTest, ClipboardAndSelectionKeysReachTheFocusedField) {
     auto field = std::make_shared<TextField>();
     field->setType(TextFieldType::Input);

@@ -120,6 +120,26 @@ TEST_F(UserInfomationTest, EveryRecordReplacesEveryLine) {
     EXPECT_EQ(line("gplTxt"), "GP  12,450");
 }
 
+// Records come every second, most of them the same as the last: the same record changes
+// nothing on the card, so nothing is laid out or drawn again; a new count-down changes its line.
+TEST_F(UserInfomationTest, TheSameRecordAgainChangesNothing) {
+    UserData u;
+    u.name = "Brannoc of the Long Western Marches";  // shrunk to fit
+    u.guild = "Guild - Ironhold";
+    u.timeRecharge = "Recharge in 01:30";
+    u.characterProVisible = true;
+    card->setUData(u);
+    const uint64_t before = card->revision();
+    card->setUData(u);
+    EXPECT_EQ(card->revision(), before);
+    u.timeRecharge = "Recharge in 01:29";
+    card->setUData(u);
+    EXPECT_NE(card->revision(), before);
+    EXPECT_EQ(line("timeRecharge"), "Recharge in 01:29");
+    EXPECT_EQ(line("nameTxt"), "Brannoc of the Long Western Marches");
+    EXPECT_TRUE(shown("charPro"));
+}
+
 TEST_F(UserInfomationTest, GuildLineAndDecorationFollowTheRecordsFlag) {
     EXPECT_TRUE(card->characterProVisible()) << "shown from construction until the first record";
     UserData u;
