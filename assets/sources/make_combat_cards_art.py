@@ -244,9 +244,9 @@ def character_info():
                color=GOLD_LIGHT, selectable=False, mouseEnabled=False)
     body += text("", name="level", x=106, y=32, w=150, h=22, size=14, bold=True, color="#FFFFFF")
     body += text("HP", x=106, y=60, w=24, h=18, size=11, bold=True, color=LABEL)
-    body += instance("_CardHpBar", name="hpBar", x=114, y=58, scaleX=0.97)
+    body += instance("_CardHpBar", name="hpBar", x=132, y=58, scaleX=0.88)
     body += text("EN", x=106, y=84, w=24, h=18, size=11, bold=True, color=LABEL)
-    body += instance("_CardEnergyBar", name="energyBar", x=114, y=82, scaleX=0.97)
+    body += instance("_CardEnergyBar", name="energyBar", x=132, y=82, scaleX=0.88)
     body += instance("_CardHealAnimation", name="increaseHpAnim")
     body += instance("_CardDeadAnimation", name="deadAnimation")
     body += instance("_CardKickButton", name="kickButton", x=CARD_W - 40, y=6)
@@ -258,7 +258,7 @@ def character_info():
 
 def stat(label, part, x, y, w, colour="#FFFFFF"):
     return (text(label, x=x, y=y, w=w, h=18, size=12, color=LABEL, align="center")
-            + text("", name=part, x=x, y=y + 16, w=w, h=28, size=20, bold=True, color=colour, align="center"))
+            + text("", name=part, x=x, y=y + 16, w=w, h=28, size=18, bold=True, color=colour, align="center"))
 
 
 def win_icon():
@@ -268,7 +268,7 @@ def win_icon():
                     stroke="#FFD24A", strokeWidth=2)
                  + group(crown, x=0, y=6)
                  + text("KILL", x=-8, y=28, w=60, h=18, size=12, bold=True, align="center", color="#FFE27A"),
-                 name="winIcon", x=ROW_W - 70, y=16, mouseEnabled=False)
+                 name="winIcon", x=ROW_W - 56, y=8, scaleX=0.72, scaleY=0.72, mouseEnabled=False)
 
 
 def summary_character_info():
@@ -276,11 +276,11 @@ def summary_character_info():
     body += instance("_FighterAvatar", name="avatar", x=8, y=8, scaleX=0.98, scaleY=0.98)
     body += el("text", shadow(), name="characterName", x=110, y=8, w=300, h=30, size=20, bold=True,
                color=GOLD_LIGHT, selectable=False, mouseEnabled=False)
-    body += stat("Attacks", "attackNumber", 110, 44, 70)
-    body += stat("Casts", "castNumber", 184, 44, 70)
-    body += stat("Specials", "specialNumber", 258, 44, 70)
-    body += stat("Dealt", "damageInflict", 336, 44, 100, GREEN)
-    body += stat("Taken", "damageSustained", 436, 44, 100, "#FF9A80")
+    body += stat("Attacks", "attackNumber", 106, 48, 62)
+    body += stat("Casts", "castNumber", 168, 48, 62)
+    body += stat("Specials", "specialNumber", 230, 48, 70)
+    body += stat("Dealt", "damageInflict", 302, 48, 120, GREEN)
+    body += stat("Taken", "damageSustained", 424, 48, 130, "#FF9A80")
     body += win_icon()
     return symbol("_SummaryCharacterInfo", body,
                   comment="One fighter's summary row, %d x %d (the list stacks rows 130 apart)." % (ROW_W, ROW_H - 8))

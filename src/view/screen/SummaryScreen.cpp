@@ -83,25 +83,25 @@ void SummaryScreen::fillRows() {
     const std::string killer = QORLogic::removeWhiteSpace(mainData.monsterKillerId);
     for (const FieldMap& entry : *entries) {
         const std::string playerId = QORLogic::removeWhiteSpace(entry.textOr("pID"));
-        auto card = cardOf(playerId);
-        if (!card) continue;
-        auto row = std::make_shared<SummaryCharacterInfo>();
-        row->setType(card->type());
-        row->setCharacterName(card->characterName());
-        row->setHelmLoader(card->helmLoader());
-        row->setBodyAmourLoader(card->bodyAmourLoader());
-        row->setDamageInflict(numberOf(entry, "dI"));
-        row->setDamageSustained(numberOf(entry, "dS"));
-        row->setAttackNumber(numberOf(entry, "att"));
-        row->setCastNumber(numberOf(entry, "cast"));
-        row->setSpecialNumber(numberOf(entry, "spec"));
-        if (row->winIcon) row->winIcon->setVisible(mainData.isWinCombat && !playerId.empty() && playerId == killer);
-        rows_.push_back(row);
-        if (list_->container()) {
-            list_->addRow(row);
-            list_->updateScroll();
-        }
+        if (auto card = cardOf(playerId)) addRow(entry, *card, !playerId.empty() && playerId == killer);
+        if (list_->container()) list_->updateScroll();
     }
+}
+
+void SummaryScreen::addRow(const FieldMap& entry, const CharacterInfo& card, bool killedTheMonster) {
+    auto row = std::make_shared<SummaryCharacterInfo>();
+    row->setType(card.type());
+    row->setCharacterName(card.characterName());
+    row->setHelmLoader(card.helmLoader());
+    row->setBodyAmourLoader(card.bodyAmourLoader());
+    row->setDamageInflict(numberOf(entry, "dI"));
+    row->setDamageSustained(numberOf(entry, "dS"));
+    row->setAttackNumber(numberOf(entry, "att"));
+    row->setCastNumber(numberOf(entry, "cast"));
+    row->setSpecialNumber(numberOf(entry, "spec"));
+    if (row->winIcon) row->winIcon->setVisible(mainData.isWinCombat && killedTheMonster);
+    rows_.push_back(row);
+    if (list_->container()) list_->addRow(row);
 }
 
 void SummaryScreen::onCloseClick() {

@@ -18,6 +18,7 @@
 class ScrollViewVosk;
 class SummaryCharacterInfo;
 class CharacterInfo;
+class FieldMap;
 
 class SummaryScreen : public BaseScreen, public SummaryScreenEvents {
 public:
@@ -44,6 +45,7 @@ protected:
 private:
     void openNotices();
     void fillRows();
+    void addRow(const FieldMap& entry, const CharacterInfo& card, bool killedTheMonster);
     static std::shared_ptr<CharacterInfo> cardOf(const std::string& playerId);
     void onCloseClick();
 

@@ -21,7 +21,8 @@ protected:
 
 TEST_F(CharacterInfoTest, StartsEmptyWithItsPartsHidden) {
     CharacterInfo card;
-    EXPECT_EQ(logCount("CharacterInfo"), 0) << "every part the card reaches is in the shipped art";
+    EXPECT_TRUE(logLines.empty()) << "every part the card reaches is in the shipped art: "
+                                  << (logLines.empty() ? "" : logLines.front());
     EXPECT_EQ(shown(card, "characterName"), "");
     EXPECT_EQ(shown(card, "level"), "");
     ASSERT_TRUE(card.kickButton && card.background);

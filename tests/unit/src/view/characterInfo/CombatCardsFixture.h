@@ -1,5 +1,5 @@
 // CombatCardsFixture: the fighter card and the fight-end screens with their shipped art
-// (combatCards.xml, the windows and the HUD's level-up art) and the shipped start-up document; the
+// (combatCards.xml, the windows, the list widgets and the HUD's level-up art) and the shipped start-up document; the
 // item requests answered in code by download id (or dropped), picture downloads answered with a
 // small picture (or a failure), a stage on the main loop, and a pointer tap.
 #pragma once
@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         ArtFixture::SetUp();
         WindowLayer::resetForTests();
-        ShippedArt::use({"foundation.xml", "windows.xml", "hud.xml", "combatCards.xml"});
+        ShippedArt::use({"foundation.xml", "windows.xml", "hud.xml", "lists.xml", "combatCards.xml"});
         auto doc = std::make_shared<pugi::xml_document>();
         ASSERT_TRUE(doc->load_string(ShippedArt::source("assets/init.xml").c_str()));
         store().setInit(doc);

@@ -114,7 +114,8 @@ TEST_F(FightEndScreensTest, SummaryRowsFromEntriesWithACard) {
     fightEnded({entry("10000001", "1500", "2000000", "0", "3", "12"), entry("10000009", "1", "1", "1", "1", "1"),
                 entry("10000002", "", "", "", "", "")});
     auto screen = showSummary();
-    EXPECT_EQ(logCount("Summary"), 0) << "every part the screens reach is in the shipped art";
+    EXPECT_TRUE(logLines.empty()) << "every class and part the screen reaches is in the shipped art: "
+                                  << (logLines.empty() ? "" : logLines.front());
     EXPECT_EQ(screen->totalPlayerText(), "3") << "a fighter without a card is counted, not shown";
     ASSERT_EQ(screen->rows().size(), 2u);
     const auto& first = *screen->rows()[0];
@@ -226,7 +227,7 @@ TEST_F(FightEndScreensTest, StatusTextsOfAWinAndAFail) {
         summary->set("foundItemNumber", lines);
         requests->calls.clear();
         auto screen = showStatus();
-        EXPECT_EQ(logCount("CombatStatus"), 0);
+        EXPECT_TRUE(logLines.empty()) << (logLines.empty() ? "" : logLines.front());
         EXPECT_EQ(screen->shown("goldReward"), c.goldText);
         EXPECT_EQ(screen->shown("xpReward"), c.xpText);
         EXPECT_EQ(screen->shown("foundItemNumber"), c.count);
