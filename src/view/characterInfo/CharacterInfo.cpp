@@ -46,7 +46,7 @@ CharacterInfo::CharacterInfo() {
 }
 
 CharacterInfo::~CharacterInfo() {
-    for (Piece* p : {&helm_, &bodyAmour_}) {
+    for (Worn* p : {&helm_, &bodyAmour_}) {
         if (p->request) p->request->stop();
     }
 }
@@ -119,7 +119,7 @@ void CharacterInfo::setIsIncreaseHp(bool healed) {
     }
 }
 
-void CharacterInfo::askInstance(Piece& p, const std::string& itemId) {
+void CharacterInfo::askInstance(Worn& p, const std::string& itemId) {
     if (!p.itemId.empty() && p.itemId == itemId) return;
     p.itemId = itemId;
     if (p.request) p.request->stop();
@@ -128,13 +128,13 @@ void CharacterInfo::askInstance(Piece& p, const std::string& itemId) {
     p.request = ItemRequest::send(ItemRequest::GET_TEMP_ITEM_ID, itemId, [weak, helm](const FieldMap& fields, bool) {
         auto card = std::static_pointer_cast<CharacterInfo>(weak.lock());
         if (!card) return;
-        card->piece(helm).request.reset();
+        card->worn(helm).request.reset();
         const std::string* tempId = fields.text("itemTempId");
-        card->askTemplate(card->piece(helm), tempId ? *tempId : std::string());
+        card->askTemplate(card->worn(helm), tempId ? *tempId : std::string());
     });
 }
 
-void CharacterInfo::askTemplate(Piece& p, const std::string& tempId) {
+void CharacterInfo::askTemplate(Worn& p, const std::string& tempId) {
     if (!p.tempId.empty() && p.tempId == tempId) return;
     p.tempId = tempId;
     if (p.request) p.request->stop();
@@ -143,13 +143,13 @@ void CharacterInfo::askTemplate(Piece& p, const std::string& tempId) {
     p.request = ItemRequest::send(ItemRequest::GET_DOWNLOAD_ITEM_ID, tempId, [weak, helm](const FieldMap& fields, bool) {
         auto card = std::static_pointer_cast<CharacterInfo>(weak.lock());
         if (!card) return;
-        card->piece(helm).request.reset();
+        card->worn(helm).request.reset();
         const std::string* id = fields.text("itemDownloadId");
-        card->loadPicture(card->piece(helm), id ? *id : std::string());
+        card->loadPicture(card->worn(helm), id ? *id : std::string());
     });
 }
 
-void CharacterInfo::loadPicture(Piece& p, const std::string& downloadId) {
+void CharacterInfo::loadPicture(Worn& p, const std::string& downloadId) {
     auto loader = std::make_shared<ImageLoader>();
     p.loader = loader;
     const auto address = ItemRequest::pictureAddress(downloadId, ItemRequest::IMAGE_TYPE);
@@ -166,7 +166,7 @@ void CharacterInfo::loadPicture(Piece& p, const std::string& downloadId) {
     loader->load(*address);
 }
 
-void CharacterInfo::takeLoader(Piece& p, std::shared_ptr<ImageLoader> loader) {
+void CharacterInfo::takeLoader(Worn& p, std::shared_ptr<ImageLoader> loader) {
     p.loader = std::move(loader);
     pictures_.addPicture(p.loader);
 }

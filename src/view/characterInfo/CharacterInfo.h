@@ -96,19 +96,19 @@ public:
     const char* kindName() const override { return "CharacterInfo"; }
 
 private:
-    // One worn piece (helm or body armour) and the fetch of its picture.
-    struct Piece {
+    // One worn item (helm or body armour) and the fetch of its picture.
+    struct Worn {
         const char* name;
         std::string itemId;
         std::string tempId;
         std::shared_ptr<ImageLoader> loader;
         std::shared_ptr<ItemRequest> request;
     };
-    void askInstance(Piece& piece, const std::string& itemId);
-    void askTemplate(Piece& piece, const std::string& tempId);
-    void loadPicture(Piece& piece, const std::string& downloadId);
-    void takeLoader(Piece& piece, std::shared_ptr<ImageLoader> loader);
-    Piece& piece(bool helm) { return helm ? helm_ : bodyAmour_; }
+    void askInstance(Worn& item, const std::string& itemId);
+    void askTemplate(Worn& item, const std::string& tempId);
+    void loadPicture(Worn& item, const std::string& downloadId);
+    void takeLoader(Worn& item, std::shared_ptr<ImageLoader> loader);
+    Worn& worn(bool helm) { return helm ? helm_ : bodyAmour_; }
     void onKickButtonClick();
 
     std::shared_ptr<qor::DisplayObjectContainer> art_;
@@ -130,7 +130,7 @@ private:
     std::string type_;
     bool isDead_ = false;
     bool isIncreaseHp_ = false;
-    Piece helm_{"helm", {}, {}, {}, {}};
-    Piece bodyAmour_{"body armour", {}, {}, {}, {}};
+    Worn helm_{"helm", {}, {}, {}, {}};
+    Worn bodyAmour_{"body armour", {}, {}, {}, {}};
     qor::Subscription kickSub_;
 };
