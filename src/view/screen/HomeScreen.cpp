@@ -23,6 +23,7 @@
 #include "view/character/Character.h"
 #include "view/character/FullCharacter.h"
 #include "view/screen/CurrentEquipItemEvents.h"
+#include "view/screen/CombatStatusScreen.h"
 #include "view/screen/EquippedItemScreen.h"
 #include "view/screen/HomeCommandRequests.h"
 #include "view/homeComp/CharacterTab.h"
@@ -31,6 +32,7 @@
 #include "view/screen/HomeHudLink.h"
 #include "view/screen/HomeNavigation.h"
 #include "view/screen/HomePolling.h"
+#include "view/screen/SummaryScreen.h"
 #include "view/screen/HomeUserCard.h"
 #include "view/screen/InventoryScreen.h"
 #include "view/screen/ProfileScreen.h"
@@ -54,6 +56,9 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(EquippedItemScreen::CLASS_NAME))
         registry.add<EquippedItemScreen>(EquippedItemScreen::CLASS_NAME);
     if (!registry.contains(InventoryScreen::CLASS_NAME)) registry.add<InventoryScreen>(InventoryScreen::CLASS_NAME);
+    if (!registry.contains(SummaryScreen::CLASS_NAME)) registry.add<SummaryScreen>(SummaryScreen::CLASS_NAME);
+    if (!registry.contains(CombatStatusScreen::CLASS_NAME))
+        registry.add<CombatStatusScreen>(CombatStatusScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
