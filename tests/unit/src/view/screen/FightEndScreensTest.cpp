@@ -31,7 +31,7 @@ struct RecordingRequests : FightEndRequests {
 };
 
 FieldMap entry(const std::string& pID, const std::string& dI, const std::string& dS, const std::string& att,
-               const std::string& cast, const std::string& spec) {
+               const std::string& cast, const std::string& special) {
     FieldMap m;
     m.set("pID", pID);
     m.set("name", "n" + pID);
@@ -39,7 +39,7 @@ FieldMap entry(const std::string& pID, const std::string& dI, const std::string&
     if (!dS.empty()) m.set("dS", dS);
     if (!att.empty()) m.set("att", att);
     if (!cast.empty()) m.set("cast", cast);
-    if (!spec.empty()) m.set("spec", spec);
+    if (!special.empty()) m.set("spec", special);
     return m;
 }
 
