@@ -12,19 +12,11 @@ Run from the repository root: python3 assets/sources/make_combat_cards_art.py
 import os
 import xml.etree.ElementTree as ET
 
+from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL, LIGHT, PANEL_BOTTOM,
+                    PANEL_TOP, circle, el, glow, group, instance, path, rect, shadow, symbol, text)
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib", "swfList", "combatCards.xml")
 
-GOLD = "#C9A14A"
-GOLD_LIGHT = "#F1D58A"
-PANEL_TOP = "#1E2746"
-PANEL_BOTTOM = "#0E1426"
-BLUE_TOP = "#41558F"
-BLUE_BOTTOM = "#2F3E6B"
-DARK = "#10162A"
-LIGHT = "#DDE3F5"
-LABEL = "#B8C0D8"
-MUTED = "#8E97B3"
-GREEN = "#8FD19E"
 RED_TOP = "#B5483A"
 RED_BOTTOM = "#7A2A22"
 
@@ -40,67 +32,6 @@ CARD_W, CARD_H = 300, 112
 AVATAR_W, AVATAR_H = 92, 100
 ROW_W, ROW_H = 560, 124
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 24, 70, 592, 820
-
-
-def attrs(**kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_")
-        if isinstance(v, bool):
-            v = "true" if v else "false"
-        elif isinstance(v, float):
-            v = ("%.2f" % v).rstrip("0").rstrip(".")
-        out.append('%s="%s"' % (k, v))
-    return " ".join(out)
-
-
-def el(tag, body=None, **kw):
-    a = attrs(**kw)
-    head = "<%s%s" % (tag, (" " + a) if a else "")
-    if body is None:
-        return head + "/>"
-    return "%s>%s</%s>" % (head, body, tag)
-
-
-def rect(**kw):
-    return el("rect", **kw)
-
-
-def circle(**kw):
-    return el("circle", **kw)
-
-
-def path(d, **kw):
-    return el("path", d=d, **kw)
-
-
-def text(body, **kw):
-    kw.setdefault("selectable", False)
-    kw.setdefault("mouseEnabled", False)
-    return el("text", body.replace("&", "&amp;").replace("<", "&lt;"), **kw)
-
-
-def group(*children, **kw):
-    return el("group", "".join(children), **kw)
-
-
-def instance(cls, **kw):
-    return el("instance", class_=cls, **kw)
-
-
-def glow(color, blur=8, strength=1.5):
-    return el("glow", color=color, blur=blur, strength=strength)
-
-
-def shadow():
-    return el("dropShadow", distance=1, angle=90, color="#000000", alpha=0.9, blur=2)
-
-
-def symbol(cls, body, kind="sprite", comment=None):
-    head = ("  <!-- %s -->\n" % comment) if comment else ""
-    return head + '  <symbol class="%s" type="%s">%s</symbol>\n' % (cls, kind, body)
 
 
 def frames(*bodies):
