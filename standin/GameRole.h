@@ -1,8 +1,8 @@
 // GameRole: the stand-in game server of the home hub: the character summary and the recovery poll
 // (GameRoleHome.cpp), the profile and bag and the item detail and download-id requests
-// (GameRoleItems.cpp), the item actions (GameRoleItemActions.cpp) and the player search by name
-// (GameRoleSearch.cpp), answered from the World. Each handler answers one dataConfig entry; unknown
-// players get "1". Safe from any thread (the World locks).
+// (GameRoleItems.cpp), the item actions (GameRoleItemActions.cpp), the player search by name
+// (GameRoleSearch.cpp) and the mines list and dig (GameRoleMines.cpp), answered from the World.
+// Each handler answers one dataConfig entry; unknown players get "1". Safe from any thread (the World locks).
 #pragma once
 #include <string>
 
@@ -37,12 +37,16 @@ public:
     ReplyFields equipItem(const StandinRequest& r);
     ReplyFields sellItem(const StandinRequest& r);
     ReplyFields discardItems(const StandinRequest& r);
+    // The mines (GameRoleMines.cpp).
+    ReplyFields minesList(const StandinRequest& r);
+    ReplyFields dig(const StandinRequest& r);
 
 private:
     void installHome(StandinServer& server);
     void installItems(StandinServer& server);
     void installSearch(StandinServer& server);
     void installItemActions(StandinServer& server);
+    void installMines(StandinServer& server);
 
     World& world_;
 };

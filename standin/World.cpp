@@ -34,7 +34,7 @@ const char* const kBotLines[] = {
 World::World() : World(Options{}) {}
 
 World::World(Options options, RealClock clock)
-    : options_(options), clock_(clock ? std::move(clock) : RealClock(steadyMs)), rng_(options.seed) {
+    : options_(options), clock_(clock ? std::move(clock) : RealClock(steadyMs)), rng_(options.seed), mines_(options.seed) {
     startRealMs_ = clock_();
     startUnix_ = WireText::nowUnixSeconds();
     nextBotAt_ = startUnix_ + BOT_LINE_SECONDS;
@@ -155,7 +155,8 @@ bool World::changeItems(const std::string& realmId, const std::string& pCharId,
     std::lock_guard<std::mutex> lock(mutex_);
     Character* c = touch(realmId, pCharId);
     if (!c) return false;
-    ItemStock stock{*c, items_, templates_};
+    ItemStock stock{*c, items_, templates_,
+                    [this](const std::string& templateId, int64_t quantity) { return newItem(templateId, quantity); }};
     change(stock);
     return true;
 }

@@ -4,7 +4,7 @@
 // characters.json). Time-driven changes (recovery, revival, the chat bot's lines, new event-log
 // entries) are applied lazily, whenever a character or a channel is read, up to the world's now.
 // Every public member takes the one lock, so any server thread may call any of them; reads hand
-// out copies.
+// out copies. The mine table (mines()) keeps a lock of its own.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "standin/AccountTable.h"
+#include "standin/MineTable.h"
 #include "standin/WorldTypes.h"
 
 namespace standin {
@@ -48,7 +49,7 @@ public:
     World& operator=(const World&) = delete;
 
     // Reads accounts.txt (or accountsFile when given), items.json, characters.json and, when present,
-    // events.json from dir.
+    // events.json and mines.json from dir.
     // False with the reason when a file cannot be read or is malformed.
     bool loadDirectory(const std::string& dir, const std::string& accountsFile, std::string& reason);
     bool loadItems(const std::string& jsonText, std::string& reason);
@@ -59,6 +60,8 @@ public:
     // The player id of the character with that name (compared without case), or none.
     std::optional<std::string> playerIdByName(const std::string& name) const;
     AccountTable& accounts() { return accounts_; }
+    // The mines and the random source of the digs (seeded by the world's seed).
+    MineTable& mines() { return mines_; }
 
     // The world's now in Unix seconds: the real start time plus the scaled real time since.
     int64_t nowSeconds() const;
@@ -79,6 +82,8 @@ public:
         Character& character;
         std::map<std::string, ItemInstance>& items;
         const std::map<std::string, ItemTemplate>& templates;
+        // Makes a new item instance of the template and returns its id (not yet in any bag).
+        std::function<std::string(const std::string& templateId, int64_t quantity)> newItem;
     };
     // Runs change on the character's stock under the lock; false, without running it, for a
     // character no account has.
@@ -132,6 +137,7 @@ private:
     int64_t nextItemNumber_ = 100000001;
     int64_t nextMessageId_ = 5000;
     int64_t nextBotAt_ = 0;
+    MineTable mines_;
 };
 
 }  // namespace standin

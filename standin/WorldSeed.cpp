@@ -1,5 +1,5 @@
 // The World's seeding from its readable files (accounts.txt, items.json, characters.json,
-// events.json).
+// events.json, mines.json).
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -53,6 +53,13 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
     if (std::ifstream(eventsFile).good()) {
         if (!readFile(eventsFile, text, reason) || !loadEvents(text, reason)) {
             reason = "events.json: " + reason;
+            return false;
+        }
+    }
+    const std::string minesFile = dir + "/mines.json";
+    if (std::ifstream(minesFile).good()) {
+        if (!readFile(minesFile, text, reason) || !mines_.load(text, reason)) {
+            reason = "mines.json: " + reason;
             return false;
         }
     }

@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
     const int bound = server.start(port);
     if (bound < 0) return 1;
     login.setServerAddress(hostAddress.empty() ? "127.0.0.1:" + std::to_string(bound) : hostAddress);
+    world.mines().setCombatHost(hostAddress.empty() ? "127.0.0.1:" + std::to_string(bound) : hostAddress);
     std::printf("qor-standin listening on 127.0.0.1:%d\n", bound);
     std::printf("qor-standin: %zu ready accounts\n", accounts.size());
     for (const standin::Account& a : accounts.all()) {

@@ -81,7 +81,8 @@ class GameCommand {
     // Opens a monster fight: sends the combat id and keeps it in the store's combatID; then
     // "getDataComplete" on the model store.
     void getEngageMonsterDataByID(const std::string& combatId);
-    // The mines list (command id 116); its Num_Mine rows go to the store's minesController.
+    // The mines list (command id 116); its Num_Mine rows go to the store's minesController. Without
+    // a reply the list stays unloaded and a notice titled "Mine" is shown.
     void getMinesList();
     // Digs in the mine of that id when a pick axe is in hand (command id 118); the reply goes to the
     // store's diggingController. "" does nothing.

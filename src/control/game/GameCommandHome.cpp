@@ -11,8 +11,9 @@
 #include "model/home/HomeData.h"
 #include "model/leaderBoard/LeaderBoardData.h"
 #include "model/login/LoginData.h"
-#include "model/mines/DiggingController.h"
-#include "model/mines/MinesController.h"
+#include "model/minesData/DiggingController.h"
+#include "model/minesData/MinesConsts.h"
+#include "model/minesData/MinesController.h"
 #include "model/social/WallDataConsts.h"
 #include "platform/core/Log.h"
 #include "request/MainRequest.h"
@@ -173,6 +174,13 @@ void GameCommand::onEngageMonsterDataRespond(const ReplyValue& reply) {
 
 void GameCommand::onMinesListRespond(const ReplyValue& reply) {
     const FieldMap fields = cut("miningData", reply);
+    if (respondOf(fields).empty()) {
+        // No reply at all: the list stays unloaded, so the next opening of the mines asks again.
+        qor::logWarn("GameCommand: the mines list got no reply; check that the game server is up");
+        WindowLayer::getInstance()->closeAllWindow();
+        WindowLayer::getInstance()->openAlertWindow(MinesConsts::NO_REPLY, MinesConsts::TITLE);
+        return;
+    }
     const FieldList* rows = fields.list("Num_Mine");
     MainData::getInstance().minesController()->setMinesData(rows ? *rows : FieldList());
 }
