@@ -20,6 +20,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "view/ArtLibrary.h"
+#include "view/board/HuntBoard.h"
 #include "view/character/Character.h"
 #include "view/character/FullCharacter.h"
 #include "view/screen/CurrentEquipItemEvents.h"
@@ -54,6 +55,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(EquippedItemScreen::CLASS_NAME))
         registry.add<EquippedItemScreen>(EquippedItemScreen::CLASS_NAME);
     if (!registry.contains(InventoryScreen::CLASS_NAME)) registry.add<InventoryScreen>(InventoryScreen::CLASS_NAME);
+    if (!registry.contains(HuntBoard::CLASS_NAME)) registry.add<HuntBoard>(HuntBoard::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
