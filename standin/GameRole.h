@@ -1,7 +1,8 @@
 // GameRole: the stand-in game server of the home hub: the character summary and the recovery poll
 // (GameRoleHome.cpp), the profile and bag and the item detail and download-id requests
 // (GameRoleItems.cpp), the item actions (GameRoleItemActions.cpp) and the player search by name
-// (GameRoleSearch.cpp), answered from the World. Each handler answers one dataConfig entry; unknown
+// (GameRoleSearch.cpp) and the hunt list, monster details and engage requests (GameRoleHunt.cpp),
+// answered from the World. Each handler answers one dataConfig entry; unknown
 // players get "1". Safe from any thread (the World locks).
 #pragma once
 #include <string>
@@ -37,12 +38,17 @@ public:
     ReplyFields equipItem(const StandinRequest& r);
     ReplyFields sellItem(const StandinRequest& r);
     ReplyFields discardItems(const StandinRequest& r);
+    // The hunt (GameRoleHunt.cpp); combatHost is the combat server named in an engaged fight.
+    ReplyFields huntList(const StandinRequest& r);
+    ReplyFields monsterInfo(const StandinRequest& r);
+    ReplyFields engageMonster(const StandinRequest& r, const std::string& combatHost);
 
 private:
     void installHome(StandinServer& server);
     void installItems(StandinServer& server);
     void installSearch(StandinServer& server);
     void installItemActions(StandinServer& server);
+    void installHunt(StandinServer& server);
 
     World& world_;
 };
