@@ -49,6 +49,7 @@ class MonsterListBoardRender : public ItemRendererVosk, public MonsterListBoardR
     bool isEngaging() const { return engageSub_.active(); }
     std::shared_ptr<qor::TextField> text(const std::string& part) const;
     std::shared_ptr<qor::DisplayObjectContainer> pictureArea() const { return picture_; }
+    const std::shared_ptr<qor::DisplayObjectContainer>& content() const { return content_; }
 
     const char* kindName() const override { return "MonsterListBoardRender"; }
 
