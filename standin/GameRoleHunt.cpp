@@ -19,14 +19,17 @@ std::string num(int64_t v) { return std::to_string(v); }
 }  // namespace
 
 void GameRole::installHunt(StandinServer& server) {
-    server.handle("huntMonsterData", [this](const StandinRequest& r) { return huntList(r); }, NAME);
-    server.handle("monsterInfoData", [this](const StandinRequest& r) { return monsterInfo(r); }, NAME);
+    server.handle(
+        "huntMonsterData", [this](const StandinRequest& r) { return huntList(r); }, NAME);
+    server.handle(
+        "monsterInfoData", [this](const StandinRequest& r) { return monsterInfo(r); }, NAME);
     // The combat server is this stand-in, on the port it is bound to when the request arrives.
-    server.handle("engageMonsterData",
-                  [this, &server](const StandinRequest& r) {
-                      return engageMonster(r, "127.0.0.1:" + std::to_string(server.port()));
-                  },
-                  NAME);
+    server.handle(
+        "engageMonsterData",
+        [this, &server](const StandinRequest& r) {
+            return engageMonster(r, "127.0.0.1:" + std::to_string(server.port()));
+        },
+        NAME);
 }
 
 ReplyFields GameRole::huntList(const StandinRequest& r) {
@@ -64,7 +67,8 @@ ReplyFields GameRole::engageMonster(const StandinRequest& r, const std::string& 
     const auto c = world_.character(r.frame.realmId, r.frame.pCharId);
     if (!c) return ReplyFields().set("respond", NOT_FOUND);
     if (c->dead) return ReplyFields().set("respond", NO_SUCH_FIGHT);
-    switch (world_.monsters().engage(c->playerId(), WireText::trimmed(r.frame.payload), c->level, c->energy)) {
+    switch (
+        world_.monsters().engage(c->playerId(), WireText::trimmed(r.frame.payload), c->level, c->energy)) {
         case MonsterTable::Engaged::Ok:
             return ReplyFields().set("respond", OK).set("serverIP", combatHost);
         case MonsterTable::Engaged::LevelTooLow:

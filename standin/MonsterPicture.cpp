@@ -31,13 +31,20 @@ void body(cairo_t* cr, const std::string& shape) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, 80, 44, 13, 0, 2 * M_PI);
         for (double x : {24.0, 36.0, 62.0, 74.0}) cairo_rectangle(cr, x - 4, 66, 8, 20);
-        cairo_move_to(cr, 74, 34); cairo_line_to(cr, 78, 22); cairo_line_to(cr, 82, 33); cairo_close_path(cr);
+        cairo_move_to(cr, 74, 34);
+        cairo_line_to(cr, 78, 22);
+        cairo_line_to(cr, 82, 33);
+        cairo_close_path(cr);
     } else if (shape == "wing") {
         cairo_arc(cr, 50, 52, 14, 0, 2 * M_PI);
-        cairo_move_to(cr, 40, 50); cairo_curve_to(cr, 25, 20, 10, 30, 4, 48);
-        cairo_curve_to(cr, 18, 44, 26, 56, 40, 58); cairo_close_path(cr);
-        cairo_move_to(cr, 60, 50); cairo_curve_to(cr, 75, 20, 90, 30, 96, 48);
-        cairo_curve_to(cr, 82, 44, 74, 56, 60, 58); cairo_close_path(cr);
+        cairo_move_to(cr, 40, 50);
+        cairo_curve_to(cr, 25, 20, 10, 30, 4, 48);
+        cairo_curve_to(cr, 18, 44, 26, 56, 40, 58);
+        cairo_close_path(cr);
+        cairo_move_to(cr, 60, 50);
+        cairo_curve_to(cr, 75, 20, 90, 30, 96, 48);
+        cairo_curve_to(cr, 82, 44, 74, 56, 60, 58);
+        cairo_close_path(cr);
     } else if (shape == "serpent") {
         cairo_move_to(cr, 14, 78);
         cairo_curve_to(cr, 30, 50, 50, 95, 64, 62);
@@ -64,10 +71,14 @@ void body(cairo_t* cr, const std::string& shape) {
 // Where the eyes sit in the 100 x 100 box.
 void eyes(cairo_t* cr, const std::string& shape) {
     double x = 42, y = 50, gap = 16;
-    if (shape == "beast") x = 78, y = 42, gap = 7;
-    else if (shape == "wing") x = 45, y = 50, gap = 10;
-    else if (shape == "serpent") x = 74, y = 27, gap = 0;
-    else if (shape == "giant") x = 45, y = 22, gap = 10;
+    if (shape == "beast")
+        x = 78, y = 42, gap = 7;
+    else if (shape == "wing")
+        x = 45, y = 50, gap = 10;
+    else if (shape == "serpent")
+        x = 74, y = 27, gap = 0;
+    else if (shape == "giant")
+        x = 45, y = 22, gap = 10;
     cairo_set_source_rgb(cr, 1, 0.95, 0.5);
     cairo_arc(cr, x, y, 3.2, 0, 2 * M_PI);
     if (gap > 0) {

@@ -56,7 +56,8 @@ bool MonsterTable::loadText(const std::string& jsonText, std::string& reason) {
                 return false;
             }
             if (m.level < 1 || m.level > 999 || m.hp < 1 || m.energyCost < 0) {
-                reason = "monster '" + m.id + "' needs a level of 1 to 999, hp of at least 1 and an energy cost";
+                reason =
+                    "monster '" + m.id + "' needs a level of 1 to 999, hp of at least 1 and an energy cost";
                 return false;
             }
             if (!readColour(j.value("colour", std::string("#808080")), m.colour)) {
@@ -73,7 +74,8 @@ bool MonsterTable::loadText(const std::string& jsonText, std::string& reason) {
         reason = e.what();
         return false;
     }
-    std::stable_sort(loaded.begin(), loaded.end(), [](const Monster& a, const Monster& b) { return a.level < b.level; });
+    std::stable_sort(loaded.begin(), loaded.end(),
+                     [](const Monster& a, const Monster& b) { return a.level < b.level; });
     std::lock_guard<std::mutex> lock(mutex_);
     monsters_ = std::move(loaded);
     return true;
@@ -109,8 +111,8 @@ std::vector<std::pair<Monster, MonsterFight>> MonsterTable::huntList(const std::
     return out;
 }
 
-MonsterTable::Engaged MonsterTable::engage(const std::string& playerId, const std::string& combatId, int level,
-                                           int64_t energy) {
+MonsterTable::Engaged MonsterTable::engage(const std::string& playerId, const std::string& combatId,
+                                           int level, int64_t energy) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto offer = offers_.find(combatId);
     if (offer == offers_.end() || offer->second.playerId != playerId) return Engaged::UnknownFight;

@@ -60,9 +60,9 @@ class MonsterTable {
 
   private:
     mutable std::mutex mutex_;
-    std::vector<Monster> monsters_;                // lowest level first
-    std::map<std::string, MonsterFight> offers_;   // by combat id
-    std::map<std::string, MonsterFight> fights_;   // by combat id
+    std::vector<Monster> monsters_;               // lowest level first
+    std::map<std::string, MonsterFight> offers_;  // by combat id
+    std::map<std::string, MonsterFight> fights_;  // by combat id
     int64_t nextCombatNumber_ = 7000000001;
 };
 

@@ -15,9 +15,10 @@ DownLoadMonsterInfoCommand::~DownLoadMonsterInfoCommand() = default;
 void DownLoadMonsterInfoCommand::getMonsterInfoByID(const std::string& templateId) {
     const DataConfigEntry entry = CommandSender::entry(ENTRY);
     // Raw this: the sender drops the replies once this command is gone.
-    sender_.post(CommandSender::gameServerAddress() + entry.requestLink(),
-                 CommandSender::playerFrame(entry.commandId(), templateId),
-                 [this](const ReplyValue& reply) { onMonsterInfoRespond(reply); }, ENTRY);
+    sender_.post(
+        CommandSender::gameServerAddress() + entry.requestLink(),
+        CommandSender::playerFrame(entry.commandId(), templateId),
+        [this](const ReplyValue& reply) { onMonsterInfoRespond(reply); }, ENTRY);
 }
 
 void DownLoadMonsterInfoCommand::onMonsterInfoRespond(const ReplyValue& reply) {

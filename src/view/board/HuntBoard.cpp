@@ -88,8 +88,9 @@ void HuntBoard::onHuntMonster() {
 void HuntBoard::onPartyList(const std::string& scope) {
     const PartyListFactory& factory = installedFactory();
     if (!factory) {
-        qor::logWarn("HuntBoard: no party-list board is installed in this build; the hunt choices stay "
-                     "(install one with HuntBoard::setPartyListFactory)");
+        qor::logWarn(
+            "HuntBoard: no party-list board is installed in this build; the hunt choices stay "
+            "(install one with HuntBoard::setPartyListFactory)");
         return;
     }
     clear();

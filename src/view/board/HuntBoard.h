@@ -50,7 +50,8 @@ class HuntBoard : public BaseBoard, public HuntBoardEvents {
     void clear();
     void onHuntMonster();
     void onPartyList(const std::string& scope);
-    void armBack(const std::shared_ptr<qor::DisplayObjectContainer>& art, const char* part, const char* className);
+    void armBack(const std::shared_ptr<qor::DisplayObjectContainer>& art, const char* part,
+                 const char* className);
 
     std::shared_ptr<ListMonsterBoard> monsterList_;
     std::shared_ptr<BaseBoard> partyList_;

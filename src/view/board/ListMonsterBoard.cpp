@@ -26,9 +26,11 @@ ListMonsterBoard::ListMonsterBoard() {
         content->addChild(list_);
     }
     // Raw this: the subscriptions are members and end when the board leaves the stage.
-    huntSub_ = mainData.subscribe(HuntMonsterData::GET_HUNT_COMPLETE, [this](qor::Event&) { onGetHuntComplete(); });
+    huntSub_ =
+        mainData.subscribe(HuntMonsterData::GET_HUNT_COMPLETE, [this](qor::Event&) { onGetHuntComplete(); });
     if (auto refresh = ArtLibrary::part<qor::DisplayObject>(content, "continueHuntingBtn", ART_CLASS)) {
-        refreshSub_ = refresh->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) { requestList(); });
+        refreshSub_ =
+            refresh->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) { requestList(); });
     }
     requestList();
 }
@@ -49,8 +51,9 @@ void ListMonsterBoard::onGetHuntComplete() {
     const std::string code = QORLogic::removeWhiteSpace(record->respond());
     if (code.empty()) {
         // A lost reply carries no rows; what an earlier reply left in the record is not shown again.
-        qor::logWarn("ListMonsterBoard: the hunt list could not be fetched; the list stays empty (check that the "
-                     "game server is up, then refresh)");
+        qor::logWarn(
+            "ListMonsterBoard: the hunt list could not be fetched; the list stays empty (check that the "
+            "game server is up, then refresh)");
         WindowLayer::getInstance()->openAlertWindow(LOST_NOTICE);
         return;
     }

@@ -41,7 +41,8 @@ MonsterListBoardRender::MonsterListBoardRender() : mainData(MainData::getInstanc
     setName("monsterRow");
     content_ = ArtLibrary::create(ART_CLASS, kindName());
     addChild(content_);
-    picture_ = ArtLibrary::part<qor::DisplayObjectContainer>(content_, "monsterContainer1.msterContainer2", ART_CLASS);
+    picture_ = ArtLibrary::part<qor::DisplayObjectContainer>(content_, "monsterContainer1.msterContainer2",
+                                                             ART_CLASS);
     // Tappable, though a tap opens nothing.
     if (picture_) picture_->setMouseEnabled(true);
     images_ = std::make_unique<ImageProvider>();
@@ -73,7 +74,8 @@ void MonsterListBoardRender::setData(std::any data) {
     ItemRendererVosk::setData(data);
     const auto* row = std::any_cast<FieldMap>(&this->data());
     if (!row) {
-        qor::logWarn("MonsterListBoardRender: a row was given something other than a hunt-list row; it stays empty");
+        qor::logWarn(
+            "MonsterListBoardRender: a row was given something other than a hunt-list row; it stays empty");
         return;
     }
     templateId_ = row->textOr("MonsterTemplateId");
@@ -94,7 +96,8 @@ void MonsterListBoardRender::setText(const char* part, const std::string& value,
 
 void MonsterListBoardRender::onMonsterInfo(const MonsterInfoData& info) {
     const std::string own = QORLogic::removeWhiteSpace(templateId_);
-    if (own.empty() || QORLogic::removeWhiteSpace(info.monsterTmpID) != own) return;  // another row's template
+    if (own.empty() || QORLogic::removeWhiteSpace(info.monsterTmpID) != own)
+        return;  // another row's template
     if (const auto address = DownLoadMonsterInfoCommand::pictureAddress(own); address && picture_) {
         pictureAddress_ = *address;
         images_->startget(nullptr, *address, picture_);
@@ -126,7 +129,8 @@ void MonsterListBoardRender::engage() {
     confirmSub_.reset();
     WindowLayer::getInstance()->openLoadingWindow();
     MainCommand::getInstance().gameCommand->getEngageMonsterDataByID(combatId_);
-    engageSub_ = mainData.subscribe(EngageMonsterData::GET_DATA_COMPLETE, [this](qor::Event&) { onEngageReply(); });
+    engageSub_ =
+        mainData.subscribe(EngageMonsterData::GET_DATA_COMPLETE, [this](qor::Event&) { onEngageReply(); });
 }
 
 void MonsterListBoardRender::onEngageReply() {

@@ -14,7 +14,9 @@ using standin::MonsterTable;
 
 namespace {
 
-std::string trimmed(const FieldMap& m, const char* name) { return standin::WireText::trimmed(m.textOr(name)); }
+std::string trimmed(const FieldMap& m, const char* name) {
+    return standin::WireText::trimmed(m.textOr(name));
+}
 
 // Width and height of decoded picture bytes (0 x 0 when they do not decode).
 std::pair<int, int> decodedSize(const std::string& bytes) {
@@ -38,7 +40,8 @@ TEST_F(GameRoleHuntTest, TheListHoldsTheMonstersUpToFiveLevelsAboveWithStableOff
         size_t monsters;
     };
     // Seeded levels 14, 6 and 3; monsters at levels 1 3 5 7 9 11 13 15 18 22 27 35.
-    for (const Case& c : {Case{"SG10000000001", 14, 9}, Case{"SG10000000002", 6, 6}, Case{"SG10000000006", 3, 4}}) {
+    for (const Case& c :
+         {Case{"SG10000000001", 14, 9}, Case{"SG10000000002", 6, 6}, Case{"SG10000000006", 3, 4}}) {
         SCOPED_TRACE(c.player);
         const FieldMap m = wire("huntMonsterData", role.huntList(request("huntMonsterData", c.player)));
         EXPECT_EQ(trimmed(m, "respond"), "0");
@@ -63,7 +66,8 @@ TEST_F(GameRoleHuntTest, TheListHoldsTheMonstersUpToFiveLevelsAboveWithStableOff
 
 TEST_F(GameRoleHuntTest, DetailsReadBackThroughTheClientParser) {
     GameRole role(*world);
-    const FieldMap m = wire("monsterInfoData", role.monsterInfo(request("monsterInfoData", "SG10000000001", "MO007")));
+    const FieldMap m =
+        wire("monsterInfoData", role.monsterInfo(request("monsterInfoData", "SG10000000001", "MO007")));
     EXPECT_EQ(trimmed(m, "respond"), "0");
     EXPECT_EQ(trimmed(m, "monsterTmpID"), "MO007");
     EXPECT_EQ(trimmed(m, "monsterName"), "Stone Troll");
@@ -81,7 +85,8 @@ TEST_F(GameRoleHuntTest, EngageCodes) {
     const std::string player = "SG10000000001";  // level 14, energy 34
     std::map<std::string, std::string> offer;    // template id to combat id
     auto list = role.huntList(request("huntMonsterData", player));
-    for (const auto& row : list.groups["monsterNumber"]) offer[row.at("MonsterTemplateId")] = row.at("combatId");
+    for (const auto& row : list.groups["monsterNumber"])
+        offer[row.at("MonsterTemplateId")] = row.at("combatId");
     auto engage = [&](const std::string& who, const std::string& combatId) {
         return role.engageMonster(request("engageMonsterData", who, combatId), "127.0.0.1:4711");
     };

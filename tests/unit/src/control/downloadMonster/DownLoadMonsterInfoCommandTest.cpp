@@ -1,7 +1,6 @@
 // The monster-details request: its frame and address, and every reply (refused and lost ones too)
 // announced as a new record.
 #include "control/downloadMonster/DownLoadMonsterInfoCommand.h"
-
 #include "control/game/CommandSender.h"
 #include "event/ObjectDataEvent.h"
 #include "model/combat/MonsterInfoData.h"
@@ -16,9 +15,10 @@ class DownLoadMonsterInfoCommandTest : public HomeHubFixture {
     };
     void SetUp() override {
         HomeHubFixture::SetUp();
-        command.setPost([this](const std::string& address, const std::string& body, CommandSender::Handler h) {
-            sent.push_back({address, body, std::move(h)});
-        });
+        command.setPost(
+            [this](const std::string& address, const std::string& body, CommandSender::Handler h) {
+                sent.push_back({address, body, std::move(h)});
+            });
         sub = store().subscribe(MonsterInfoData::GET_MONSTER_INFO_COMPLETE, [this](qor::Event& e) {
             auto* event = dynamic_cast<ObjectDataEvent*>(&e);
             const auto* record = event ? event->dataAs<std::shared_ptr<MonsterInfoData>>() : nullptr;
@@ -71,7 +71,8 @@ TEST_F(DownLoadMonsterInfoCommandTest, SendsTheTemplateIdUnchangedAndAnnouncesEv
 TEST_F(DownLoadMonsterInfoCommandTest, AReplyAfterTheCommandWentReachesNothing) {
     auto shortLived = std::make_unique<DownLoadMonsterInfoCommand>();
     CommandSender::Handler handler;
-    shortLived->setPost([&](const std::string&, const std::string&, CommandSender::Handler h) { handler = std::move(h); });
+    shortLived->setPost(
+        [&](const std::string&, const std::string&, CommandSender::Handler h) { handler = std::move(h); });
     shortLived->getMonsterInfoByID("MO01");
     shortLived.reset();
     ASSERT_TRUE(handler);

@@ -26,7 +26,8 @@ standin::ReplyFields huntReply(const std::vector<std::pair<std::string, std::str
     standin::ReplyFields f;
     f.set("respond", code).set("currentEnergy", "34");
     auto& group = f.groups["monsterNumber"];
-    for (const auto& [templateId, combatId] : rows) group.push_back({{"MonsterTemplateId", templateId}, {"combatId", combatId}});
+    for (const auto& [templateId, combatId] : rows)
+        group.push_back({{"MonsterTemplateId", templateId}, {"combatId", combatId}});
     return f;
 }
 
@@ -116,7 +117,8 @@ TEST_F(HuntBoardTest, TheListShowsOneRowPerHuntableMonsterWithItsDetails) {
 }
 
 TEST_F(HuntBoardTest, RowsTakeOnlyTheDetailsOfTheirOwnTemplate) {
-    record("huntMonsterData", huntReply({{"MO004", "0000000001"}, {"MO004", "0000000002"}, {"MO002", "0000000003"}}));
+    record("huntMonsterData",
+           huntReply({{"MO004", "0000000001"}, {"MO004", "0000000002"}, {"MO002", "0000000003"}}));
     openList();
     const auto list = rows();
     ASSERT_EQ(list.size(), 3u);
@@ -145,8 +147,10 @@ TEST_F(HuntBoardTest, AnEmptyOrLostListClosesTheLoadingWindowWithANotice) {
         SCOPED_TRACE(c.what);
         // An earlier list's rows are never shown for a reply without any.
         store().huntMonsterData()->monsterNumber = FieldList(2);
-        if (c.dead) server().makeDead("huntMonsterData");
-        else record("huntMonsterData", huntReply({}));
+        if (c.dead)
+            server().makeDead("huntMonsterData");
+        else
+            record("huntMonsterData", huntReply({}));
         openList(false);
         EXPECT_FALSE(loadingShown());
         EXPECT_EQ(notices(), std::vector<std::string>{c.notice});
@@ -200,7 +204,8 @@ TEST_F(HuntBoardTest, PicturesComeFromTheDownloadServerUnderTheEncodedTemplateId
     auto pictureShown = [&] {
         if (rows().size() != 1) return false;
         const auto area = rows()[0]->pictureArea();
-        return area->numChildren() == 1 && std::dynamic_pointer_cast<qor::Bitmap>(area->getChildAt(0)) != nullptr;
+        return area->numChildren() == 1 &&
+               std::dynamic_pointer_cast<qor::Bitmap>(area->getChildAt(0)) != nullptr;
     };
     ASSERT_TRUE(runUntil(pictureShown));
     EXPECT_EQ(rows()[0]->pictureAddress(), host + "/monster/MO003/image2.jpg");
@@ -222,7 +227,8 @@ TEST_F(HuntBoardTest, PictureAddresses) {
         {"http://h:1", "   ", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DownLoadMonsterInfoCommand::pictureAddress(c.server, c.id), c.address) << "\"" << c.id << "\"";
+        EXPECT_EQ(DownLoadMonsterInfoCommand::pictureAddress(c.server, c.id), c.address)
+            << "\"" << c.id << "\"";
     }
 }
 
@@ -238,8 +244,11 @@ TEST_F(HuntBoardTest, EngageRepliesOutsideTheHomeScreensCodesCloseTheLoadingWind
     for (const Case& c : {Case{"0", false, false}, Case{"1", false, false}, Case{"2", false, false},
                           Case{"7", false, true}, Case{"", true, true}}) {
         SCOPED_TRACE(std::string("code \"") + c.code + "\"");
-        if (c.dead) server().makeDead("engageMonsterData");
-        else record("engageMonsterData", standin::ReplyFields().set("respond", c.code).set("serverIP", "127.0.0.1:9"));
+        if (c.dead)
+            server().makeDead("engageMonsterData");
+        else
+            record("engageMonsterData",
+                   standin::ReplyFields().set("respond", c.code).set("serverIP", "127.0.0.1:9"));
         const int before = sent("engageMonsterData");
         const auto row = rows()[0];
         tapPart(*row->content(), "fightBtn");
@@ -289,7 +298,8 @@ TEST_F(HuntBoardTest, WithThePickAxeInHandTheFightIsConfirmedFirstAndThePartyNev
     auto confirm = confirmShown();
     ASSERT_TRUE(confirm);
     ASSERT_TRUE(confirm->notice());
-    EXPECT_NE(confirm->notice()->text().find("Pick axe is equipped, would you like to continue?"), std::string::npos);
+    EXPECT_NE(confirm->notice()->text().find("Pick axe is equipped, would you like to continue?"),
+              std::string::npos);
     confirm->onClosePopUpHandler();
     runFor(100);
     EXPECT_EQ(sent("engageMonsterData"), 0);
@@ -306,7 +316,8 @@ TEST_F(HuntBoardTest, WithThePickAxeInHandTheFightIsConfirmedFirstAndThePartyNev
     auto sub = store().subscribe(MonsterListBoardRender::CREATE_PARTY, [&](qor::Event& e) {
         auto* event = dynamic_cast<ObjectDataEvent*>(&e);
         const auto* data = event ? event->dataAs<FieldMap>() : nullptr;
-        parties.push_back(data ? data->textOr(MonsterListBoardRender::MONSTER_COMBAT_ID, "(none)") : "(no data)");
+        parties.push_back(data ? data->textOr(MonsterListBoardRender::MONSTER_COMBAT_ID, "(none)")
+                               : "(no data)");
     });
     tapPart(*row->content(), "partyBtn");
     EXPECT_EQ(parties, std::vector<std::string>{"0000004711"});
