@@ -63,6 +63,7 @@ MonsterListBoardRender::MonsterListBoardRender() : mainData(MainData::getInstanc
 MonsterListBoardRender::~MonsterListBoardRender() = default;
 
 void MonsterListBoardRender::onStageLeft() {
+    ItemRendererVosk::onStageLeft();
     infoSub_.reset();
     fightSub_.reset();
     partySub_.reset();
