@@ -1,12 +1,14 @@
 #include "standin/DownloadRole.h"
 
 #include "standin/ItemPicture.h"
+#include "standin/MonsterPicture.h"
 
 namespace standin {
 
 void DownloadRole::install(StandinServer& server) {
     server_ = &server;
     server.handleGet(ITEM_PREFIX, [this](const std::string& path) { return itemPicture(path); });
+    server.handleGet(MONSTER_PREFIX, [this](const std::string& path) { return monsterPicture(path); });
 }
 
 std::optional<StandinServer::File> DownloadRole::itemPicture(const std::string& path) {
@@ -39,6 +41,41 @@ std::optional<StandinServer::File> DownloadRole::itemPicture(const std::string& 
     file.bytes = t->jpeg ? ItemPicture::jpeg(t->type, t->quality, size, t->id)
                          : ItemPicture::png(t->type, t->quality, size, t->id);
     file.contentType = t->jpeg ? "image/jpeg" : "image/png";
+    if (file.bytes.empty()) {
+        log("500 (drawing failed)");
+        return std::nullopt;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    drawn_[path] = file;
+    log("200");
+    return file;
+}
+
+std::optional<StandinServer::File> DownloadRole::monsterPicture(const std::string& path) {
+    auto log = [this, &path](const char* outcome) {
+        if (server_) server_->log(std::string(NAME) + " monster " + path + " " + outcome);
+    };
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (auto it = drawn_.find(path); it != drawn_.end()) {
+            log("200");
+            return it->second;
+        }
+    }
+    // /monster/<template id>/image2.jpg
+    const std::string prefix = MONSTER_PREFIX;
+    const size_t slash = path.find('/', prefix.size());
+    const auto monster = path.compare(0, prefix.size(), prefix) == 0 && slash != std::string::npos &&
+                                 path.substr(slash + 1) == MONSTER_PICTURE
+                             ? world_.monsters().find(path.substr(prefix.size(), slash - prefix.size()))
+                             : std::nullopt;
+    if (!monster) {
+        log("404");
+        return std::nullopt;
+    }
+    StandinServer::File file;
+    file.bytes = MonsterPicture::jpeg(*monster);
+    file.contentType = "image/jpeg";
     if (file.bytes.empty()) {
         log("500 (drawing failed)");
         return std::nullopt;

@@ -8,6 +8,7 @@ void GameRole::install(StandinServer& server) {
     installSearch(server);
     installItemActions(server);
     installMines(server);
+    installHunt(server);
 }
 
 }  // namespace standin

@@ -1,8 +1,9 @@
 // GameRole: the stand-in game server of the home hub: the character summary and the recovery poll
 // (GameRoleHome.cpp), the profile and bag and the item detail and download-id requests
 // (GameRoleItems.cpp), the item actions (GameRoleItemActions.cpp), the player search by name
-// (GameRoleSearch.cpp) and the mines list and dig (GameRoleMines.cpp), answered from the World.
-// Each handler answers one dataConfig entry; unknown players get "1". Safe from any thread (the World locks).
+// (GameRoleSearch.cpp), the mines list and dig (GameRoleMines.cpp) and the hunt list, monster
+// details and engage requests (GameRoleHunt.cpp), answered from the World. Each handler answers one
+// dataConfig entry; unknown players get "1". Safe from any thread (the World locks).
 #pragma once
 #include <string>
 
@@ -40,6 +41,10 @@ public:
     // The mines (GameRoleMines.cpp).
     ReplyFields minesList(const StandinRequest& r);
     ReplyFields dig(const StandinRequest& r);
+    // The hunt (GameRoleHunt.cpp); combatHost is the combat server named in an engaged fight.
+    ReplyFields huntList(const StandinRequest& r);
+    ReplyFields monsterInfo(const StandinRequest& r);
+    ReplyFields engageMonster(const StandinRequest& r, const std::string& combatHost);
 
 private:
     void installHome(StandinServer& server);
@@ -47,6 +52,7 @@ private:
     void installSearch(StandinServer& server);
     void installItemActions(StandinServer& server);
     void installMines(StandinServer& server);
+    void installHunt(StandinServer& server);
 
     World& world_;
 };

@@ -204,15 +204,19 @@ std::string ItemPicture::png(const std::string& itemType, const std::string& qua
 std::string ItemPicture::jpeg(const std::string& itemType, const std::string& quality, int size,
                               const std::string& variant) {
     if (size <= 0) return {};
+    Surface surface = draw(itemType, quality, size, variant);
+    return encodeJpeg(cairo_image_surface_get_data(surface.get()), size, size,
+                      cairo_image_surface_get_stride(surface.get()));
+}
+
+std::string ItemPicture::encodeJpeg(unsigned char* argb, int width, int height, int stride) {
+    if (!argb || width <= 0 || height <= 0) return {};
     static std::once_flag init;
     std::call_once(init, [] { IMG_Init(IMG_INIT_JPG); });
-    Surface surface = draw(itemType, quality, size, variant);
-    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormatFrom(
-        cairo_image_surface_get_data(surface.get()), size, size, 32, cairo_image_surface_get_stride(surface.get()),
-        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormatFrom(argb, width, height, 32, stride, SDL_PIXELFORMAT_ARGB8888);
     if (!sdl) return {};
     // Room for the uncompressed pixels and the headers: a JPEG never needs more.
-    std::vector<char> buffer(static_cast<size_t>(size) * size * 4 + 4096);
+    std::vector<char> buffer(static_cast<size_t>(width) * height * 4 + 4096);
     SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
     std::string bytes;
     if (out && IMG_SaveJPG_RW(sdl, out, 0, 90) == 0) {

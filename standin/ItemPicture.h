@@ -22,6 +22,9 @@ public:
                            const std::string& variant = {});
     static std::string jpeg(const std::string& itemType, const std::string& quality, int size,
                             const std::string& variant = {});
+    // JPEG bytes (quality 90) of 32-bit ARGB pixels (Cairo's image layout); empty on failure. The
+    // monster pictures are encoded the same way.
+    static std::string encodeJpeg(unsigned char* argb, int width, int height, int stride);
     // The dots a variant is marked with (0 to 9).
     static int variantDots(const std::string& variant);
     // The fill colour of a quality letter as 0xRRGGBB (grey for an unknown letter).

@@ -18,6 +18,7 @@
 
 #include "standin/AccountTable.h"
 #include "standin/MineTable.h"
+#include "standin/MonsterTable.h"
 #include "standin/WorldTypes.h"
 
 namespace standin {
@@ -49,7 +50,7 @@ public:
     World& operator=(const World&) = delete;
 
     // Reads accounts.txt (or accountsFile when given), items.json, characters.json and, when present,
-    // events.json and mines.json from dir.
+    // events.json, mines.json and monsters.json from dir.
     // False with the reason when a file cannot be read or is malformed.
     bool loadDirectory(const std::string& dir, const std::string& accountsFile, std::string& reason);
     bool loadItems(const std::string& jsonText, std::string& reason);
@@ -62,6 +63,8 @@ public:
     AccountTable& accounts() { return accounts_; }
     // The mines and the random source of the digs (seeded by the world's seed).
     MineTable& mines() { return mines_; }
+    // The monsters, the hunt list's offers and the engaged fights (monsters.json).
+    MonsterTable& monsters() { return monsters_; }
 
     // The world's now in Unix seconds: the real start time plus the scaled real time since.
     int64_t nowSeconds() const;
@@ -130,6 +133,7 @@ private:
     int64_t startUnix_ = 0;
     std::mt19937 rng_;
     AccountTable accounts_;
+    MonsterTable monsters_;
     std::map<std::string, ItemTemplate> templates_;
     std::map<std::string, ItemInstance> items_;
     std::map<std::string, Character> characters_;  // by player id

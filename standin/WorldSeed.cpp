@@ -1,5 +1,5 @@
 // The World's seeding from its readable files (accounts.txt, items.json, characters.json,
-// events.json, mines.json).
+// events.json, mines.json, monsters.json).
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -60,6 +60,13 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
     if (std::ifstream(minesFile).good()) {
         if (!readFile(minesFile, text, reason) || !mines_.load(text, reason)) {
             reason = "mines.json: " + reason;
+            return false;
+        }
+    }
+    const std::string monstersFile = dir + "/monsters.json";
+    if (std::ifstream(monstersFile).good()) {
+        if (!readFile(monstersFile, text, reason) || !monsters_.loadText(text, reason)) {
+            reason = "monsters.json: " + reason;
             return false;
         }
     }

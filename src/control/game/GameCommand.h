@@ -81,6 +81,9 @@ class GameCommand {
     // Opens a monster fight: sends the combat id and keeps it in the store's combatID; then
     // "getDataComplete" on the model store.
     void getEngageMonsterDataByID(const std::string& combatId);
+    // Back to the hunt choices: raises "openHuntSlectionBoard" on the model store (nothing happens
+    // while no hunt board is alive).
+    void openHuntSelectionBoard();
     // The mines list (command id 116); its Num_Mine rows go to the store's minesController. Without
     // a reply the list stays unloaded and a notice titled "Mine" is shown.
     void getMinesList();

@@ -17,6 +17,7 @@
 #include "model/social/WallDataConsts.h"
 #include "platform/core/Log.h"
 #include "request/MainRequest.h"
+#include "view/board/HuntBoardEvents.h"
 #include "view/board/LeaderBoardEvents.h"
 #include "view/screen/HomeScreenEvents.h"
 #include "view/window/WindowLayer.h"
@@ -88,6 +89,8 @@ void GameCommand::getEngageMonsterDataByID(const std::string& combatId) {
                   &GameCommand::onEngageMonsterDataRespond);
     MainData::getInstance().combatID = combatId;
 }
+
+void GameCommand::openHuntSelectionBoard() { MainData::getInstance().raise(HuntBoardEvents::OPEN_HUNT_SELECTION_BOARD); }
 
 void GameCommand::getMinesList() {
     const std::string address = CommandSender::gameServerAddress() + CommandSender::entry("miningData").requestLink();

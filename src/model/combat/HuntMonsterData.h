@@ -1,6 +1,6 @@
 // HuntMonsterData: the reply of the hunt list: the current energy and the monster rows
-// (monsterNumber, one field map per monster). Further fields of the reply are added with the
-// feature that reads them. Main thread only.
+// (monsterNumber, one field map per monster: MonsterTemplateId and combatId, kept as received).
+// Main thread only.
 #pragma once
 #include "model/BaseQORData.h"
 #include "model/RecordFields.h"

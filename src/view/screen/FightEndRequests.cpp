@@ -2,8 +2,7 @@
 
 #include "control/MainCommand.h"
 #include "control/game/GameCommand.h"
-#include "model/MainData.h"
 
 void FightEndRequests::getHomeInfo() { MainCommand::getInstance().gameCommand->getHomeInfo(); }
 
-void FightEndRequests::openHuntSelectionBoard() { MainData::getInstance().raise(OPEN_HUNT_SELECTION_BOARD); }
+void FightEndRequests::openHuntSelectionBoard() { MainCommand::getInstance().gameCommand->openHuntSelectionBoard(); }

@@ -3,15 +3,16 @@
 // three choices. The default sends them through the command registry; tests record them instead.
 // Main thread only.
 #pragma once
+#include "view/board/HuntBoardEvents.h"
 
 class FightEndRequests {
 public:
-    // The plain event of the model store on which a shown hunt board returns to its choices.
-    static constexpr const char* OPEN_HUNT_SELECTION_BOARD = "openHuntSlectionBoard";
+    // The event of the model store on which a shown hunt board returns to its choices.
+    static constexpr const char* OPEN_HUNT_SELECTION_BOARD = HuntBoardEvents::OPEN_HUNT_SELECTION_BOARD;
 
     virtual ~FightEndRequests() = default;
     // getHomeInfo of the game command.
     virtual void getHomeInfo();
-    // Raises OPEN_HUNT_SELECTION_BOARD on the model store (nothing happens without a hunt board).
+    // openHuntSelectionBoard of the game command (nothing happens without a hunt board).
     virtual void openHuntSelectionBoard();
 };

@@ -20,6 +20,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "view/ArtLibrary.h"
+#include "view/board/HuntBoard.h"
 #include "view/character/Character.h"
 #include "view/character/FullCharacter.h"
 #include "view/screen/CurrentEquipItemEvents.h"
@@ -59,6 +60,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(SummaryScreen::CLASS_NAME)) registry.add<SummaryScreen>(SummaryScreen::CLASS_NAME);
     if (!registry.contains(CombatStatusScreen::CLASS_NAME))
         registry.add<CombatStatusScreen>(CombatStatusScreen::CLASS_NAME);
+    if (!registry.contains(HuntBoard::CLASS_NAME)) registry.add<HuntBoard>(HuntBoard::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)

@@ -214,6 +214,8 @@ TEST_F(HomeNavigationTest, EveryHudCodeInNormalPlayInAPartyLobbyAndInSpiritMode)
 
 TEST_F(HomeNavigationTest, AScreenThisBuildLacksLogsOneLineStaysHomeAndFreesTheButton) {
     passGate();
+    // The hunt board stands for a screen this build lacks; the next home screen registers it again.
+    ClassRegistry<BaseScreen>::instance().remove("view.board.HuntBoard");
     std::vector<std::string> heard;
     auto previous = qor::Log::setSink([&](qor::LogLevel, std::string_view line) { heard.emplace_back(line); });
     qor::StageDriver driver(*stage);
