@@ -81,6 +81,11 @@ class GameCommand {
     // Opens a monster fight: sends the combat id and keeps it in the store's combatID; then
     // "getDataComplete" on the model store.
     void getEngageMonsterDataByID(const std::string& combatId);
+    // The open parties of a scope ("Y" private, "N" public) with the partyListData entry; the reply
+    // fills the store's partyListBoardData, then "getPartyListDataComplete" on the model store.
+    void getPartyListDataByScope(const std::string& scope = "Y");
+    // Raises "openHuntSlectionBoard" on the model store: a hunt board shown returns to its choices.
+    void openHuntSelectionBoard();
     // The mines list (command id 116); its Num_Mine rows go to the store's minesController.
     void getMinesList();
     // Digs in the mine of that id when a pick axe is in hand (command id 118); the reply goes to the
@@ -101,6 +106,7 @@ class GameCommand {
     void onHomeInfoRespond(const ReplyValue& reply, uint64_t session);
     void onLeaderBoardDataRespond(const ReplyValue& reply);
     void onHuntMonsterInfoRespond(const ReplyValue& reply);
+    void onPartyListDataRespond(const ReplyValue& reply);
     void onEngageMonsterDataRespond(const ReplyValue& reply);
     void onMinesListRespond(const ReplyValue& reply);
     void onDiggingRespond(const ReplyValue& reply);
