@@ -7,6 +7,7 @@ void GameRole::install(StandinServer& server) {
     installItems(server);
     installSearch(server);
     installItemActions(server);
+    installParty(server);
 }
 
 }  // namespace standin

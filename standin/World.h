@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "standin/AccountTable.h"
+#include "standin/PartyTable.h"
 #include "standin/WorldTypes.h"
 
 namespace standin {
@@ -48,7 +49,7 @@ public:
     World& operator=(const World&) = delete;
 
     // Reads accounts.txt (or accountsFile when given), items.json, characters.json and, when present,
-    // events.json from dir.
+    // events.json and parties.json from dir.
     // False with the reason when a file cannot be read or is malformed.
     bool loadDirectory(const std::string& dir, const std::string& accountsFile, std::string& reason);
     bool loadItems(const std::string& jsonText, std::string& reason);
@@ -59,6 +60,8 @@ public:
     // The player id of the character with that name (compared without case), or none.
     std::optional<std::string> playerIdByName(const std::string& name) const;
     AccountTable& accounts() { return accounts_; }
+    // The open parties (parties.json; locked on its own).
+    PartyTable& parties() { return parties_; }
 
     // The world's now in Unix seconds: the real start time plus the scaled real time since.
     int64_t nowSeconds() const;
@@ -125,6 +128,7 @@ private:
     int64_t startUnix_ = 0;
     std::mt19937 rng_;
     AccountTable accounts_;
+    PartyTable parties_;
     std::map<std::string, ItemTemplate> templates_;
     std::map<std::string, ItemInstance> items_;
     std::map<std::string, Character> characters_;  // by player id

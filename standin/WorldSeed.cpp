@@ -56,6 +56,13 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
             return false;
         }
     }
+    const std::string partiesFile = dir + "/parties.json";
+    if (std::ifstream(partiesFile).good()) {
+        if (!readFile(partiesFile, text, reason) || !parties_.load(text, reason)) {
+            reason = "parties.json: " + reason;
+            return false;
+        }
+    }
     return true;
 }
 
