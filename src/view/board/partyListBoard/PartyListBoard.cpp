@@ -46,6 +46,8 @@ PartyListBoard::~PartyListBoard() = default;
 void PartyListBoard::onPartyListComplete() {
     // Another board's reply, or a second one, is not this board's to show.
     if (!awaiting_ || released_) return;
+    // The hunt board may take this board down (and drop it) inside the raise below.
+    auto keep = weak_from_this().lock();
     awaiting_ = false;
     if (list_->container()) list_->removeAll();
     WindowLayer::getInstance()->closeAllWindow();
@@ -70,6 +72,8 @@ void PartyListBoard::onJoinPartyClick(qor::Event& e) {
     const auto* event = dynamic_cast<ObjectDataEvent*>(&e);
     const auto* row = event ? event->dataAs<std::shared_ptr<FieldMap>>() : nullptr;
     if (!row || !*row) return;
+    // The home screen's answer may take this board down inside the raise.
+    auto keep = weak_from_this().lock();
     ObjectDataEvent join(isPublic() ? PartyListRenderer::JOIN_PUBLIC_PARTY : PartyListRenderer::JOIN_PRIVATE_PARTY,
                          false, false, *row);
     mainData.raise(join);

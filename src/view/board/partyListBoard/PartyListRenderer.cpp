@@ -103,6 +103,8 @@ void PartyListRenderer::onMonsterInfo(const MonsterInfoData& info) {
 void PartyListRenderer::onJoinClick() {
     const auto row = party();
     if (!row) return;
+    // A join may take the whole list down inside the raise; the row stays alive until it returns.
+    auto keep = weak_from_this().lock();
     ObjectDataEvent event(JOIN_PARTY_CLICK, false, false, row);
     MainData::getInstance().raise(event);
 }

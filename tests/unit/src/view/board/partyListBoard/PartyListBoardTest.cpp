@@ -217,3 +217,34 @@ TEST_F(PartyListBoardTest, ARowShowsTheDetailsOfItsOwnMonsterOnly) {
     raise("M0001", "Other", "001", "1");
     EXPECT_EQ(row->monsterNameTxt()->text(), "CAVE TROLL");
 }
+
+TEST_F(PartyListBoardTest, AHandOffThatTakesTheBoardDownMidEventIsSafe) {
+    // The home screen answers a join by removing the hunt board; the hunt board answers an empty list
+    // by removing this board. Either drops the last reference while the board's handler runs.
+    show("N");
+    ASSERT_TRUE(runUntil([&] { return !board->awaitingList(); }));
+    int joins = 0;
+    auto joinSub = store().subscribe(PartyListRenderer::JOIN_PUBLIC_PARTY, [&](qor::Event&) {
+        ++joins;
+        board->removeFromParent();
+        board.reset();
+    });
+    auto button = rows().at(0)->joinBtn();
+    tap(button);
+    EXPECT_EQ(joins, 1);
+    EXPECT_FALSE(board);
+
+    standin::ReplyFields empty;
+    empty.set("respond", "0");
+    record("partyListData", empty);
+    int back = 0;
+    auto backSub = store().subscribe("openHuntSlectionBoard", [&](qor::Event&) {
+        ++back;
+        board->removeFromParent();
+        board.reset();
+    });
+    show("Y");
+    ASSERT_TRUE(runUntil([&] { return back == 1; }));
+    EXPECT_FALSE(board);
+    EXPECT_FALSE(store().partyListBoardData()->numOfSession.has_value());
+}
