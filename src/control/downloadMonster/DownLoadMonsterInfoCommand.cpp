@@ -6,6 +6,7 @@
 #include "logic/QORLogic.h"
 #include "model/MainData.h"
 #include "model/combat/MonsterInfoData.h"
+#include "platform/core/Log.h"
 
 namespace {
 constexpr const char* ENTRY = "monsterInfoData";
@@ -13,6 +14,11 @@ constexpr const char* ENTRY = "monsterInfoData";
 
 void DownLoadMonsterInfoCommand::getMonsterInfoByID(const std::string& monsterTmpID) {
     const DataConfigEntry entry = CommandSender::entry(ENTRY);
+    if (!entry.found()) {
+        qor::logWarn("DownLoadMonsterInfoCommand: the start-up document has no dataConfig entry ", ENTRY,
+                     "; monster details are not asked for. Add the entry to init.xml");
+        return;
+    }
     // The sender drops replies that arrive after it is gone, so raw this is safe here.
     sender_.post(CommandSender::gameServerAddress() + entry.requestLink(),
                  CommandSender::playerFrame(entry.commandId(), monsterTmpID),
