@@ -9,6 +9,7 @@ void GameRole::install(StandinServer& server) {
     installItemActions(server);
     installMines(server);
     installHunt(server);
+    installParty(server);
 }
 
 }  // namespace standin

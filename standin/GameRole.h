@@ -1,9 +1,10 @@
 // GameRole: the stand-in game server of the home hub: the character summary and the recovery poll
 // (GameRoleHome.cpp), the profile and bag and the item detail and download-id requests
 // (GameRoleItems.cpp), the item actions (GameRoleItemActions.cpp), the player search by name
-// (GameRoleSearch.cpp), the mines list and dig (GameRoleMines.cpp) and the hunt list, monster
-// details and engage requests (GameRoleHunt.cpp), answered from the World. Each handler answers one
-// dataConfig entry; unknown players get "1". Safe from any thread (the World locks).
+// (GameRoleSearch.cpp), the mines list and dig (GameRoleMines.cpp), the hunt list, monster details
+// and engage requests (GameRoleHunt.cpp) and the party list, creation and join (GameRoleParty.cpp),
+// answered from the World. Each handler answers one dataConfig entry; unknown players get "1". Safe
+// from any thread (the World locks).
 #pragma once
 #include <string>
 
@@ -20,6 +21,18 @@ public:
     static constexpr const char* NOT_FOUND = "1";
     // A player search that found no character of that name.
     static constexpr const char* NO_SUCH_PLAYER = "9";
+    // Party creation refused: the player already leads or belongs to a party, the fight is not
+    // one a party may be opened on, the payload has another shape.
+    static constexpr const char* CREATE_IN_PARTY = "1";
+    static constexpr const char* CREATE_UNKNOWN_FIGHT = "2";
+    static constexpr const char* CREATE_MALFORMED = "3";
+    // Party join refused: level above or below the party's range, party full, wrong password, party
+    // not open (also for an unknown player, one already in a party, or a payload of another shape).
+    static constexpr const char* JOIN_LEVEL_HIGH = "1";
+    static constexpr const char* JOIN_LEVEL_LOW = "2";
+    static constexpr const char* JOIN_FULL = "3";
+    static constexpr const char* JOIN_WRONG_PASSWORD = "4";
+    static constexpr const char* JOIN_NOT_OPEN = "5";
 
     explicit GameRole(World& world) : world_(world) {}
 
@@ -45,6 +58,10 @@ public:
     ReplyFields huntList(const StandinRequest& r);
     ReplyFields monsterInfo(const StandinRequest& r);
     ReplyFields engageMonster(const StandinRequest& r, const std::string& combatHost);
+    // The party list, creation and join (GameRoleParty.cpp).
+    ReplyFields partyList(const StandinRequest& r);
+    ReplyFields createParty(const StandinRequest& r);
+    ReplyFields joinParty(const StandinRequest& r);
 
 private:
     void installHome(StandinServer& server);
@@ -53,6 +70,7 @@ private:
     void installItemActions(StandinServer& server);
     void installMines(StandinServer& server);
     void installHunt(StandinServer& server);
+    void installParty(StandinServer& server);
 
     World& world_;
 };

@@ -19,6 +19,7 @@
 #include "standin/AccountTable.h"
 #include "standin/MineTable.h"
 #include "standin/MonsterTable.h"
+#include "standin/PartyTable.h"
 #include "standin/WorldTypes.h"
 
 namespace standin {
@@ -50,7 +51,7 @@ public:
     World& operator=(const World&) = delete;
 
     // Reads accounts.txt (or accountsFile when given), items.json, characters.json and, when present,
-    // events.json, mines.json and monsters.json from dir.
+    // events.json, mines.json, monsters.json and parties.json from dir.
     // False with the reason when a file cannot be read or is malformed.
     bool loadDirectory(const std::string& dir, const std::string& accountsFile, std::string& reason);
     bool loadItems(const std::string& jsonText, std::string& reason);
@@ -65,6 +66,8 @@ public:
     MineTable& mines() { return mines_; }
     // The monsters, the hunt list's offers and the engaged fights (monsters.json).
     MonsterTable& monsters() { return monsters_; }
+    // The open parties (parties.json; locked on its own).
+    PartyTable& parties() { return parties_; }
 
     // The world's now in Unix seconds: the real start time plus the scaled real time since.
     int64_t nowSeconds() const;
@@ -134,6 +137,7 @@ private:
     std::mt19937 rng_;
     AccountTable accounts_;
     MonsterTable monsters_;
+    PartyTable parties_;
     std::map<std::string, ItemTemplate> templates_;
     std::map<std::string, ItemInstance> items_;
     std::map<std::string, Character> characters_;  // by player id

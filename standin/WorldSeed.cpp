@@ -1,5 +1,5 @@
 // The World's seeding from its readable files (accounts.txt, items.json, characters.json,
-// events.json, mines.json, monsters.json).
+// events.json, mines.json, monsters.json, parties.json).
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -67,6 +67,13 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
     if (std::ifstream(monstersFile).good()) {
         if (!readFile(monstersFile, text, reason) || !monsters_.loadText(text, reason)) {
             reason = "monsters.json: " + reason;
+            return false;
+        }
+    }
+    const std::string partiesFile = dir + "/parties.json";
+    if (std::ifstream(partiesFile).good()) {
+        if (!readFile(partiesFile, text, reason) || !parties_.load(text, reason)) {
+            reason = "parties.json: " + reason;
             return false;
         }
     }

@@ -64,9 +64,7 @@ std::string lobbyValue(const char* key, const char* operation) {
     return lobby->textOr(key);
 }
 
-std::string password(const std::string& typed) {
-    return QORLogic::addString(typed, FightMonsterCommand::PASSWORD_WIDTH);
-}
+std::string password(const std::string& typed) { return FightMonsterCommand::partyPassword(typed); }
 
 std::function<void()> postWithMainRequest(const std::string& address, const std::string& frame,
                                           HTTPRequest::Callback callback) {
@@ -85,6 +83,16 @@ FightMonsterCommand::FightMonsterCommand() : self_(std::make_shared<FightMonster
 }
 
 FightMonsterCommand::~FightMonsterCommand() { *self_ = nullptr; }
+
+std::string FightMonsterCommand::partyPassword(const std::string& typed) {
+    // Characters, not bytes: a cut never splits a UTF-8 sequence.
+    size_t end = 0;
+    for (int kept = 0; end < typed.size() && kept < PASSWORD_WIDTH; ++kept) {
+        ++end;
+        while (end < typed.size() && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80) ++end;
+    }
+    return QORLogic::addString(typed.substr(0, end), PASSWORD_WIDTH);
+}
 
 void FightMonsterCommand::setPost(Post post) { post_ = std::move(post); }
 

@@ -33,7 +33,8 @@ class FightMonsterCommand {
     static constexpr int64_t STATUS_TIMEOUT_MS = 30000;
     // The wait before the status request that follows a failed one.
     static constexpr int64_t STATUS_RETRY_DELAY_MS = 1000;
-    // Party passwords travel as 4 characters, blank-padded on the right (a longer one goes whole).
+    // Party passwords travel as exactly 4 characters: blank-padded on the right, a longer text cut
+    // to its first 4 characters so it never runs past its field.
     static constexpr int PASSWORD_WIDTH = 4;
     // Blanks between the combat id and the password of a new party.
     static constexpr int CREATE_PARTY_GAP = 100;
@@ -80,6 +81,9 @@ class FightMonsterCommand {
     // Stops the status poll: a status request in flight or waiting for its retry is dropped and no
     // reply of it arrives. The fight screens call it when their fight ends or they leave.
     void stopCombatStatus();
+
+    // The typed password as it travels: padded with blanks or cut to PASSWORD_WIDTH characters.
+    static std::string partyPassword(const std::string& typed);
 
     // Replaces how frames are posted (tests); an empty function restores the default.
     void setPost(Post post);

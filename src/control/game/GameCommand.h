@@ -81,6 +81,9 @@ class GameCommand {
     // Opens a monster fight: sends the combat id and keeps it in the store's combatID; then
     // "getDataComplete" on the model store.
     void getEngageMonsterDataByID(const std::string& combatId);
+    // The open parties of a scope ("Y" private, "N" public) with the partyListData entry; the reply
+    // fills the store's partyListBoardData, then "getPartyListDataComplete" on the model store.
+    void getPartyListDataByScope(const std::string& scope = "Y");
     // Back to the hunt choices: raises "openHuntSlectionBoard" on the model store (nothing happens
     // while no hunt board is alive).
     void openHuntSelectionBoard();
@@ -105,6 +108,7 @@ class GameCommand {
     void onHomeInfoRespond(const ReplyValue& reply, uint64_t session);
     void onLeaderBoardDataRespond(const ReplyValue& reply);
     void onHuntMonsterInfoRespond(const ReplyValue& reply);
+    void onPartyListDataRespond(const ReplyValue& reply);
     void onEngageMonsterDataRespond(const ReplyValue& reply);
     void onMinesListRespond(const ReplyValue& reply);
     void onDiggingRespond(const ReplyValue& reply);
