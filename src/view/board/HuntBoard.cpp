@@ -5,11 +5,14 @@
 #include "platform/display/MouseEvent.h"
 #include "view/ArtLibrary.h"
 #include "view/board/ListMonsterBoard.h"
+#include "view/board/partyListBoard/PartyListBoard.h"
 
 namespace {
 
+std::shared_ptr<BaseBoard> partyListBoard(const std::string& scope) { return std::make_shared<PartyListBoard>(scope); }
+
 HuntBoard::PartyListFactory& installedFactory() {
-    static HuntBoard::PartyListFactory factory;
+    static HuntBoard::PartyListFactory factory = partyListBoard;
     return factory;
 }
 
@@ -17,7 +20,7 @@ HuntBoard::PartyListFactory& installedFactory() {
 
 HuntBoard::PartyListFactory HuntBoard::setPartyListFactory(PartyListFactory factory) {
     PartyListFactory previous = std::move(installedFactory());
-    installedFactory() = std::move(factory);
+    installedFactory() = factory ? std::move(factory) : PartyListFactory(partyListBoard);
     return previous;
 }
 

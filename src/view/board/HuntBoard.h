@@ -27,8 +27,8 @@ class HuntBoard : public BaseBoard, public HuntBoardEvents {
 
     // Makes the party-list board of a scope; its art (content) carries PARTY_LIST_BACK.
     using PartyListFactory = std::function<std::shared_ptr<BaseBoard>(const std::string& scope)>;
-    // Installs the factory the party choices use and returns the one it replaces. While none is
-    // installed the party choices log one line and the choices stay.
+    // Installs the factory the party choices use (tests) and returns the one it replaces; an empty
+    // one puts back the default, which makes a PartyListBoard.
     static PartyListFactory setPartyListFactory(PartyListFactory factory);
 
     HuntBoard();

@@ -15,6 +15,7 @@
 #include "standin/DownloadRole.h"
 #include "unit/src/view/screen/ItemScreensFixture.h"
 #include "view/board/HuntBoard.h"
+#include "view/board/partyListBoard/PartyListBoard.h"
 #include "view/board/ListMonsterBoard.h"
 #include "view/board/MonsterListBoardRender.h"
 #include "view/window/ConfirmWindow.h"
@@ -364,9 +365,12 @@ TEST_F(HuntBoardTest, OpeningTheChoicesClearsWhateverTheBoardShows) {
     EXPECT_TRUE(board->partyList());
 }
 
-TEST_F(HuntBoardTest, WithoutAPartyListTheChoicesStay) {
+TEST_F(HuntBoardTest, ThePartyChoicesOpenThePartyListBoardOfTheirScope) {
+    ShippedArt::use({"foundation.xml", "windows.xml", "home.xml", "hunt.xml", "party.xml"});
     show();
     tapPart(*board->content, "publicPartyBtn");
-    EXPECT_TRUE(board->choicesShown());
-    EXPECT_FALSE(board->partyList());
+    EXPECT_FALSE(board->choicesShown());
+    auto list = std::dynamic_pointer_cast<PartyListBoard>(board->partyList());
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isPublic());
 }
