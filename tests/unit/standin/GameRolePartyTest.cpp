@@ -52,7 +52,7 @@ TEST_F(GameRolePartyTest, ListsSplitPublicFromPrivateWithSizesAsTwoDigits) {
     EXPECT_EQ(rows[2].textOr("numParty"), "08");
     EXPECT_EQ(rows[0].textOr("partyLeaderID"), "SG10000000005");
     EXPECT_EQ(rows[0].textOr("combatID"), "C000000201");
-    EXPECT_EQ(rows[0].textOr("monsterTmpID"), "M0001");
+    EXPECT_EQ(rows[0].textOr("monsterTmpID"), "MO001");
     // Any other letter reads the private parties.
     EXPECT_EQ(leaders(list(role, "SG10000000001", "Y")), (std::vector<std::string>{"Tamsin", "Mirelle"}));
     EXPECT_EQ(list(role, "SG10000009999", "N").textOr("respond"), "1");
@@ -107,7 +107,7 @@ TEST_F(GameRolePartyTest, CreateOpensAPartyOnAKnownFightForAPlayerInNoParty) {
     ASSERT_TRUE(made);
     EXPECT_TRUE(made->isPrivate());
     EXPECT_EQ(made->leaderName, "Elowen");
-    EXPECT_EQ(made->monsterTmpId, "M0003");
+    EXPECT_EQ(made->monsterTmpId, "MO003");
     EXPECT_EQ(leaders(list(role, "SG10000000002", "Y")).back(), "Elowen");
     // Its own range (10 to 40) and password hold for those who join.
     EXPECT_EQ(join(role, "SG10000000002", "SG10000000001", "C000000103", "k9  "), "2");
@@ -125,12 +125,12 @@ TEST_F(GameRolePartyTest, SeedFileRulesAreChecked) {
     for (int i = 0; i < 9; ++i) nine += std::string(i ? "," : "") + "\"SG1000000010" + std::to_string(i) + "\"";
     nine += "]";
     EXPECT_FALSE(table.load("{\"fights\": [], \"parties\": [{\"leaderID\": \"SG10000000100\", \"leaderName\": \"A\", "
-                            "\"combatID\": \"C000000001\", \"monsterTmpID\": \"M0001\", \"members\": " + nine + "}]}",
+                            "\"combatID\": \"C000000001\", \"monsterTmpID\": \"MO001\", \"members\": " + nine + "}]}",
                             reason));
     EXPECT_NE(reason.find("more than 8"), std::string::npos);
     // A seeded password longer than the field is kept as the 4 characters the wire can carry.
     ASSERT_TRUE(table.load("{\"fights\": [], \"parties\": [{\"leaderID\": \"SG10000000100\", \"leaderName\": \"A\", "
-                           "\"combatID\": \"C000000001\", \"monsterTmpID\": \"M0001\", \"password\": \"abcdef\"}]}",
+                           "\"combatID\": \"C000000001\", \"monsterTmpID\": \"MO001\", \"password\": \"abcdef\"}]}",
                            reason))
         << reason;
     EXPECT_EQ(table.party("SG10000000100", "C000000001")->password, "abcd");

@@ -150,7 +150,7 @@ TEST_F(PartyListBoardTest, TenRowsFromAHexadecimalCount) {
     reply.set("respond", "0");
     for (int i = 0; i < 10; ++i) {
         reply.groups["numOfSession"].push_back({{"partyLeaderName", "Leader" + std::to_string(i)},
-                                                {"monsterTmpID", "M0001"},
+                                                {"monsterTmpID", "MO001"},
                                                 {"numParty", "01"},
                                                 {"partyLeaderID", "SG10000000" + std::to_string(100 + i)},
                                                 {"combatID", "C000000" + std::to_string(300 + i)}});
@@ -192,7 +192,7 @@ TEST_F(PartyListBoardTest, LeavingEmptiesTheStoresPartyList) {
 TEST_F(PartyListBoardTest, ARowShowsTheDetailsOfItsOwnMonsterOnly) {
     show("N");
     ASSERT_TRUE(runUntil([&] { return !board->awaitingList(); }));
-    const auto row = rows().at(0);  // Brannoc's party of 2 on M0001
+    const auto row = rows().at(0);  // Brannoc's party of 2 on MO001
     auto raise = [&](const std::string& id, const std::string& name, const std::string& level, const std::string& hp) {
         auto info = std::make_shared<MonsterInfoData>();
         info->monsterTmpID = id;
@@ -202,19 +202,19 @@ TEST_F(PartyListBoardTest, ARowShowsTheDetailsOfItsOwnMonsterOnly) {
         ObjectDataEvent e(MonsterInfoData::GET_MONSTER_INFO_COMPLETE, false, false, info);
         store().raise(e);
     };
-    raise("M0002", "Frost Wyrm", "045", "98000");
+    raise("MO002", "Frost Wyrm", "045", "98000");
     EXPECT_EQ(row->monsterNameTxt()->text(), "");
     EXPECT_EQ(row->totalPlayersTxt()->text(), "");
     EXPECT_TRUE(row->pictureAddress().empty());
-    raise("M0001", "Cave Troll ", "012", "12500");
+    raise("MO001", "Cave Troll ", "012", "12500");
     EXPECT_EQ(row->monsterNameTxt()->text(), "CAVE TROLL");
     EXPECT_EQ(row->levelTxt()->text(), "Level 12");
     EXPECT_EQ(row->permanentHPTxt()->text(), "HP: 12,500");
     EXPECT_EQ(row->totalPlayersTxt()->text(), "2 / 8");
-    EXPECT_EQ(row->pictureAddress(), store().loginData()->downloadServerAddress.value() + "/monster/M0001/image2.jpg");
+    EXPECT_EQ(row->pictureAddress(), store().loginData()->downloadServerAddress.value() + "/monster/MO001/image2.jpg");
     // A row that has left the list hears no more details.
     board->removeFromParent();
-    raise("M0001", "Other", "001", "1");
+    raise("MO001", "Other", "001", "1");
     EXPECT_EQ(row->monsterNameTxt()->text(), "CAVE TROLL");
 }
 
