@@ -13,80 +13,16 @@ Run from the repository root: python3 assets/sources/make_hunt_art.py
 """
 import os
 
+from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, LABEL, LIGHT, PANEL_BOTTOM, PANEL_TOP,
+                    circle, el, glow, group, path, rect, shadow, symbol, text)
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "lib", "swfList", "hunt.xml")
 
 # The palette of the home hub's art.
-GOLD = "#C9A14A"
-GOLD_LIGHT = "#F1D58A"
-PANEL_TOP = "#1E2746"
-PANEL_BOTTOM = "#0E1426"
-BLUE_TOP = "#41558F"
-BLUE_BOTTOM = "#2F3E6B"
-DARK = "#10162A"
-LIGHT = "#DDE3F5"
-LABEL = "#B8C0D8"
 RED_TOP, RED_BOTTOM = "#B0483A", "#7E2A22"
 GREEN_TOP, GREEN_BOTTOM = "#3E8A52", "#24603A"
 AMBER_TOP, AMBER_BOTTOM = "#A8782E", "#7A5420"
-
-
-def attrs(**kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_")
-        if isinstance(v, bool):
-            v = "true" if v else "false"
-        elif isinstance(v, float):
-            v = ("%.2f" % v).rstrip("0").rstrip(".")
-        out.append('%s="%s"' % (k, v))
-    return " ".join(out)
-
-
-def el(tag, body=None, **kw):
-    a = attrs(**kw)
-    head = "<%s%s" % (tag, (" " + a) if a else "")
-    if body is None:
-        return head + "/>"
-    return "%s>%s</%s>" % (head, body, tag)
-
-
-def rect(**kw):
-    return el("rect", **kw)
-
-
-def circle(**kw):
-    return el("circle", **kw)
-
-
-def path(points, **kw):
-    d = "M %s Z" % " L ".join("%.1f %.1f" % p for p in points)
-    return el("path", d=d, **kw)
-
-
-def text(body, **kw):
-    kw.setdefault("selectable", False)
-    kw.setdefault("mouseEnabled", False)
-    return el("text", body.replace("&", "&amp;").replace("<", "&lt;"), **kw)
-
-
-def group(*children, **kw):
-    return el("group", "".join(children), **kw)
-
-
-def glow(color, blur=8, strength=1.5):
-    return el("glow", color=color, blur=blur, strength=strength)
-
-
-def shadow():
-    return el("dropShadow", distance=1, angle=90, color="#000000", alpha=0.9, blur=2)
-
-
-def symbol(cls, body, kind="sprite", comment=None):
-    head = ("  <!-- %s -->\n" % comment) if comment else ""
-    return head + '  <symbol class="%s" type="%s">%s</symbol>\n' % (cls, kind, body)
 
 
 def panel(x, y, w, h, radius=16):
