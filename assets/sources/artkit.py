@@ -115,6 +115,15 @@ def symbol(cls, body, kind="sprite", comment=None):
     return head + '  <symbol class="%s" type="%s">%s</symbol>\n' % (cls, kind, body)
 
 
+def panel(x, y, w, h, radius=16):
+    """A framed night-blue panel with a gold edge and a faint inner line."""
+    return (rect(x=x + 2, y=y + 4, w=w, h=h, radius=radius, fill="#000000", fillAlpha=0.4)
+            + rect(x=x, y=y, w=w, h=h, radius=radius, gradient=PANEL_TOP + "," + PANEL_BOTTOM, stroke=GOLD,
+                   strokeWidth=2.5)
+            + rect(x=x + 6, y=y + 6, w=w - 12, h=h - 12, radius=radius - 4, fill="#000000", fillAlpha=0,
+                   stroke=GOLD, strokeWidth=1, strokeAlpha=0.35))
+
+
 def write_module(name, comment, body):
     """Writes assets/lib/swfList/<name>.xml: the XML declaration, the comment saying which script
     wrote the file, and the module <name> around body (the symbols, as the script lays them out)."""

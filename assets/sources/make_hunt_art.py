@@ -13,8 +13,8 @@ Run from the repository root: python3 assets/sources/make_hunt_art.py
 """
 import os
 
-from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, LABEL, LIGHT, PANEL_BOTTOM, PANEL_TOP,
-                    circle, el, glow, group, path, rect, shadow, symbol, text)
+from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, LABEL, LIGHT, circle, el, glow, group,
+                    panel, path, rect, shadow, symbol, text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "lib", "swfList", "hunt.xml")
@@ -23,15 +23,6 @@ OUT = os.path.join(HERE, "..", "lib", "swfList", "hunt.xml")
 RED_TOP, RED_BOTTOM = "#B0483A", "#7E2A22"
 GREEN_TOP, GREEN_BOTTOM = "#3E8A52", "#24603A"
 AMBER_TOP, AMBER_BOTTOM = "#A8782E", "#7A5420"
-
-
-def panel(x, y, w, h, radius=16):
-    """A framed night-blue panel with a gold edge and a faint inner line."""
-    return (rect(x=x + 2, y=y + 4, w=w, h=h, radius=radius, fill="#000000", fillAlpha=0.4)
-            + rect(x=x, y=y, w=w, h=h, radius=radius, gradient=PANEL_TOP + "," + PANEL_BOTTOM, stroke=GOLD,
-                   strokeWidth=2.5)
-            + rect(x=x + 6, y=y + 6, w=w - 12, h=h - 12, radius=radius - 4, fill="#000000", fillAlpha=0,
-                   stroke=GOLD, strokeWidth=1, strokeAlpha=0.35))
 
 
 def title_band(label, x, y, w):

@@ -13,18 +13,8 @@ first text lines and its buttons per kind of item; the art gives every other par
 Run from the repository root: python3 assets/sources/make_inventory_art.py
 (then python3 assets/sources/update_sizes.py)
 """
-from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL, LIGHT, PANEL_BOTTOM, PANEL_TOP,
-                    circle, el, glow, group, instance, path, rect, shadow, symbol, text, with_filter,
-                    write_module)
-
-
-def panel(x, y, w, h, radius=16):
-    """A framed night-blue panel with a gold edge and a faint inner line."""
-    return (rect(x=x + 2, y=y + 4, w=w, h=h, radius=radius, fill="#000000", fillAlpha=0.4)
-            + rect(x=x, y=y, w=w, h=h, radius=radius, gradient=PANEL_TOP + "," + PANEL_BOTTOM, stroke=GOLD,
-                   strokeWidth=2.5)
-            + rect(x=x + 6, y=y + 6, w=w - 12, h=h - 12, radius=radius - 4, fill="#000000", fillAlpha=0,
-                   stroke=GOLD, strokeWidth=1, strokeAlpha=0.35))
+from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL, LIGHT, circle, el, glow,
+                    group, instance, panel, path, rect, shadow, symbol, text, with_filter, write_module)
 
 
 def button(cls, label, w=210, h=58, colours=(BLUE_TOP, BLUE_BOTTOM)):
