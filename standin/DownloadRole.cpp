@@ -11,9 +11,10 @@ void DownloadRole::install(StandinServer& server) {
     server.handleGet(MONSTER_PREFIX, [this](const std::string& path) { return monsterPicture(path); });
 }
 
-std::optional<StandinServer::File> DownloadRole::itemPicture(const std::string& path) {
-    auto log = [this, &path](const char* outcome) {
-        if (server_) server_->log(std::string(NAME) + " item " + path + " " + outcome);
+std::optional<StandinServer::File> DownloadRole::serve(const char* what, const std::string& path,
+                                                       const std::function<std::optional<StandinServer::File>()>& draw) {
+    auto log = [this, what, &path](const char* outcome) {
+        if (server_) server_->log(std::string(NAME) + " " + what + " " + path + " " + outcome);
     };
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -22,68 +23,55 @@ std::optional<StandinServer::File> DownloadRole::itemPicture(const std::string& 
             return it->second;
         }
     }
-    // /item/<id>/<kind>
-    const std::string prefix = ITEM_PREFIX;
-    const size_t slash = path.find('/', prefix.size());
-    if (path.compare(0, prefix.size(), prefix) != 0 || slash == std::string::npos) {
+    std::optional<StandinServer::File> file = draw();
+    if (!file) {
         log("404");
         return std::nullopt;
     }
-    const std::string id = path.substr(prefix.size(), slash - prefix.size());
-    const std::string kind = path.substr(slash + 1);
-    const auto t = world_.templateByDownloadId(id);
-    if (!t || (kind != BIG && kind != THUMBNAIL)) {
-        log("404");
-        return std::nullopt;
-    }
-    const int size = kind == BIG ? ItemPicture::BIG_SIZE : ItemPicture::THUMBNAIL_SIZE;
-    StandinServer::File file;
-    file.bytes = t->jpeg ? ItemPicture::jpeg(t->type, t->quality, size, t->id)
-                         : ItemPicture::png(t->type, t->quality, size, t->id);
-    file.contentType = t->jpeg ? "image/jpeg" : "image/png";
-    if (file.bytes.empty()) {
+    if (file->bytes.empty()) {
         log("500 (drawing failed)");
         return std::nullopt;
     }
     std::lock_guard<std::mutex> lock(mutex_);
-    drawn_[path] = file;
+    drawn_[path] = *file;
     log("200");
     return file;
 }
 
+std::optional<StandinServer::File> DownloadRole::itemPicture(const std::string& path) {
+    return serve("item", path, [this, &path]() -> std::optional<StandinServer::File> {
+        // /item/<id>/<kind>
+        const std::string prefix = ITEM_PREFIX;
+        const size_t slash = path.find('/', prefix.size());
+        if (path.compare(0, prefix.size(), prefix) != 0 || slash == std::string::npos) return std::nullopt;
+        const std::string id = path.substr(prefix.size(), slash - prefix.size());
+        const std::string kind = path.substr(slash + 1);
+        const auto t = world_.templateByDownloadId(id);
+        if (!t || (kind != BIG && kind != THUMBNAIL)) return std::nullopt;
+        const int size = kind == BIG ? ItemPicture::BIG_SIZE : ItemPicture::THUMBNAIL_SIZE;
+        StandinServer::File file;
+        file.bytes = t->jpeg ? ItemPicture::jpeg(t->type, t->quality, size, t->id)
+                             : ItemPicture::png(t->type, t->quality, size, t->id);
+        file.contentType = t->jpeg ? "image/jpeg" : "image/png";
+        return file;
+    });
+}
+
 std::optional<StandinServer::File> DownloadRole::monsterPicture(const std::string& path) {
-    auto log = [this, &path](const char* outcome) {
-        if (server_) server_->log(std::string(NAME) + " monster " + path + " " + outcome);
-    };
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (auto it = drawn_.find(path); it != drawn_.end()) {
-            log("200");
-            return it->second;
-        }
-    }
-    // /monster/<template id>/image2.jpg
-    const std::string prefix = MONSTER_PREFIX;
-    const size_t slash = path.find('/', prefix.size());
-    const auto monster = path.compare(0, prefix.size(), prefix) == 0 && slash != std::string::npos &&
-                                 path.substr(slash + 1) == MONSTER_PICTURE
-                             ? world_.monsters().find(path.substr(prefix.size(), slash - prefix.size()))
-                             : std::nullopt;
-    if (!monster) {
-        log("404");
-        return std::nullopt;
-    }
-    StandinServer::File file;
-    file.bytes = MonsterPicture::jpeg(*monster);
-    file.contentType = "image/jpeg";
-    if (file.bytes.empty()) {
-        log("500 (drawing failed)");
-        return std::nullopt;
-    }
-    std::lock_guard<std::mutex> lock(mutex_);
-    drawn_[path] = file;
-    log("200");
-    return file;
+    return serve("monster", path, [this, &path]() -> std::optional<StandinServer::File> {
+        // /monster/<template id>/image2.jpg
+        const std::string prefix = MONSTER_PREFIX;
+        const size_t slash = path.find('/', prefix.size());
+        if (path.compare(0, prefix.size(), prefix) != 0 || slash == std::string::npos ||
+            path.substr(slash + 1) != MONSTER_PICTURE)
+            return std::nullopt;
+        const auto monster = world_.monsters().find(path.substr(prefix.size(), slash - prefix.size()));
+        if (!monster) return std::nullopt;
+        StandinServer::File file;
+        file.bytes = MonsterPicture::jpeg(*monster);
+        file.contentType = "image/jpeg";
+        return file;
+    });
 }
 
 }  // namespace standin

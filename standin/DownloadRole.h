@@ -4,6 +4,7 @@
 // /monster/<template id>/image2.jpg drawn by MonsterPicture (JPEG); each is kept once drawn. Logs one line per
 // request. Safe from any thread.
 #pragma once
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -31,6 +32,10 @@ public:
     std::optional<StandinServer::File> monsterPicture(const std::string& path);
 
 private:
+    // The picture at path: the one drawn before, else draw()'s (none: 404; no bytes: drawing failed),
+    // kept for later requests. Logs one line with what it serves.
+    std::optional<StandinServer::File> serve(const char* what, const std::string& path,
+                                             const std::function<std::optional<StandinServer::File>()>& draw);
     World& world_;
     StandinServer* server_ = nullptr;
     std::mutex mutex_;
