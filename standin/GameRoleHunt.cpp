@@ -1,8 +1,9 @@
 // GameRole's hunt: the monsters a character may hunt now (each with its offered combat id), the
 // details of a monster template and the engage of an offered fight. Engage codes: "0" the fight is
-// engaged on the combat server of this stand-in; "1" the monster is too many levels above the
-// character; "2" the character lacks the monster's energy cost; "3" no such offer for this player,
-// or the character lies dead in spirit mode.
+// engaged on the combat server of this stand-in; "1" the fight cannot be had: the monster is too
+// many levels above the character, or the character lacks its energy cost; "3" no such offer for
+// this player, or the character lies dead in spirit mode. ("2", the engager does not lead the
+// party, belongs to party fights, which a hunt offer is not.)
 #include "standin/GameRole.h"
 #include "standin/WireText.h"
 
@@ -11,7 +12,7 @@ namespace standin {
 namespace {
 
 constexpr const char* LEVEL_TOO_LOW = "1";
-constexpr const char* NOT_ENOUGH_ENERGY = "2";
+constexpr const char* NOT_ENOUGH_ENERGY = "1";
 constexpr const char* NO_SUCH_FIGHT = "3";
 
 std::string num(int64_t v) { return std::to_string(v); }
