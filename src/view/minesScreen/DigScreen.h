@@ -15,7 +15,7 @@ class MovieClip;
 }
 
 class DigScreen : public BaseWindow {
-public:
+  public:
     static constexpr const char* ART_CLASS = "_PickAnimation";
     static constexpr int64_t DIG_DELAY_MS = 2500;
 
@@ -35,7 +35,7 @@ public:
 
     const char* kindName() const override { return "DigScreen"; }
 
-private:
+  private:
     void onAddedToStage();
     void onTimer();
     void stopAnimation();

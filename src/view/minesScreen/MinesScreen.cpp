@@ -44,8 +44,10 @@ MinesScreen::~MinesScreen() = default;
 
 void MinesScreen::subscribeStore() {
     // Raw this: every subscription is a member and ends when the screen leaves the stage.
-    storeSubs_ += mainData.subscribe(MinningElement::MINING_CLICK, [this](qor::Event& e) { onMiningClick(e); });
-    storeSubs_ += mainData.subscribe(MinesEvent::GET_MINES_DATA_COMPLETE, [this](qor::Event&) { onMinesData(); });
+    storeSubs_ +=
+        mainData.subscribe(MinningElement::MINING_CLICK, [this](qor::Event& e) { onMiningClick(e); });
+    storeSubs_ +=
+        mainData.subscribe(MinesEvent::GET_MINES_DATA_COMPLETE, [this](qor::Event&) { onMinesData(); });
     storeSubs_ += mainData.subscribe(MinesEvent::DONT_USING_PICK, [this](qor::Event&) { onDontUsingPick(); });
     storeSubs_ += mainData.subscribe(MinesEvent::DONT_HAVE_PICK, [this](qor::Event&) { onDontHavePick(); });
     storeSubs_ += mainData.subscribe(MinesEvent::START_DIGGING, [this](qor::Event&) { onStartDigging(); });

@@ -19,11 +19,13 @@ class PickAxeOffer;
 class ScrollViewVosk;
 
 class MinesScreen : public BaseScreen, public MinesScreenEvents {
-public:
+  public:
     static constexpr const char* ART_CLASS = "_MiningScreen";
     static constexpr const char* CLASS_NAME = "view.screen.MinesScreen";
-    static constexpr const char* MARKET_OFFER = "Pick Axe is required for mining. It can be purchased from Market?";
-    static constexpr const char* EQUIP_OFFER = "Pick Axe is required for mining. Do you want to equip Pick Axe?";
+    static constexpr const char* MARKET_OFFER =
+        "Pick Axe is required for mining. It can be purchased from Market?";
+    static constexpr const char* EQUIP_OFFER =
+        "Pick Axe is required for mining. Do you want to equip Pick Axe?";
 
     MinesScreen();
     ~MinesScreen() override;
@@ -41,10 +43,10 @@ public:
 
     const char* kindName() const override { return "MinesScreen"; }
 
-protected:
+  protected:
     void onScreenRemovedFromStage() override;
 
-private:
+  private:
     void subscribeStore();
     void drawList();
     void onMinesData();

@@ -60,15 +60,20 @@ void MinningElement::setData(std::any data) {
 
 int MinningElement::frameOf(int baseLevel) {
     switch (baseLevel) {
-        case 20: return 2;
-        case 40: return 3;
-        case 60: return 4;
-        default: return 1;
+        case 20:
+            return 2;
+        case 40:
+            return 3;
+        case 60:
+            return 4;
+        default:
+            return 1;
     }
 }
 
-void MinningElement::setMiningData(const std::string& mineId, const std::string& mineName, const std::string& baseLevel,
-                                   const std::string& availability, const std::string& description) {
+void MinningElement::setMiningData(const std::string& mineId, const std::string& mineName,
+                                   const std::string& baseLevel, const std::string& availability,
+                                   const std::string& description) {
     mineId_ = mineId;
     mineName_ = mineName;
     description_ = description;

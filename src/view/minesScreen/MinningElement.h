@@ -16,7 +16,7 @@ class MovieClip;
 }
 
 class MinningElement : public ItemRendererVosk {
-public:
+  public:
     static constexpr const char* ART_CLASS = "_McMiningElement";
     static constexpr const char* MINING_CLICK = "miningClick";
     static constexpr double UNAVAILABLE_ALPHA = 0.3;
@@ -46,10 +46,10 @@ public:
 
     const char* kindName() const override { return "MinningElement"; }
 
-protected:
+  protected:
     void onStageLeft() override;
 
-private:
+  private:
     void setText(const char* part, const std::string& value);
     void onDig();
 

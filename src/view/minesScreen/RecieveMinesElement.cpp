@@ -34,7 +34,8 @@ void RecieveMinesElement::setRecieveMinesElement(const std::string& itemId, cons
     itemId_ = itemId;
     itemName_ = itemName;
     itemTemplateId_ = QORLogic::removeWhiteSpace(itemTemplateId);
-    if (auto name = ArtLibrary::part<qor::TextField>(content_, "_txtItemName", ART_CLASS)) name->setText(itemName_);
+    if (auto name = ArtLibrary::part<qor::TextField>(content_, "_txtItemName", ART_CLASS))
+        name->setText(itemName_);
     frame_ = ArtLibrary::part<qor::DisplayObjectContainer>(content_, "_ImageBorder", ART_CLASS);
     if (frame_) {
         itemWidth = frame_->width();
@@ -42,11 +43,11 @@ void RecieveMinesElement::setRecieveMinesElement(const std::string& itemId, cons
     }
     if (!frame_ || !self_ || InventoryItem::isNoItem(itemTemplateId_)) return;
     std::weak_ptr<RecieveMinesElement*> weak = self_;
-    SQLiteManager::getInstance().getItemFromDB("", itemTemplateId_, [weak](const std::optional<SQLResult>& result,
-                                                                            const SQLItemIds&) {
-        auto self = weak.lock();
-        if (self && *self) (*self)->onLookup(result);
-    });
+    SQLiteManager::getInstance().getItemFromDB(
+        "", itemTemplateId_, [weak](const std::optional<SQLResult>& result, const SQLItemIds&) {
+            auto self = weak.lock();
+            if (self && *self) (*self)->onLookup(result);
+        });
 }
 
 void RecieveMinesElement::onLookup(const std::optional<SQLResult>& result) {

@@ -20,7 +20,7 @@ class DisplayObjectContainer;
 }
 
 class RecieveMinesElement : public qor::Sprite {
-public:
+  public:
     static constexpr const char* ART_CLASS = "_ElementItemMining";
 
     RecieveMinesElement();
@@ -44,10 +44,10 @@ public:
 
     const char* kindName() const override { return "RecieveMinesElement"; }
 
-protected:
+  protected:
     void onStageLeft() override;
 
-private:
+  private:
     void onLookup(const std::optional<SQLResult>& result);
     void onDownloadId(const FieldMap& fields);
     void show(std::shared_ptr<ImageLoader> picture);

@@ -20,7 +20,8 @@ namespace {
 int64_t experienceOf(const std::string& text) {
     const std::string t = QORLogic::removeWhiteSpace(text);
     int64_t value = 0;
-    for (size_t i = 0; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])) && value < 100000000000000; ++i) {
+    for (size_t i = 0;
+         i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])) && value < 100000000000000; ++i) {
         value = value * 10 + (t[i] - '0');
     }
     return value;

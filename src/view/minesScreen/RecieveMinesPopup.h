@@ -15,7 +15,7 @@ class ScrollViewVosk;
 class RecieveMinesElement;
 
 class RecieveMinesPopup : public BaseWindow {
-public:
+  public:
     static constexpr const char* ART_CLASS = "_RetrieveItemPopup";
 
     RecieveMinesPopup();
@@ -31,7 +31,7 @@ public:
 
     const char* kindName() const override { return "RecieveMinesPopup"; }
 
-private:
+  private:
     void onAddedToStage();
     void onClose();
     void setText(const char* part, const std::string& value);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "event/MinesEvent.h"
 #include "engine/outer/ImageLoader.h"
+#include "event/MinesEvent.h"
 #include "event/ObjectDataEvent.h"
 #include "model/character/InventoryItem.h"
 #include "model/character/ItemNotice.h"
@@ -35,7 +35,8 @@ namespace {
 constexpr const char* kRealm = "SG1";
 constexpr const char* kCharId = "0000000002";
 
-std::shared_ptr<InventoryItem> itemRecord(const std::string& itemId, const std::string& templateId, const std::string& type) {
+std::shared_ptr<InventoryItem> itemRecord(const std::string& itemId, const std::string& templateId,
+                                          const std::string& type) {
     auto item = std::make_shared<InventoryItem>();
     item->itemId = itemId;
     item->itemTempId = templateId;
@@ -68,14 +69,16 @@ std::string textOf(const std::shared_ptr<qor::DisplayObjectContainer>& art, cons
 }  // namespace
 
 class MinesScreenTest : public HomeHubFixture {
-protected:
+  protected:
     void SetUp() override {
         HomeHubFixture::SetUp();
         ShippedArt::use({"foundation.xml", "windows.xml", "mines.xml"});
         signInAs(kRealm, kCharId);
         // The suite shares one world: a pick axe an earlier test equipped goes back into the bag.
         world().changeItems(kRealm, kCharId, [](standin::World::ItemStock& st) {
-            auto typeOf = [&](const std::string& id) { return st.templates.at(st.items.at(id).templateId).type; };
+            auto typeOf = [&](const std::string& id) {
+                return st.templates.at(st.items.at(id).templateId).type;
+            };
             std::string& hand = st.character.worn["rWeaponId"];
             for (std::string& id : st.character.bag) {
                 if (typeOf(hand) == "K" && typeOf(id) == "J") std::swap(hand, id);
@@ -110,7 +113,8 @@ protected:
     }
     std::vector<std::shared_ptr<MinningElement>> rows() const {
         std::vector<std::shared_ptr<MinningElement>> out;
-        for (const auto& r : screen->list()->rowArray()) out.push_back(std::dynamic_pointer_cast<MinningElement>(r));
+        for (const auto& r : screen->list()->rowArray())
+            out.push_back(std::dynamic_pointer_cast<MinningElement>(r));
         return out;
     }
     template <typename W>
@@ -145,8 +149,10 @@ TEST_F(MinesScreenTest, TheListIsFetchedOnceAndDrawnByLevelWithTheClosedMineDimm
         int frame;
         bool open;
     };
-    const Expected expected[] = {{"00001", "Level 5", 1, true}, {"00002", "Level 20", 2, true},
-                                 {"00003", "Level 40", 3, true}, {"00004", "Level 60", 4, false}};
+    const Expected expected[] = {{"00001", "Level 5", 1, true},
+                                 {"00002", "Level 20", 2, true},
+                                 {"00003", "Level 40", 3, true},
+                                 {"00004", "Level 60", 4, false}};
     for (size_t i = 0; i < list.size(); ++i) {
         ASSERT_TRUE(list[i]);
         const auto& row = *list[i];
@@ -155,7 +161,8 @@ TEST_F(MinesScreenTest, TheListIsFetchedOnceAndDrawnByLevelWithTheClosedMineDimm
         ASSERT_TRUE(row.clip());
         EXPECT_EQ(row.clip()->currentFrame(), expected[i].frame) << row.MineID();
         EXPECT_FALSE(row.clip()->isPlaying());
-        EXPECT_DOUBLE_EQ(row.alpha(), expected[i].open ? 1.0 : MinningElement::UNAVAILABLE_ALPHA) << row.MineID();
+        EXPECT_DOUBLE_EQ(row.alpha(), expected[i].open ? 1.0 : MinningElement::UNAVAILABLE_ALPHA)
+            << row.MineID();
         auto button = row.clip()->findByPath("_btnMining");
         ASSERT_TRUE(button);
         EXPECT_EQ(button->visible(), expected[i].open) << row.MineID();
@@ -258,9 +265,10 @@ TEST_F(MinesScreenTest, FailedDigCodesShowTheirNoticeAndCloseTheDigWindowWithout
         const char* code;
         std::vector<std::string> notices;
     };
-    for (const Case& c : {Case{"1", {MinesConsts::INSUFFICIENT_ENERGY}}, Case{"2", {MinesConsts::INSUFFICIENT_LEVEL}},
-                          Case{"3", {MinesConsts::MINING_UNSUCCESSFUL}}, Case{"4", {MinesConsts::NO_SPACE}},
-                          Case{"5", {MinesConsts::DONT_HAVE_PICK}}, Case{"9", {}}, Case{"H", {}}}) {
+    for (const Case& c :
+         {Case{"1", {MinesConsts::INSUFFICIENT_ENERGY}}, Case{"2", {MinesConsts::INSUFFICIENT_LEVEL}},
+          Case{"3", {MinesConsts::MINING_UNSUCCESSFUL}}, Case{"4", {MinesConsts::NO_SPACE}},
+          Case{"5", {MinesConsts::DONT_HAVE_PICK}}, Case{"9", {}}, Case{"H", {}}}) {
         WindowLayer::getInstance()->closeAllWindow();
         store().raise(MinesEvent::START_DIGGING);
         auto dig = window<DigScreen>();
@@ -358,7 +366,9 @@ TEST_F(MinesScreenTest, AListReplyAfterTheScreenLeftReachesNothing) {
 }
 
 TEST_F(MinesScreenTest, AnUncachedFoundItemAsksForItsDownloadIdAndARowThatLeftAsksNothing) {
-    record("getDownloadItemId", standin::ReplyFields().set("respond", "0").set("itemTempId", "OR501")
+    record("getDownloadItemId", standin::ReplyFields()
+                                    .set("respond", "0")
+                                    .set("itemTempId", "OR501")
                                     .set("itemDownloadId", "dl-or501"));
     auto popup = std::make_shared<RecieveMinesPopup>();
     WindowLayer::getInstance()->openWindow(popup);
