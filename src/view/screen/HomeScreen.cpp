@@ -21,6 +21,7 @@
 #include "platform/display/Stage.h"
 #include "view/ArtLibrary.h"
 #include "view/board/HuntBoard.h"
+#include "view/minesScreen/MinesScreen.h"
 #include "view/character/Character.h"
 #include "view/character/FullCharacter.h"
 #include "view/screen/CurrentEquipItemEvents.h"
@@ -61,6 +62,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(CombatStatusScreen::CLASS_NAME))
         registry.add<CombatStatusScreen>(CombatStatusScreen::CLASS_NAME);
     if (!registry.contains(HuntBoard::CLASS_NAME)) registry.add<HuntBoard>(HuntBoard::CLASS_NAME);
+    if (!registry.contains(MinesScreen::CLASS_NAME)) registry.add<MinesScreen>(MinesScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)

@@ -231,11 +231,10 @@ TEST_F(HomeNavigationTest, AScreenThisBuildLacksLogsOneLineStaysHomeAndFreesTheB
         << "the hunt button can be pressed again";
     EXPECT_EQ(home->smallScreenLayer->numChildren(), 0);
     EXPECT_TRUE(home->characterLayer->visible());
-    // The mines open nothing, so their market request is not heard either.
-    code(CharacterTab::MINE);
-    Registered market{&HomeScreen::marketScreenInfo};
-    store().raise(MinesScreenEvents::GOTO_MARKET);
-    EXPECT_EQ(home->screenIn(HomeScreen::marketScreenInfo), nullptr);
+    // Another code whose screen this build lacks opens nothing either.
+    code(CharacterTab::BLACK_SMITH);
+    EXPECT_EQ(home->smallScreenLayer->numChildren(), 0);
+    EXPECT_TRUE(home->characterLayer->visible());
 }
 
 TEST_F(HomeNavigationTest, BackAndHomeEventsCloseTheVisitAndClearTheWallAndGuildSelections) {
