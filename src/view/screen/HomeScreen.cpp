@@ -36,6 +36,7 @@
 #include "view/screen/SummaryScreen.h"
 #include "view/screen/HomeUserCard.h"
 #include "view/screen/InventoryScreen.h"
+#include "view/screen/LobbyToPartyScreen.h"
 #include "view/screen/ProfileScreen.h"
 #include "view/window/WindowLayer.h"
 
@@ -61,6 +62,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(CombatStatusScreen::CLASS_NAME))
         registry.add<CombatStatusScreen>(CombatStatusScreen::CLASS_NAME);
     if (!registry.contains(HuntBoard::CLASS_NAME)) registry.add<HuntBoard>(HuntBoard::CLASS_NAME);
+    if (!registry.contains(LobbyToPartyScreen::CLASS_NAME)) registry.add<LobbyToPartyScreen>(LobbyToPartyScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
