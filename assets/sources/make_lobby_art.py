@@ -20,7 +20,7 @@ SCREEN_X, SCREEN_Y, SCREEN_W, SCREEN_H = 6, 168, 628, 684
 CARD_W, CARD_H = 300, 112
 GRID_X = (14, 326)
 GRID_Y0, GRID_STEP = 318, 117
-PICTURE = 96
+PICTURE = 80
 BUTTON_Y = 816
 ABADON_X, START_X = 174, 466
 
@@ -57,20 +57,21 @@ def lobby_screen():
     body += el("text", "PARTY LOBBY" + shadow(), x=SCREEN_X + 170, y=SCREEN_Y + 15, w=SCREEN_W - 340, h=28,
                size=20, bold=True, align="center", color=GOLD_LIGHT, selectable=False, mouseEnabled=False)
     # the monster: its picture is stretched into monsterContainer
-    mx, my = 30, 224
+    mx, my = 30, 222
     body += rect(x=mx - 4, y=my - 4, w=PICTURE + 8, h=PICTURE + 8, radius=10, gradient="#1A2240,#0A0F1E",
                  stroke=GOLD, strokeWidth=1.5)
     body += group(rect(w=PICTURE, h=PICTURE, fill="#000000", fillAlpha=0), name="monsterContainer", x=mx, y=my)
     tx = mx + PICTURE + 20
-    body += text("Monster", x=tx, y=my - 4, w=120, h=20, size=13, color=MUTED)
-    body += el("text", shadow(), name="monsterName", x=tx, y=my + 14, w=300, h=30, size=22, bold=True,
+    body += text("Monster", x=tx, y=my - 6, w=120, h=20, size=13, color=MUTED)
+    body += el("text", shadow(), name="monsterName", x=tx, y=my + 10, w=300, h=30, size=22, bold=True,
                color=GOLD_LIGHT, selectable=False, mouseEnabled=False)
-    body += text("", name="monsterLevel", x=tx, y=my + 46, w=200, h=24, size=17, bold=True, color=GREEN)
-    # the party's size and the count-down, on a strip to the right
-    body += rect(x=tx, y=my + 74, w=140, h=28, radius=14, fill=DARK, stroke=GOLD, strokeWidth=1.2)
-    body += text("", name="playerNumber", x=tx, y=my + 77, w=140, h=24, size=16, bold=True, align="center",
+    # the level, the party's size and the count-down on one line
+    ly = my + 48
+    body += text("", name="monsterLevel", x=tx, y=ly + 2, w=120, h=24, size=17, bold=True, color=GREEN)
+    body += rect(x=tx + 124, y=ly, w=110, h=28, radius=14, fill=DARK, stroke=GOLD, strokeWidth=1.2)
+    body += text("", name="playerNumber", x=tx + 124, y=ly + 3, w=110, h=24, size=16, bold=True, align="center",
                  color=GOLD_LIGHT)
-    body += text("", name="abadonTime", x=tx + 156, y=my + 77, w=SCREEN_X + SCREEN_W - tx - 176, h=24, size=16,
+    body += text("", name="abadonTime", x=tx + 244, y=ly + 3, w=SCREEN_X + SCREEN_W - tx - 264, h=24, size=16,
                  align="right", color=LABEL)
     # the eight places: the leader's, then point1 to point7, each an empty slot behind its card
     for i, (x, y) in enumerate(places()):

@@ -2,6 +2,8 @@
 // flight, none after the screen has left), the cards per player and their places, the leader's and
 // a member's controls, the start events, kick, start and abandon with their replies, and replies
 // that reach a lobby that has gone.
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/utils/ClassRegistry.h"
 #include "model/combat/GetLobbyInfoData.h"
 #include "platform/display/TextField.h"
+#include "platform/render/Renderer.h"
 #include "tests_support/ManualLoop.h"
 #include "unit/src/view/characterInfo/CombatCardsFixture.h"
 #include "view/characterInfo/CharacterInfo.h"
@@ -361,6 +364,32 @@ TEST_F(LobbyToPartyScreenTest, AbandonRefusedKeepsTheLobbyAndAcceptedBringsBackT
     EXPECT_TRUE(WindowLayer::getInstance()->windows().empty());
     abadonReply("0");
     EXPECT_EQ(requests->count("openHuntSelectionBoard"), 1) << "a reply after leaving reaches nothing";
+}
+
+TEST_F(LobbyToPartyScreenTest, LeaderAndMemberViewsRender) {
+    const char* chosen = std::getenv("QOR_PICTURE_DIR");
+    const std::filesystem::path folder = chosen && *chosen ? std::filesystem::path(chosen)
+                                                           : std::filesystem::temp_directory_path() / "qor_lobby_pictures";
+    std::filesystem::create_directories(folder);
+    for (const std::string leader : {kMe, kOther}) {
+        if (lobby) lobby->removeFromParent();
+        lobbyOf(leader);
+        show();
+        FieldList rows{player(leader, "Aldra"), player(leader == kMe ? kOther : kMe, "Brom", "120")};
+        for (int i = 0; i < 3; ++i) rows.push_back(player("SG1P000000" + std::to_string(i), "Cara " + std::to_string(i)));
+        reply("W", rows, "342");
+        clock.advance(1000);
+        reply("W", rows, "341");
+        clock.advance(10);
+        ASSERT_TRUE(lobby->monsterLoader()->loaded());
+        auto picture = lobby->artPart("monsterContainer.monsterPicture");
+        ASSERT_TRUE(picture) << "the monster picture is stretched into its container";
+        EXPECT_DOUBLE_EQ(picture->width(), 80);
+        qor::Renderer renderer;
+        renderer.render(*stage, true);
+        const std::string name = leader == kMe ? "lobby_leader.png" : "lobby_member.png";
+        EXPECT_TRUE(renderer.savePng((folder / name).string()));
+    }
 }
 
 }  // namespace
