@@ -211,7 +211,8 @@ TEST_F(LobbyToPartyScreenTest, LeaderViewCardsTextsAndPublishedCards) {
     EXPECT_FALSE(visible("startButtonDisable"));
     EXPECT_TRUE(visible("abadonButton"));
     ASSERT_TRUE(store().otherPlayerInfoArrayInLobby);
-    const auto& published = *store().otherPlayerInfoArrayInLobby;
+    const auto publishedArray = store().otherPlayerInfoArrayInLobby;
+    const auto& published = *publishedArray;
     ASSERT_EQ(published.size(), 3u);
     EXPECT_EQ(published[0], lobby->otherCards()[0]);
     EXPECT_EQ(published[2], lobby->leaderCard()) << "the leader's card comes last";
@@ -222,7 +223,7 @@ TEST_F(LobbyToPartyScreenTest, LeaderViewCardsTextsAndPublishedCards) {
     EXPECT_DOUBLE_EQ(lobby->leaderCard()->hpMask()->scaleX(), 0.5);
     EXPECT_DOUBLE_EQ(lobby->otherCards()[0]->hpMask()->scaleX(), 0.2);
     EXPECT_DOUBLE_EQ(lobby->otherCards()[0]->energyMask()->scaleX(), 0.25);
-    EXPECT_NE(store().otherPlayerInfoArrayInLobby->data(), published.data()) << "a new array per reply";
+    EXPECT_NE(store().otherPlayerInfoArrayInLobby, publishedArray) << "a new array per reply";
 }
 
 TEST_F(LobbyToPartyScreenTest, MemberSeesTheDisabledStartAndNoKickButtons) {
