@@ -62,7 +62,8 @@ ReplyFields GameRole::lobbyInfo(const StandinRequest& r, const std::string& comb
     auto party = parties.party(leaderId, combatId);
     if (!party) return gone;
     const int64_t now = world_.nowSeconds();
-    const int64_t left = parties.openedAt(leaderId, combatId, now) + LOBBY_SECONDS - now;
+    const int64_t opened = parties.openedAt(leaderId, combatId, now);
+    const int64_t left = opened + LOBBY_SECONDS - now;
     if (left <= 0) {
         parties.disband(leaderId, combatId);
         return gone;
@@ -77,7 +78,8 @@ ReplyFields GameRole::lobbyInfo(const StandinRequest& r, const std::string& comb
     const auto fight = world_.monsters().fight(combatId);
     if (fight && fight->playerId == leaderId) return f.set("status", "G");
     // The bots of this step join or leave before the lobby is read.
-    const int64_t step = now / BOT_STEP_SECONDS;
+    // Steps count from the lobby's opening, so a seed gives the same comings and goings on every run.
+    const int64_t step = (now - opened) / BOT_STEP_SECONDS;
     for (int k = 0; k < BOT_COUNT; ++k) {
         const std::string bot = botId(k);
         const bool inside = std::find(party->members.begin(), party->members.end(), bot) != party->members.end();
