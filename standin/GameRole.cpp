@@ -10,6 +10,7 @@ void GameRole::install(StandinServer& server) {
     installMines(server);
     installHunt(server);
     installParty(server);
+    installLobby(server);
 }
 
 }  // namespace standin

@@ -62,6 +62,10 @@ public:
     ReplyFields partyList(const StandinRequest& r);
     ReplyFields createParty(const StandinRequest& r);
     ReplyFields joinParty(const StandinRequest& r);
+    // The party lobby's poll (the fight's server named combatHost), kick and abandon (GameRoleLobby.cpp).
+    ReplyFields lobbyInfo(const StandinRequest& r, const std::string& combatHost);
+    ReplyFields kickFromLobby(const StandinRequest& r);
+    ReplyFields abandonParty(const StandinRequest& r);
 
 private:
     void installHome(StandinServer& server);
@@ -71,6 +75,8 @@ private:
     void installMines(StandinServer& server);
     void installHunt(StandinServer& server);
     void installParty(StandinServer& server);
+    // The party lobby's poll, kick and abandon (GameRoleLobby.cpp).
+    void installLobby(StandinServer& server);
 
     World& world_;
 };

@@ -112,4 +112,62 @@ PartyTable::JoinResult PartyTable::join(const std::string& playerId, int level, 
     return JoinResult::Joined;
 }
 
+std::optional<PartyTable::Party> PartyTable::partyOf(const std::string& playerId) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const Party& p : parties_) {
+        if (std::find(p.members.begin(), p.members.end(), playerId) != p.members.end()) return p;
+    }
+    return std::nullopt;
+}
+
+PartyTable::KickResult PartyTable::kick(const std::string& leaderId, const std::string& playerId) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = std::find_if(parties_.begin(), parties_.end(), [&](const Party& p) { return p.leaderId == leaderId; });
+    if (it == parties_.end()) return KickResult::NotLeader;
+    auto member = std::find(it->members.begin(), it->members.end(), playerId);
+    if (playerId == leaderId || member == it->members.end()) return KickResult::NotMember;
+    it->members.erase(member);
+    return KickResult::Kicked;
+}
+
+PartyTable::LeaveResult PartyTable::leave(const std::string& playerId) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto it = parties_.begin(); it != parties_.end(); ++it) {
+        if (it->leaderId == playerId) {
+            disbanded_.insert(it->leaderId + it->combatId);
+            parties_.erase(it);
+            return LeaveResult::Disbanded;
+        }
+        auto member = std::find(it->members.begin(), it->members.end(), playerId);
+        if (member != it->members.end()) {
+            it->members.erase(member);
+            return LeaveResult::Left;
+        }
+    }
+    return LeaveResult::NotInParty;
+}
+
+void PartyTable::disband(const std::string& leaderId, const std::string& combatId) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = std::find_if(parties_.begin(), parties_.end(),
+                           [&](const Party& p) { return p.leaderId == leaderId && p.combatId == combatId; });
+    if (it == parties_.end()) return;
+    disbanded_.insert(leaderId + combatId);
+    parties_.erase(it);
+}
+
+bool PartyTable::disbanded(const std::string& leaderId, const std::string& combatId) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return disbanded_.count(leaderId + combatId) > 0;
+}
+
+int64_t PartyTable::openedAt(const std::string& leaderId, const std::string& combatId, int64_t now) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = std::find_if(parties_.begin(), parties_.end(),
+                           [&](const Party& p) { return p.leaderId == leaderId && p.combatId == combatId; });
+    if (it == parties_.end()) return -1;
+    if (it->openedAt < 0) it->openedAt = now;
+    return it->openedAt;
+}
+
 }  // namespace standin

@@ -10,7 +10,9 @@
 #pragma once
 #include <map>
 #include <mutex>
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@ public:
         int maxLevel = 100;
         std::string password;    // 4 characters; all blanks for a public party
         std::vector<std::string> members;  // player ids, the leader first
+        int64_t openedAt = -1;             // world seconds of the lobby's first poll, -1 before it
 
         bool isPrivate() const { return password.find_first_not_of(' ') != std::string::npos; }
     };
@@ -44,6 +47,8 @@ public:
     // The outcomes the game role turns into reply codes.
     enum class CreateResult { Created, AlreadyInParty, UnknownFight };
     enum class JoinResult { Joined, LevelTooHigh, LevelTooLow, Full, WrongPassword, NotOpen };
+    enum class KickResult { Kicked, NotLeader, NotMember };
+    enum class LeaveResult { Left, Disbanded, NotInParty };
 
     // Replaces the table by the file's fights and parties. False with the reason when malformed.
     bool load(const std::string& jsonText, std::string& reason);
@@ -59,6 +64,20 @@ public:
     JoinResult join(const std::string& playerId, int level, const std::string& leaderId,
                     const std::string& combatId, const std::string& password);
 
+    // The open party that playerId leads or belongs to.
+    std::optional<Party> partyOf(const std::string& playerId) const;
+    // The leader leaderId removes playerId (not the leader) from the leader's open party.
+    KickResult kick(const std::string& leaderId, const std::string& playerId);
+    // playerId leaves its open party; a leader leaving disbands it.
+    LeaveResult leave(const std::string& playerId);
+    // Closes the party of leaderId on combatId, as when its leader leaves.
+    void disband(const std::string& leaderId, const std::string& combatId);
+    // Whether the party of leaderId on combatId was disbanded.
+    bool disbanded(const std::string& leaderId, const std::string& combatId) const;
+    // The lobby's opening time: now on its first call for that party, the same value afterwards;
+    // -1 for a party that is not open.
+    int64_t openedAt(const std::string& leaderId, const std::string& combatId, int64_t now);
+
     // The password as the wire carries it: padded with blanks or cut to PASSWORD_WIDTH.
     static std::string wirePassword(const std::string& text);
 
@@ -67,6 +86,8 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<Party> parties_;
+    // leader id + combat id of the parties disbanded since the table was loaded.
+    std::set<std::string> disbanded_;
     std::map<std::string, Fight> fights_;
 };
 

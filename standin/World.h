@@ -68,6 +68,8 @@ public:
     MonsterTable& monsters() { return monsters_; }
     // The open parties (parties.json; locked on its own).
     PartyTable& parties() { return parties_; }
+    // The seed of every random choice (--seed).
+    uint32_t seed() const { return options_.seed; }
 
     // The world's now in Unix seconds: the real start time plus the scaled real time since.
     int64_t nowSeconds() const;

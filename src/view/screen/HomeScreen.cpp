@@ -37,6 +37,7 @@
 #include "view/screen/SummaryScreen.h"
 #include "view/screen/HomeUserCard.h"
 #include "view/screen/InventoryScreen.h"
+#include "view/screen/LobbyToPartyScreen.h"
 #include "view/screen/ProfileScreen.h"
 #include "view/window/WindowLayer.h"
 
@@ -63,6 +64,8 @@ void HomeScreen::registerScreenClasses() {
         registry.add<CombatStatusScreen>(CombatStatusScreen::CLASS_NAME);
     if (!registry.contains(HuntBoard::CLASS_NAME)) registry.add<HuntBoard>(HuntBoard::CLASS_NAME);
     if (!registry.contains(MinesScreen::CLASS_NAME)) registry.add<MinesScreen>(MinesScreen::CLASS_NAME);
+    if (!registry.contains(LobbyToPartyScreen::CLASS_NAME))
+        registry.add<LobbyToPartyScreen>(LobbyToPartyScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
