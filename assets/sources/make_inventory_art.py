@@ -13,29 +13,8 @@ first text lines and its buttons per kind of item; the art gives every other par
 Run from the repository root: python3 assets/sources/make_inventory_art.py
 (then python3 assets/sources/update_sizes.py)
 """
-from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL, LIGHT, circle, el, glow,
-                    group, instance, panel, path, rect, shadow, symbol, text, with_filter, write_module)
-
-
-def button(cls, label, w=210, h=58, colours=(BLUE_TOP, BLUE_BOTTOM)):
-    """A labelled button drawn around its centre: up, over and down."""
-    top, bottom = colours
-
-    def state(fill_top, fill_bottom, edge, dy, lit):
-        face = rect(x=-w / 2, y=-h / 2 + dy, w=w, h=h, radius=14, gradient=fill_top + "," + fill_bottom,
-                    stroke=edge, strokeWidth=2.5)
-        if lit:
-            face = with_filter(face, glow(GOLD, 10, 1.4))
-        return (rect(x=-w / 2 + 2, y=-h / 2 + 4, w=w, h=h, radius=14, fill="#000000", fillAlpha=0.4)
-                + face
-                + rect(x=-w / 2 + 8, y=-h / 2 + 5 + dy, w=w - 16, h=h * 0.36, radius=10, fill="#FFFFFF",
-                       fillAlpha=0.10)
-                + el("text", label + shadow(), x=-w / 2, y=-13 + dy, w=w, h=28, size=19, bold=True,
-                     align="center", color=LIGHT, selectable=False, mouseEnabled=False))
-    up = state(top, bottom, GOLD, 0, False)
-    over = state(top, top, GOLD_LIGHT, 0, True)
-    down = state(bottom, DARK, GOLD, 2, False)
-    return symbol(cls, "<up>%s</up><over>%s</over><down>%s</down>" % (up, over, down), "button")
+from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL, LIGHT, button, circle, el,
+                    group, instance, panel, path, rect, shadow, symbol, text, write_module)
 
 
 def round_button(cls, glyph, r=26, colour=BLUE_BOTTOM):

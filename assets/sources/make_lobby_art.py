@@ -12,9 +12,8 @@ frame); the places are the top-left corners of the 300 by 112 fighter cards.
 Run from the repository root: python3 assets/sources/make_lobby_art.py
 (then python3 assets/sources/update_sizes.py)
 """
-from artkit import (DARK, GOLD, GOLD_LIGHT, GREEN, LABEL, MUTED, el, group, panel, rect, shadow, symbol, text,
+from artkit import (button, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL, MUTED, el, group, panel, rect, shadow, symbol, text,
                     write_module)
-from make_party_art import button
 
 SCREEN_X, SCREEN_Y, SCREEN_W, SCREEN_H = 6, 168, 628, 684
 CARD_W, CARD_H = 300, 112

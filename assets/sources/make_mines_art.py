@@ -14,28 +14,13 @@ centre, where the window layer places them.
 Run from the repository root: python3 assets/sources/make_mines_art.py
 (then python3 assets/sources/update_sizes.py)
 """
+import artkit
 from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL, LIGHT, MUTED, circle, el,
                     frame, glow, group, panel, path, rect, shadow, symbol, text, write_module)
 
 
 def button(cls, label, w=150, h=52, colours=(BLUE_TOP, BLUE_BOTTOM)):
-    """A labelled button drawn around its centre: up, over and down."""
-    top, bottom = colours
-
-    def state(fill_top, fill_bottom, edge, dy, lit):
-        face = rect(x=-w / 2, y=-h / 2 + dy, w=w, h=h, radius=14, gradient=fill_top + "," + fill_bottom,
-                    stroke=edge, strokeWidth=2.5)
-        if lit:
-            face = face[:-2] + ">" + glow(GOLD, 10, 1.4) + "</rect>"
-        return (rect(x=-w / 2 + 2, y=-h / 2 + 4, w=w, h=h, radius=14, fill="#000000", fillAlpha=0.4)
-                + face
-                + rect(x=-w / 2 + 8, y=-h / 2 + 5 + dy, w=w - 16, h=h * 0.36, radius=10, fill="#FFFFFF",
-                       fillAlpha=0.10)
-                + el("text", label + shadow(), x=-w / 2, y=-13 + dy, w=w, h=28, size=19, bold=True,
-                     align="center", color=LIGHT, selectable=False, mouseEnabled=False))
-    return symbol(cls, "<up>%s</up><over>%s</over><down>%s</down>"
-                  % (state(top, bottom, GOLD, 0, False), state(top, top, GOLD_LIGHT, 0, True),
-                     state(bottom, DARK, GOLD, 2, False)), "button")
+    return artkit.button(cls, label, w, h, colours)
 
 
 def pick(cx=0, cy=0, scale=1.0):

@@ -15,34 +15,13 @@ Run from the repository root: python3 assets/sources/make_party_art.py
 """
 import os
 
-from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL, LIGHT, MUTED, circle, el,
-                    glow, group, panel, path, rect, shadow, symbol, text)
+from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL, LIGHT, MUTED, button, circle,
+                    el, group, panel, path, rect, shadow, symbol, text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "lib", "swfList", "party.xml")
 
 # The palette of the home hub's art.
-
-
-def button(cls, label, w=210, h=58, colours=(BLUE_TOP, BLUE_BOTTOM)):
-    """A labelled button drawn around its centre: up, over and down."""
-    top, bottom = colours
-
-    def state(fill_top, fill_bottom, edge, dy, lit):
-        face = rect(x=-w / 2, y=-h / 2 + dy, w=w, h=h, radius=14, gradient=fill_top + "," + fill_bottom,
-                    stroke=edge, strokeWidth=2.5)
-        if lit:
-            face = face[:-2] + ">" + glow(GOLD, 10, 1.4) + "</rect>"
-        return (rect(x=-w / 2 + 2, y=-h / 2 + 4, w=w, h=h, radius=14, fill="#000000", fillAlpha=0.4)
-                + face
-                + rect(x=-w / 2 + 8, y=-h / 2 + 5 + dy, w=w - 16, h=h * 0.36, radius=10, fill="#FFFFFF",
-                       fillAlpha=0.10)
-                + el("text", label + shadow(), x=-w / 2, y=-13 + dy, w=w, h=28, size=19, bold=True,
-                     align="center", color=LIGHT, selectable=False, mouseEnabled=False))
-    up = state(top, bottom, GOLD, 0, False)
-    over = state(top, top, GOLD_LIGHT, 0, True)
-    down = state(bottom, DARK, GOLD, 2, False)
-    return symbol(cls, "<up>%s</up><over>%s</over><down>%s</down>" % (up, over, down), "button")
 
 
 def round_button(cls, glyph, r=26, colour=BLUE_BOTTOM):
