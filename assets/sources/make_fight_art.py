@@ -78,7 +78,7 @@ def dim(share, first):
     if first:
         return rect(name="cool", w=BUTTON_W, h=BUTTON_H, radius=14, fill="#05070E", fillAlpha=0.7,
                     scaleY=max(share, 0.01))
-    return rect(name="cool", scaleY=max(share, 0.01))
+    return el("group", "", name="cool", scaleY=max(share, 0.01))
 
 
 def clip_button(cls, caption, colours, cool_from, cool_frames, counted):
