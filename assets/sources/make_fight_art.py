@@ -111,7 +111,7 @@ def clip_button(cls, caption, colours, cool_from, cool_frames, counted):
 
 def blow(cls, colour, comment, labels=()):
     """A blow animation over the monster: an empty first frame, then a flash; labels start sequences."""
-    frames = [el("frame", rect(w=1, h=1, fill="#000000", fillAlpha=0), action="stop")]
+    frames = [el("frame", rect(w=1, h=1, fill="#000000", fillAlpha=0))]
     sequences = labels or ("",)
     for seq in sequences:
         for i, a in enumerate((0.9, 0.7, 0.5, 0.3)):
@@ -127,7 +127,7 @@ def blow(cls, colour, comment, labels=()):
 
 
 def monster_death():
-    frames = [el("frame", rect(w=1, h=1, fill="#000000", fillAlpha=0), action="stop")]
+    frames = [el("frame", rect(w=1, h=1, fill="#000000", fillAlpha=0))]
     for a in (0.3, 0.5, 0.7, 0.85):
         frames.append(el("frame", rect(w=PICTURE_W, h=PICTURE_H, fill="#200808", fillAlpha=a * 0.8)
                          + text("SLAIN", y=PICTURE_H / 2 - 20, w=PICTURE_W, h=40, size=32, bold=True, align="center",

@@ -13,6 +13,7 @@ FightMonsterCommand& fight() { return *MainCommand::getInstance().fightMonsterCo
 
 void FightMonsterRequests::getCombatStatus() { fight().getCombatStatus(); }
 void FightMonsterRequests::stopCombatStatus() { fight().stopCombatStatus(); }
+bool FightMonsterRequests::statusPending() const { return fight().statusPending(); }
 void FightMonsterRequests::physicAttack() { fight().physicAttack(); }
 void FightMonsterRequests::magicAttack() { fight().magicAttack(); }
 void FightMonsterRequests::specialAttack() { fight().specialAttack(); }

@@ -13,6 +13,8 @@ public:
     virtual void getCombatStatus();
     // Drops a status request in flight or waiting for its retry (the screen's fight is over).
     virtual void stopCombatStatus();
+    // A status request of the fight command is still unanswered (or waits for its retry).
+    virtual bool statusPending() const;
     // The three attacks without arguments: the entries' command ids, no target, no power.
     virtual void physicAttack();
     virtual void magicAttack();

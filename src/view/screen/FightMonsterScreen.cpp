@@ -147,8 +147,9 @@ void FightMonsterScreen::sendStatus() {
 }
 
 void FightMonsterScreen::onStatus() {
-    // Only the answer to this screen's own request counts, and only while the fight runs.
-    if (!statusInFlight_) return;
+    // Only the answer to this screen's own request counts (an update raised while the command still
+    // waits for it is someone else's), and only while the fight runs.
+    if (!statusInFlight_ || requests_->statusPending()) return;
     statusInFlight_ = false;
     if (!isOnCombat_ || left_) return;
     auto self = weak_from_this().lock();
@@ -458,10 +459,7 @@ void FightMonsterScreen::endFight(const CombatStatusPayload& doc, bool stopListe
     startSummaryDelay();
 }
 
-void FightMonsterScreen::stopListeningToTheFight() {
-    fightSubs_.clear();
-    statusInFlight_ = false;
-}
+void FightMonsterScreen::stopListeningToTheFight() { fightSubs_.clear(); }
 
 int64_t FightMonsterScreen::summaryDelayMs() const {
     auto doc = mainData.init();
