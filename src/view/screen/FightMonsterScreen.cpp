@@ -58,12 +58,25 @@ std::shared_ptr<CharacterInfo> lobbyCardOf(const std::string& playerId) {
 
 // The pending hand-over of the summary record: shared by the screen and the delay's call, so that
 // it can outlive a screen that left on a successful run and be cancelled by one that left otherwise.
+// It holds no display object: the delay's call may outlive everything else.
 struct FightMonsterScreen::SummaryHandOver {
     bool cancelled = false;
     bool done = false;
     std::weak_ptr<qor::DisplayObject> screen;
-    std::shared_ptr<CharacterInfo> myCard;
+    std::weak_ptr<CharacterInfo> myCard;
 };
+
+namespace {
+
+// The fighters' cards the summary shows: the lobby's after a party fight, else this player's own.
+void publishOwnCard(const std::shared_ptr<CharacterInfo>& card) {
+    MainData& store = MainData::getInstance();
+    if (store.otherPlayerInfoArrayInLobby && !store.otherPlayerInfoArrayInLobby->empty()) return;
+    store.otherPlayerInfoArrayInLobby = std::make_shared<std::vector<DisplayObjectPtr>>();
+    if (card) store.otherPlayerInfoArrayInLobby->push_back(card);
+}
+
+}  // namespace
 
 FightMonsterScreen::FightMonsterScreen(std::shared_ptr<FightMonsterRequests> requests)
     : requests_(requests ? std::move(requests) : std::make_shared<FightMonsterRequests>()) {
@@ -437,8 +450,10 @@ void FightMonsterScreen::leaveAfterRun() {
     auto requests = requests_;
     auto self = weak_from_this().lock();
     if (summaryDelayRunning()) {
-        // The fight had already ended: the summary follows, and with it the way back home.
+        // The fight had already ended: the summary follows, and with it the way back home. The own
+        // card goes to the store now, since the screen may be gone when the delay ends.
         keepHandOver_ = true;
+        publishOwnCard(myCharacterInfo_);
     } else {
         requests->openHuntSelectionBoard();
         requests->getHomeInfo();
@@ -489,12 +504,9 @@ void FightMonsterScreen::startSummaryDelay() {
 void FightMonsterScreen::handOver(SummaryHandOver& pending) {
     pending.done = true;
     MainData& store = MainData::getInstance();
-    if (!store.otherPlayerInfoArrayInLobby || store.otherPlayerInfoArrayInLobby->empty()) {
-        store.otherPlayerInfoArrayInLobby = std::make_shared<std::vector<DisplayObjectPtr>>();
-        if (pending.myCard) store.otherPlayerInfoArrayInLobby->push_back(pending.myCard);
-    }
+    auto card = pending.myCard.lock();
     auto screen = pending.screen.lock();
-    pending.myCard.reset();
+    publishOwnCard(card);
     store.setFightMonsterSummaryData(store.fightMonsterSummaryData());
     if (screen && screen->parent()) screen->removeFromParent();
 }

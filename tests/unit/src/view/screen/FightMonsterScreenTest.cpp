@@ -79,6 +79,24 @@ TEST_F(FightMonsterScreenTest, OneStatusRequestIsInFlightThroughSuccessFailureAn
     EXPECT_EQ(openStatus(), 1u);
 }
 
+// Documents the reader refuses (a document type with an entity, broken XML) change nothing on
+// screen, and the poll goes on.
+TEST_F(FightMonsterScreenTest, RefusedStatusDocumentsChangeNothingAndThePollGoesOn) {
+    show();
+    const std::string refused[] = {
+        "<!DOCTYPE c [<!ENTITY x \"Boom\">]><combat status=\"1\"><msgList count=\"1\"><msg type=\"9\" value=\"&x;\"/>"
+        "</msgList></combat>",
+        "<combat status=\"1\"><msgList count=\"1\"><msg type=\"9\" value=\"cut",
+    };
+    size_t polls = statusCount();
+    for (const auto& payload : refused) {
+        status(payload);
+        EXPECT_EQ(screen->log().lineCount(), 0u);
+        EXPECT_TRUE(screen->isWaiting()) << "the buttons stay disabled";
+        EXPECT_EQ(statusCount(), ++polls);
+    }
+}
+
 TEST_F(FightMonsterScreenTest, LeavingMidRequestStopsThePollAndLateAnswersReachNothing) {
     show();
     status(solo());
@@ -384,6 +402,7 @@ TEST_F(FightMonsterScreenTest, ASuccessfulRunDuringTheSummaryDelayLeavesAtOnceAn
     openConfirm()->onConfirm();
     status(solo({msg(R"(type="7" value="You have fallen")")}));
     ASSERT_TRUE(screen->summaryDelayRunning());
+    store().otherPlayerInfoArrayInLobby.reset();
     answer("/combat/run.php", "0",
            "<r status=\"0\"><msgList count=\"1\">" + msg(R"(type="6" success="1")") + "</msgList></r>");
     EXPECT_FALSE(screen->parent()) << "the run removes the screen at once";
@@ -393,6 +412,9 @@ TEST_F(FightMonsterScreenTest, ASuccessfulRunDuringTheSummaryDelayLeavesAtOnceAn
     EXPECT_TRUE(gone.expired());
     clock.advance(2000);
     EXPECT_EQ(summaryEvents, 1);
+    ASSERT_TRUE(store().otherPlayerInfoArrayInLobby);
+    ASSERT_EQ(store().otherPlayerInfoArrayInLobby->size(), 1u) << "the own card reaches the summary";
+    EXPECT_EQ(std::dynamic_pointer_cast<CharacterInfo>(store().otherPlayerInfoArrayInLobby->at(0))->pId, kMe);
 }
 
 TEST_F(FightMonsterScreenTest, LeavingDuringTheSummaryDelayOrBeforeThePictureArrivesReachesNothing) {
