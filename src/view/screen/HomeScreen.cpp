@@ -31,6 +31,7 @@
 #include "view/homeComp/CharacterTab.h"
 #include "view/homeComp/LogTab.h"
 #include "view/homeComp/TopMenu.h"
+#include "view/screen/FightMonsterScreen.h"
 #include "view/screen/HomeHudLink.h"
 #include "view/screen/HomeNavigation.h"
 #include "view/screen/HomePolling.h"
@@ -66,6 +67,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(MinesScreen::CLASS_NAME)) registry.add<MinesScreen>(MinesScreen::CLASS_NAME);
     if (!registry.contains(LobbyToPartyScreen::CLASS_NAME))
         registry.add<LobbyToPartyScreen>(LobbyToPartyScreen::CLASS_NAME);
+    if (!registry.contains(FightMonsterScreen::CLASS_NAME)) registry.add<FightMonsterScreen>(FightMonsterScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
