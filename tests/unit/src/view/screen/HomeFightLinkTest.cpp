@@ -801,3 +801,17 @@ TEST_F(HomeFightLinkTest, AHomeScreenThatLeftMidRoadIsReachedByNothing) {
         lobbyLeft.reset();
     }
 }
+
+TEST_F(HomeFightLinkTest, WithoutAFightScreenInThisBuildARoadLogsOneLineAndTheHubGoesOn) {
+    ClassRegistry<BaseScreen>::instance().remove(HomeScreen::fightMonsterScreenInfo.className);
+    signIn();
+    logLines.clear();
+    engageReply("0", "127.0.0.1:9001");
+    EXPECT_EQ(logCount(HomeScreen::fightMonsterScreenInfo.className), 1);
+    openMines();
+    monsterInTheMines("127.0.0.1:9002", "0000000555");
+    EXPECT_EQ(logCount(HomeScreen::fightMonsterScreenInfo.className), 2);
+    EXPECT_FALSE(home->screenIn(HomeScreen::fightMonsterScreenInfo));
+    EXPECT_TRUE(home->polling().running());
+    EXPECT_EQ(recoveryRequestsOver(2000), 2);
+}
