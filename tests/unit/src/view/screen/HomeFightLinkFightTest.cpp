@@ -334,8 +334,10 @@ TEST_F(HomeFightLinkTest, AHomeScreenThatLeftMidRoadIsReachedByNothing) {
 }
 
 TEST_F(HomeFightLinkTest, WithoutAFightScreenInThisBuildARoadLogsOneLineAndTheHubGoesOn) {
-    ClassRegistry<BaseScreen>::instance().remove(HomeScreen::fightMonsterScreenInfo.className);
     signIn();
+    // The home screen registers its feature screens when it is built; take the fight screen away
+    // afterwards to stand for a build that lacks it.
+    ClassRegistry<BaseScreen>::instance().remove(HomeScreen::fightMonsterScreenInfo.className);
     logLines.clear();
     engageReply("0", "127.0.0.1:9001");
     EXPECT_EQ(logCount(HomeScreen::fightMonsterScreenInfo.className), 1);
