@@ -85,15 +85,22 @@ TEST_F(CombatRoleTest, ActionsAreRefusedInsideTheirCoolDownsAndAimedPowersOutsid
         wait(FightTable::coolDownMs(FightAction::Special));
         EXPECT_EQ(act(ROWAN, ROWAN, combatId, FightAction::Special, target + c.power).code, c.code);
     }
-    // Specials cost energy: once it runs short they are refused, until a crystal gives some back.
-    std::string code = "0";
-    for (int i = 0; i < 20 && code == "0"; ++i) {
-        wait(FightTable::coolDownMs(FightAction::Special));
-        code = act(ROWAN, ROWAN, combatId, FightAction::Special).code;
-    }
-    EXPECT_EQ(code, CombatRole::NOT_ENOUGH);
+}
+
+TEST_F(CombatRoleTest, SpecialsNeedTheirEnergyUntilACrystalGivesSomeBack) {
+    const std::string combatId = offerOf(ROWAN, "MO004");
+    const int64_t cost = world->monsters().find("MO004")->energyCost;
+    // The fight starts with energy for one special.
+    world->changeItems("SG1", "0000000031", [&](standin::World::ItemStock& s) {
+        s.character.energy = cost + FightTable::SPECIAL_ENERGY + 1;
+    });
+    engage(ROWAN, combatId);
+    EXPECT_EQ(act(ROWAN, ROWAN, combatId, FightAction::Special).code, "0");
+    wait(FightTable::coolDownMs(FightAction::Special));
+    EXPECT_EQ(act(ROWAN, ROWAN, combatId, FightAction::Special).code, CombatRole::NOT_ENOUGH);
     EXPECT_EQ(act(ROWAN, ROWAN, combatId, FightAction::Item, "FF300").code, "0");
     EXPECT_EQ(act(ROWAN, ROWAN, combatId, FightAction::Special).code, "0");
+    EXPECT_EQ(bagCount(ROWAN, "FF300"), 39);
 }
 
 TEST_F(CombatRoleTest, FightItemsAreTakenFromTheBagAndRunOut) {
