@@ -300,6 +300,8 @@ int StandinServer::start(int port) {
     if (server_) return -1;
     auto server = std::make_unique<httplib::Server>();
     server->set_keep_alive_timeout(1);
+    // Replies go out at once: without this a reply's second write waits for the client's delayed ack.
+    server->set_tcp_nodelay(true);
     // Address reuse only: a second server must not share a port that one already listens on.
     server->set_socket_options([](socket_t sock) {
         int yes = 1;
