@@ -136,16 +136,20 @@ int main(int argc, char** argv) {
     if (!combat.loadInit(init)) return 1;
     // The switches reach the combat servers as they reach the main one.
     std::vector<standin::StandinServer*> servers = {&server, &combat.server(0), &combat.server(1)};
+    // The main server knows every entry (the sign-in ones too); a combat server takes those it has.
+    const auto entryOf = [](const std::string& option) { return option.substr(0, option.find('=')); };
     for (const std::string& option : forced) {
-        for (standin::StandinServer* s : servers) {
-            if (!s->forceFromOption(option))
-                return usage(("--force needs ENTRY=CODE with a known entry: " + option).c_str());
+        if (!server.forceFromOption(option))
+            return usage(("--force needs ENTRY=CODE with a known entry: " + option).c_str());
+        for (size_t i = 1; i < servers.size(); ++i) {
+            if (servers[i]->hasEntry(entryOf(option))) servers[i]->forceFromOption(option);
         }
     }
     for (const std::string& option : delayed) {
-        for (standin::StandinServer* s : servers) {
-            if (!s->delayFromOption(option))
-                return usage(("--delay needs ENTRY=MS with a known entry: " + option).c_str());
+        if (!server.delayFromOption(option))
+            return usage(("--delay needs ENTRY=MS with a known entry: " + option).c_str());
+        for (size_t i = 1; i < servers.size(); ++i) {
+            if (servers[i]->hasEntry(entryOf(option))) servers[i]->delayFromOption(option);
         }
     }
     // The fight screens poll back to back: the status replies are paced unless --delay says otherwise.
@@ -158,7 +162,9 @@ int main(int argc, char** argv) {
     }
     for (const std::string& entry : dead) {
         if (!server.hasEntry(entry)) return usage(("--dead names an unknown entry: " + entry).c_str());
-        for (standin::StandinServer* s : servers) s->makeDead(entry);
+        for (standin::StandinServer* s : servers) {
+            if (s->hasEntry(entry)) s->makeDead(entry);
+        }
     }
     const int bound = server.start(port);
     if (bound < 0) return 1;
