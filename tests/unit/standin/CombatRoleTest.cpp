@@ -228,3 +228,22 @@ TEST_F(CombatRoleTest, TheSameSeedRepeatsAFightBlowForBlow) {
     EXPECT_EQ(script(7), first);
     EXPECT_NE(script(8), first);
 }
+
+TEST_F(CombatRoleTest, ARewardThatCrossesTheRequiredExperienceGainsALevel) {
+    world->changeItems("SG1", "0000000031", [](standin::World::ItemStock& s) { s.character.xp = s.character.requiredXp - 1; });
+    const std::string combatId = offerOf(ROWAN, "MO001");
+    engage(ROWAN, combatId);
+    std::string levelUp;
+    for (int i = 0; i < 20 && levelUp.empty(); ++i) {
+        act(ROWAN, ROWAN, combatId, FightAction::Physical);
+        wait(FightTable::coolDownMs(FightAction::Physical));
+        const Reply r = poll(ROWAN, ROWAN, combatId);
+        for (const CombatMessage& m : r.doc.messages()) {
+            if (m.type == "4") levelUp = m.lvlUp;
+        }
+    }
+    EXPECT_EQ(levelUp, "1");
+    const auto rowan = world->character("SG1", "0000000031");
+    EXPECT_EQ(rowan->level, 9);
+    EXPECT_TRUE(rowan->justLevelledUp);
+}
