@@ -1,5 +1,5 @@
 // The combat role's two servers on loopback: fights handed to them in turn and served over HTTP with
-// the players' hash keys, the one log line of an overlapping status poll, and the test switches
+// the players' hash keys (and reached by the client's own fight command), the one log line of an overlapping status poll, and the test switches
 // reaching the combat entries.
 #include <httplib.h>
 
@@ -7,7 +7,12 @@
 #include <thread>
 
 #include "CombatFixture.h"
+#include "control/fightMonster/FightMonsterCommand.h"
 #include "logic/RequestFrame.h"
+#include "model/MainData.h"
+#include "model/combat/GetCombatStatusData.h"
+#include "model/login/LoginData.h"
+#include "platform/core/EventLoop.h"
 
 namespace {
 
@@ -106,4 +111,40 @@ TEST_F(CombatServerTest, TheTestSwitchesReachTheCombatEntries) {
     EXPECT_EQ(standin::WireText::trimmed(post(host, "magicAttackData", payload).textOr("respond")), "9");
     combat->server(0).makeDead("getCombatStatusData");
     EXPECT_EQ(post(host, "getCombatStatusData", payload).textOr("respond"), "") << "closed without a reply";
+}
+
+TEST_F(CombatServerTest, TheClientsFightCommandPlaysAgainstTheCombatServer) {
+    const std::string fight = engaged("MO004");
+    MainData& store = MainData::getInstance();
+    store.resetForTests();
+    auto doc = std::make_shared<pugi::xml_document>();
+    ASSERT_TRUE(doc->load_file(QOR_SOURCE_DIR "/assets/init.xml"));
+    store.setInit(doc);
+    auto login = store.loginData();
+    login->realmId = ROWAN.substr(0, 3);
+    login->pCharId = ROWAN.substr(3);
+    login->hashKey = world->accounts().keyFor(ROWAN.substr(0, 3), ROWAN.substr(3));
+    store.setCombatServerIp(fight.substr(fight.find('@') + 1));
+    store.partyLeaderId = ROWAN;
+    store.combatID = fight.substr(0, fight.find('@'));
+    int statuses = 0, attacks = 0;
+    qor::SubscriptionBag subscriptions;
+    subscriptions += store.subscribe("updateGetCombatStatusData", [&](qor::Event&) { ++statuses; });
+    subscriptions += store.subscribe("updatePhysicAttackMonsterData", [&](qor::Event&) { ++attacks; });
+    {
+        FightMonsterCommand command;
+        command.getCombatStatus();
+        command.physicAttack();
+        ASSERT_TRUE(qor::EventLoop::main().runUntil([&] { return statuses == 1 && attacks == 1; }, 5000, 5));
+        EXPECT_EQ(store.getCombatStatusData()->respond(), "0");
+        const CombatStatusPayload payload =
+            CombatStatusPayload::read(store.getCombatStatusData()->payLoad.value_or(std::string()), "test");
+        ASSERT_TRUE(payload.ok());
+        EXPECT_EQ(payload.players().front().pID, ROWAN);
+        EXPECT_EQ(store.physicAttackMonsterData()->respond(), "0");
+        command.stopCombatStatus();
+    }
+    subscriptions.clear();
+    store.resetForTests();
+    EXPECT_EQ(combat->overlappingPolls(), 0);
 }
