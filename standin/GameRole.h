@@ -66,6 +66,8 @@ public:
     ReplyFields lobbyInfo(const StandinRequest& r, const std::string& combatHost);
     ReplyFields kickFromLobby(const StandinRequest& r);
     ReplyFields abandonParty(const StandinRequest& r);
+    // The player's running fight or waiting party, for a resume (GameRoleLobby.cpp).
+    ReplyFields partyInformation(const StandinRequest& r, const std::string& combatHost);
 
 private:
     void installHome(StandinServer& server);
@@ -77,6 +79,9 @@ private:
     void installParty(StandinServer& server);
     // The party lobby's poll, kick and abandon (GameRoleLobby.cpp).
     void installLobby(StandinServer& server);
+
+    // Opens the fight of a party on its monster, with its members as fighters (GameRoleHunt.cpp).
+    std::optional<Fight> startPartyFight(const PartyTable::Party& party, const std::string& combatHost);
 
     World& world_;
 };

@@ -107,6 +107,11 @@ void StandinServer::handle(const std::string& entry, Handler handler, const std:
     it->second.role = role;
 }
 
+void StandinServer::watch(const std::string& entry, Watcher watcher) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = entries_.find(entry); it != entries_.end()) it->second.watcher = std::move(watcher);
+}
+
 void StandinServer::handleGet(const std::string& prefix, GetHandler handler) {
     std::lock_guard<std::mutex> lock(mutex_);
     getHandlers_.emplace_back(prefix, std::move(handler));
@@ -224,6 +229,7 @@ const StandinServer::Entry* StandinServer::pickEntry(const std::string& path, co
 StandinServer::Outcome StandinServer::serve(const std::string& path, const std::string& body, std::string& reply) {
     StandinRequest request;
     Handler handler;
+    Watcher watcher;
     FrameRules rules;
     IncomingFrame::KeyLookup keyLookup;
     std::optional<std::string> forced;
@@ -241,6 +247,7 @@ StandinServer::Outcome StandinServer::serve(const std::string& path, const std::
         request.entry = e->name;
         request.path = path;
         handler = e->handler;
+        watcher = e->watcher;
         rules = e->rules;
         keyLookup = keyLookup_;
         forced = e->forcedCode;
@@ -258,6 +265,16 @@ StandinServer::Outcome StandinServer::serve(const std::string& path, const std::
         log("StandinServer: refused a frame for '" + request.entry + "': " + reason + "; empty reply");
         return Outcome::Empty;
     }
+    // The watcher hears of the request now and of its answer when this function returns.
+    struct Answered {
+        const Watcher& watcher;
+        const StandinRequest& request;
+        ~Answered() {
+            if (watcher) watcher(request, true);
+        }
+    };
+    if (watcher) watcher(request, false);
+    const Answered answered{watcher, request};
     ReplyFields fields;
     if (forced) {
         fields.set("respond", *forced);
@@ -283,6 +300,8 @@ int StandinServer::start(int port) {
     if (server_) return -1;
     auto server = std::make_unique<httplib::Server>();
     server->set_keep_alive_timeout(1);
+    // Replies go out at once: without this a reply's second write waits for the client's delayed ack.
+    server->set_tcp_nodelay(true);
     // Address reuse only: a second server must not share a port that one already listens on.
     server->set_socket_options([](socket_t sock) {
         int yes = 1;

@@ -37,6 +37,9 @@ class StandinServer {
 public:
     using Handler = std::function<ReplyFields(const StandinRequest&)>;
     using LogSink = std::function<void(const std::string&)>;
+    // Told when a request of an entry has been read (answered false) and again once its reply is
+    // ready to go out, after any delay (answered true).
+    using Watcher = std::function<void(const StandinRequest&, bool answered)>;
     // A file served on a GET: its bytes and content type; none answers 404.
     struct File {
         std::string bytes;
@@ -57,6 +60,8 @@ public:
 
     // role names the handler's role in the request log ("" logs no line).
     void handle(const std::string& entry, Handler handler, const std::string& role = {});
+    // Watches the requests of the entry (one watcher per entry).
+    void watch(const std::string& entry, Watcher watcher);
     // Serves GET requests whose path starts with prefix (registered before start()).
     void handleGet(const std::string& prefix, GetHandler handler);
     void setRules(const std::string& entry, const FrameRules& rules);
@@ -101,6 +106,7 @@ private:
         FrameRules rules;
         bool hexCounts = true;
         Handler handler;
+        Watcher watcher;
         std::string role;
         std::optional<std::string> forcedCode;
         bool dead = false;

@@ -46,6 +46,11 @@ int64_t World::nowSeconds() const {
     return startUnix_ + static_cast<int64_t>(std::floor(elapsedMs / 1000.0));
 }
 
+int64_t World::nowMillis() const {
+    const double elapsedMs = static_cast<double>(clock_() - startRealMs_) * options_.timeScale;
+    return startUnix_ * 1000 + static_cast<int64_t>(std::floor(elapsedMs));
+}
+
 void World::seedChat() {
     const int64_t t = startUnix_;
     addLine(WORLD_CHANNEL, {0, "", "", "Welcome to Qorvandel! Be kind in the world channel.", t - 600});
@@ -159,6 +164,20 @@ bool World::changeItems(const std::string& realmId, const std::string& pCharId,
                     [this](const std::string& templateId, int64_t quantity) { return newItem(templateId, quantity); }};
     change(stock);
     return true;
+}
+
+void World::setCombatStatus(const std::string& playerId, const std::string& status) {
+    if (playerId.size() <= 3) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (Character* c = touch(playerId.substr(0, 3), playerId.substr(3))) c->combatStatus = status;
+}
+
+void World::clearCombatStatus(const std::string& playerId, const std::string& status) {
+    if (playerId.size() <= 3) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (Character* c = touch(playerId.substr(0, 3), playerId.substr(3)); c && c->combatStatus == status) {
+        c->combatStatus.clear();
+    }
 }
 
 std::optional<ItemTemplate> World::itemTemplate(const std::string& templateId) const {

@@ -1,5 +1,5 @@
 // The World's seeding from its readable files (accounts.txt, items.json, characters.json,
-// events.json, mines.json, monsters.json, parties.json).
+// events.json, mines.json, monsters.json, parties.json, fights.json).
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -74,6 +74,13 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
     if (std::ifstream(partiesFile).good()) {
         if (!readFile(partiesFile, text, reason) || !parties_.load(text, reason)) {
             reason = "parties.json: " + reason;
+            return false;
+        }
+    }
+    const std::string fightsFile = dir + "/fights.json";
+    if (std::ifstream(fightsFile).good()) {
+        if (!readFile(fightsFile, text, reason) || !fights_.load(text, reason)) {
+            reason = "fights.json: " + reason;
             return false;
         }
     }
