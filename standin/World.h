@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "standin/AccountTable.h"
+#include "standin/MerchantStock.h"
 #include "standin/MineTable.h"
 #include "standin/MonsterTable.h"
 #include "standin/PartyTable.h"
@@ -51,7 +52,7 @@ public:
     World& operator=(const World&) = delete;
 
     // Reads accounts.txt (or accountsFile when given), items.json, characters.json and, when present,
-    // events.json, mines.json, monsters.json and parties.json from dir.
+    // events.json, mines.json, monsters.json, parties.json and merchant.json from dir.
     // False with the reason when a file cannot be read or is malformed.
     bool loadDirectory(const std::string& dir, const std::string& accountsFile, std::string& reason);
     bool loadItems(const std::string& jsonText, std::string& reason);
@@ -68,6 +69,8 @@ public:
     MonsterTable& monsters() { return monsters_; }
     // The open parties (parties.json; locked on its own).
     PartyTable& parties() { return parties_; }
+    // What the merchant sells (merchant.json; locked on its own).
+    MerchantStock& merchant() { return merchant_; }
     // The seed of every random choice (--seed).
     uint32_t seed() const { return options_.seed; }
 
@@ -140,6 +143,7 @@ private:
     AccountTable accounts_;
     MonsterTable monsters_;
     PartyTable parties_;
+    MerchantStock merchant_;
     std::map<std::string, ItemTemplate> templates_;
     std::map<std::string, ItemInstance> items_;
     std::map<std::string, Character> characters_;  // by player id
