@@ -13,6 +13,11 @@ bool MerchantStock::load(const std::string& jsonText, const std::set<std::string
                 reason = "list code '" + code + "' must have 2 characters";
                 return false;
             }
+            if (!templates.is_array()) {
+                reason = "list '" + code + "' must be an array of template ids (its type is " +
+                         templates.type_name() + ")";
+                return false;
+            }
             auto& ids = loaded[code];
             for (const nlohmann::json& t : templates) {
                 const std::string id = t.get<std::string>();
