@@ -162,9 +162,9 @@ def merchant_board():
                                               ("_MerchantRingsButton", "ringsButton"),
                                               ("_MerchantPicksButton", "picksButton"),
                                               ("_MerchantPotionsButton", "potionsButton")])
-    body += rect(x=VIEW_X - 10, y=VIEW_Y - 12, w=VIEW_W + 20, h=VIEW_H + 24, radius=14, fill=DARK,
-                 fillAlpha=0.75, stroke=GOLD, strokeWidth=1, strokeAlpha=0.5, name="listFrame")
-    body += group(rect(w=VIEW_W, h=VIEW_H, fill="#000000", fillAlpha=0), name="list", x=VIEW_X, y=VIEW_Y)
+    # The viewport's own backing: shown and hidden with the list, and still while the rows scroll.
+    body += group(rect(w=VIEW_W, h=VIEW_H, radius=14, fill=DARK, fillAlpha=0.75, stroke=GOLD, strokeWidth=1,
+                       strokeAlpha=0.5), name="list", x=VIEW_X, y=VIEW_Y)
     back_y = SCREEN_Y + SCREEN_H - 60
     body += place("_MerchantBackButton", "backToMerchantButton", back_y)
     body += place("_MerchantBackButton", "backToMerchantDetailButton", back_y)

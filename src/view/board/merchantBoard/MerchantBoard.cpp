@@ -136,6 +136,8 @@ void MerchantBoard::wire(const std::string& path, std::function<void()> action) 
 }
 
 std::shared_ptr<qor::DisplayObject> MerchantBoard::part(const std::string& path) const {
+    // The list's viewport now stands inside the list view.
+    if (path == "list") return listArea_;
     return content ? content->findByPath(path) : nullptr;
 }
 
