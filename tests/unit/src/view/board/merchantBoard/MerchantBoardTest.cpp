@@ -332,3 +332,16 @@ TEST_F(MerchantBoardTest, ABoardLeftOrDroppedWhileItsListIsAskedForHearsNoReply)
     loop.advance(MainData::timeOpenSmoothDelay * 2);
     EXPECT_EQ(loadingWindows(), 0);
 }
+
+TEST_F(MerchantBoardTest, APurchaseNoticeShownBeforeTheDelayedCloseStaysUp) {
+    show();
+    tap("startForm.merchantButton");
+    tap("marketMenu.treasuresButton");
+    answer(merchantListReply({{"TR601", "Sunken Coffer", "1", "70"}}));
+    // The purchase's reply comes within the smooth delay of the list's.
+    MainCommand::getInstance().merchantCommand->buyItem("TR60101");
+    answer(replyFor(MerchantCommand::BUY_ENTRY, {{"respond", "0"}, {"currentGold", "930"}}));
+    loop.advance(MainData::timeOpenSmoothDelay);
+    EXPECT_EQ(loadingWindows(), 0);
+    EXPECT_EQ(notices(), std::vector<std::string>{"Item has been added to your inventory."});
+}
