@@ -71,6 +71,8 @@ TEST_F(MerchantRoleTest, ListsHoldItemsBelowAtAndAboveTheLevelInStockOrder) {
     EXPECT_EQ(WireText::trimmed((*rows)[0].textOr("itemName")), "Short Sword");
     EXPECT_EQ(WireText::trimmed((*rows)[0].textOr("priceGameBuy")), "70");  // 50 x level + 20
     EXPECT_EQ((*rows)[0].textOr("classAllowed"), "W");
+    EXPECT_EQ((*rows)[2].textOr("quality"), "D");
+    EXPECT_EQ(WireText::trimmed((*rows)[2].textOr("priceGameBuySell")), "2500");
 }
 
 TEST_F(MerchantRoleTest, EmptyAndUnknownListsAndUnknownPlayers) {
