@@ -83,7 +83,7 @@ ReplyFields GameRole::buyItem(const StandinRequest& r) {
             return;
         }
         const ItemTemplate& t = found->second;
-        // Only stackable goods come by more than one piece.
+        // Only stackable goods come more than one at a time.
         if (quantity > std::max(1, t.maxQuantity)) return;
         if (c.level < t.level || (t.classAllowed != "A" && t.classAllowed != c.className)) {
             reply.set("respond", BUY_NOT_ALLOWED);
@@ -94,7 +94,7 @@ ReplyFields GameRole::buyItem(const StandinRequest& r) {
             reply.set("respond", BUY_NO_GOLD);
             return;
         }
-        // A stack of the template with room for the pieces takes them; anything else needs a slot.
+        // A stack of the template with room for the quantity takes it; anything else needs a slot.
         std::string itemId;
         for (const std::string& id : c.bag) {
             auto item = stock.items.find(id);

@@ -79,7 +79,7 @@ def place(cls, name, y, x=CENTRE_X):
 
 def start_form():
     y0 = SCREEN_Y + 110
-    body = text("Spend your gold on gear at the merchant, or visit the store for special packages.",
+    body = text("Spend your gold on gear at the merchant, or visit the store for rare packages.",
                 x=SCREEN_X + 40, y=y0, w=SCREEN_W - 80, h=48, size=16, align="center", color=LABEL,
                 wordWrap=True, multiline=True)
     # A stall: an awning over a counter with goods on it.
