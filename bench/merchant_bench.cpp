@@ -34,7 +34,7 @@ std::shared_ptr<qor::ContentLibrarySet> shippedArt() {
     static std::shared_ptr<qor::ContentLibrarySet> set;
     if (set) return set;
     set = std::make_shared<qor::ContentLibrarySet>();
-    for (const char* file : {"foundation.xml", "windows.xml", "inventory.xml", "merchant.xml"}) {
+    for (const char* file : {"foundation.xml", "windows.xml", "lists.xml", "inventory.xml", "merchant.xml"}) {
         std::ifstream in(std::string(QOR_SOURCE_DIR) + "/assets/lib/swfList/" + file);
         std::stringstream text;
         text << in.rdbuf();
