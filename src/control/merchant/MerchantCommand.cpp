@@ -141,6 +141,11 @@ void MerchantCommand::buyItemRespond(const ReplyValue& reply) {
         }
         MainCommand::getInstance().characterInfoCommand->getProfileAndInventory();
     }
+    if (code.size() != 1 || std::string("01234LH").find(code) == std::string::npos) {
+        qor::logWarn("MerchantCommand: the purchase reply answered \"", code,
+                     "\", which no purchase outcome has; \"Failed. Error Processing.\" is shown and gold and bag ",
+                     "stay as they were (check the game server's purchase entry)");
+    }
     const std::string notice = buyNotice(code);
     windows.closeAllWindow();
     if (!notice.empty()) windows.openAlertWindow(notice, BUY_TITLE);

@@ -246,3 +246,17 @@ TEST_F(MerchantCommandTest, TheRowCountIsReadAsHexadecimal) {
     ASSERT_EQ(lists[0]->numOfItem->size(), 16u);
     EXPECT_EQ(lists[0]->numOfItem->back().textOr("itemTempId"), "11015");
 }
+
+TEST_F(MerchantCommandTest, AGarbledPurchaseReplyFailsWithOneLogLine) {
+    for (const std::string& reply : {std::string("<html>502 Bad Gateway</html>"), std::string()}) {
+        store().homeData()->gold = "500";
+        sent.clear();
+        const int before = logCount("MerchantCommand");
+        command.buyItem("1002301");
+        answer(reply);
+        EXPECT_EQ(notices(), std::vector<std::string>{"Failed. Error Processing."}) << reply;
+        EXPECT_EQ(store().homeData()->gold, "500") << reply;
+        EXPECT_EQ(logCount("MerchantCommand") - before, 1) << reply;
+        WindowLayer::getInstance()->closeAllWindow();
+    }
+}

@@ -345,3 +345,16 @@ TEST_F(MerchantBoardTest, APurchaseNoticeShownBeforeTheDelayedCloseStaysUp) {
     EXPECT_EQ(loadingWindows(), 0);
     EXPECT_EQ(notices(), std::vector<std::string>{"Item has been added to your inventory."});
 }
+
+TEST_F(MerchantBoardTest, AListLaterThanTheLoadingWindowsLimitStillFillsTheListUnderItsNotice) {
+    show();
+    tap("startForm.merchantButton");
+    tap("marketMenu.treasuresButton");
+    loop.advance(30000);
+    EXPECT_EQ(loadingWindows(), 0);
+    ASSERT_EQ(notices().size(), 1u);
+    const std::string timedOut = notices()[0];
+    answerList({{"TR601", "Sunken Coffer", "1", "70"}});
+    EXPECT_EQ(rowNames().size(), 1u);
+    EXPECT_EQ(notices(), std::vector<std::string>{timedOut});
+}
