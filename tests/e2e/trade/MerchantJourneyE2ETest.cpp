@@ -70,7 +70,11 @@ TEST_F(MerchantJourneyE2E, MarketListLockedRowAndAPurchase) {
     ui->screenshot("market.png");
 
     ASSERT_TRUE(ui->tap("*.marketScreen.*.merchantButton"));
+    ui->settle(200);
+    ui->screenshot("merchant-menu.png");
     ASSERT_TRUE(ui->tap("*.marketScreen.*.weaponsButton"));
+    ui->settle(200);
+    ui->screenshot("merchant-weapons.png");
     ASSERT_TRUE(ui->tap("*.marketScreen.*.daggersButton"));
     ASSERT_TRUE(ui->waitFor([&] { return rows().size() == 5 && windowsClosed(); }, 10000)) << rows().size();
     EXPECT_EQ(board()->title(), "Swords");
