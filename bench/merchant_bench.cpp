@@ -3,8 +3,7 @@
 // of one core the client uses while the board stands idle on the stage.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -60,11 +59,8 @@ std::shared_ptr<MerchantData> listOf(int rows) {
     return record;
 }
 
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
+// The CPU time the process has used so far.
+double cpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
 
 struct MerchantScene {
     std::shared_ptr<qor::Stage> stage;
