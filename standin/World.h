@@ -18,6 +18,7 @@
 
 #include "standin/AccountTable.h"
 #include "standin/FightTable.h"
+#include "standin/MerchantStock.h"
 #include "standin/MineTable.h"
 #include "standin/MonsterTable.h"
 #include "standin/PartyTable.h"
@@ -52,7 +53,7 @@ public:
     World& operator=(const World&) = delete;
 
     // Reads accounts.txt (or accountsFile when given), items.json, characters.json and, when present,
-    // events.json, mines.json, monsters.json, parties.json and fights.json from dir.
+    // events.json, mines.json, monsters.json, parties.json, fights.json and merchant.json from dir.
     // False with the reason when a file cannot be read or is malformed.
     bool loadDirectory(const std::string& dir, const std::string& accountsFile, std::string& reason);
     bool loadItems(const std::string& jsonText, std::string& reason);
@@ -71,6 +72,8 @@ public:
     PartyTable& parties() { return parties_; }
     // The running fights (fights.json; locked on its own, and it calls into the World).
     FightTable& fights() { return fights_; }
+    // What the merchant sells (merchant.json; locked on its own).
+    MerchantStock& merchant() { return merchant_; }
     // The seed of every random choice (--seed).
     uint32_t seed() const { return options_.seed; }
 
@@ -150,6 +153,7 @@ private:
     AccountTable accounts_;
     MonsterTable monsters_;
     PartyTable parties_;
+    MerchantStock merchant_;
     std::map<std::string, ItemTemplate> templates_;
     std::map<std::string, ItemInstance> items_;
     std::map<std::string, Character> characters_;  // by player id

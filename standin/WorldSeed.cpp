@@ -1,8 +1,9 @@
 // The World's seeding from its readable files (accounts.txt, items.json, characters.json,
-// events.json, mines.json, monsters.json, parties.json, fights.json).
+// events.json, mines.json, monsters.json, parties.json, fights.json, merchant.json).
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "standin/World.h"
@@ -81,6 +82,15 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
     if (std::ifstream(fightsFile).good()) {
         if (!readFile(fightsFile, text, reason) || !fights_.load(text, reason)) {
             reason = "fights.json: " + reason;
+            return false;
+        }
+    }
+    const std::string merchantFile = dir + "/merchant.json";
+    if (std::ifstream(merchantFile).good()) {
+        std::set<std::string> known;
+        for (const ItemTemplate& t : templates()) known.insert(t.id);
+        if (!readFile(merchantFile, text, reason) || !merchant_.load(text, known, reason)) {
+            reason = "merchant.json: " + reason;
             return false;
         }
     }

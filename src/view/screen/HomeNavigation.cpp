@@ -15,6 +15,7 @@
 #include "view/board/auctionHouseScreen/AuctionHouseHomeEvents.h"
 #include "view/board/guildBoard/GuildBoardEvents.h"
 #include "view/board/merchantBoard/MerchantBoardEvents.h"
+#include "view/board/merchantBoard/MerchantBoardRendererEvents.h"
 #include "view/board/qorStore/QORStoreScreenEvents.h"
 #include "view/homeComp/CharacterTab.h"
 #include "view/homeComp/LogTab.h"
@@ -40,7 +41,11 @@ std::string text(const Text& value) { return QORLogic::removeWhiteSpace(value.va
 
 }  // namespace
 
-HomeNavigation::HomeNavigation(HomeScreen& home, HomeRequests& requests) : home_(home), requests_(requests) {}
+HomeNavigation::HomeNavigation(HomeScreen& home, HomeRequests& requests) : home_(home), requests_(requests) {
+    // Raw this: the subscription is a member and ends with this object (or its release).
+    buyWindowSub_ = store().subscribe(MerchantBoardRendererEvents::OPEN_BUY_ITEM_WINDOW,
+                                      [this](qor::Event& e) { onOpenBuyItemWindow(e); });
+}
 
 HomeNavigation::~HomeNavigation() { release(); }
 
@@ -48,6 +53,7 @@ void HomeNavigation::release() {
     released_ = true;
     visits_.clear();
     gotoMarketSub_.reset();
+    buyWindowSub_.reset();
     // The log leaves the display with the home screen and releases itself then.
     logScreen_.reset();
 }
@@ -283,6 +289,22 @@ void HomeNavigation::onOpenDetailItemWindow(qor::Event& event) {
     auto window = std::make_shared<InventoryItemWindow>();
     window->setItem(*item);
     window->hideAllButton();
+    WindowLayer::getInstance()->openWindow(window);
+}
+
+void HomeNavigation::onOpenBuyItemWindow(qor::Event& event) {
+    if (released_) return;
+    auto* data = dynamic_cast<ObjectDataEvent*>(&event);
+    const FieldMap* row = data ? data->dataAs<FieldMap>() : nullptr;
+    if (const auto* shared = data ? data->dataAs<std::shared_ptr<FieldMap>>() : nullptr) row = shared->get();
+    if (!row) {
+        qor::logWarn("HomeNavigation: \"openBuyItemWindow\" came without a merchant row; no window is opened");
+        return;
+    }
+    auto item = std::make_shared<InventoryItem>();
+    QORLogic::convertDynamicToStaticObject(*row, *item);
+    auto window = std::make_shared<InventoryItemWindow>(true);
+    window->setItem(item);
     WindowLayer::getInstance()->openWindow(window);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/display/Stage.h"
 #include "view/ArtLibrary.h"
 #include "view/board/HuntBoard.h"
+#include "view/board/merchantBoard/MerchantBoard.h"
 #include "view/minesScreen/MinesScreen.h"
 #include "view/character/Character.h"
 #include "view/character/FullCharacter.h"
@@ -69,6 +70,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(LobbyToPartyScreen::CLASS_NAME))
         registry.add<LobbyToPartyScreen>(LobbyToPartyScreen::CLASS_NAME);
     if (!registry.contains(FightMonsterScreen::CLASS_NAME)) registry.add<FightMonsterScreen>(FightMonsterScreen::CLASS_NAME);
+    if (!registry.contains(MerchantBoard::CLASS_NAME)) registry.add<MerchantBoard>(MerchantBoard::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
