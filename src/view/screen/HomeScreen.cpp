@@ -24,6 +24,7 @@
 #include "view/minesScreen/MinesScreen.h"
 #include "view/character/Character.h"
 #include "view/character/FullCharacter.h"
+#include "view/screen/BlacksmithScreen.h"
 #include "view/screen/CurrentEquipItemEvents.h"
 #include "view/screen/CombatStatusScreen.h"
 #include "view/screen/EquippedItemScreen.h"
@@ -66,6 +67,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(MinesScreen::CLASS_NAME)) registry.add<MinesScreen>(MinesScreen::CLASS_NAME);
     if (!registry.contains(LobbyToPartyScreen::CLASS_NAME))
         registry.add<LobbyToPartyScreen>(LobbyToPartyScreen::CLASS_NAME);
+    if (!registry.contains(BlacksmithScreen::CLASS_NAME)) registry.add<BlacksmithScreen>(BlacksmithScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
