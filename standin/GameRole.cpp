@@ -11,6 +11,7 @@ void GameRole::install(StandinServer& server) {
     installHunt(server);
     installParty(server);
     installLobby(server);
+    installBlacksmith(server);
 }
 
 }  // namespace standin

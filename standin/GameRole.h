@@ -2,7 +2,8 @@
 // (GameRoleHome.cpp), the profile and bag and the item detail and download-id requests
 // (GameRoleItems.cpp), the item actions (GameRoleItemActions.cpp), the player search by name
 // (GameRoleSearch.cpp), the mines list and dig (GameRoleMines.cpp), the hunt list, monster details
-// and engage requests (GameRoleHunt.cpp) and the party list, creation and join (GameRoleParty.cpp),
+// and engage requests (GameRoleHunt.cpp), the party list, creation and join (GameRoleParty.cpp) and
+// the blacksmith (GameRoleBlacksmith.cpp),
 // answered from the World. Each handler answers one dataConfig entry; unknown players get "1". Safe
 // from any thread (the World locks).
 #pragma once
@@ -66,6 +67,12 @@ public:
     ReplyFields lobbyInfo(const StandinRequest& r, const std::string& combatHost);
     ReplyFields kickFromLobby(const StandinRequest& r);
     ReplyFields abandonParty(const StandinRequest& r);
+    // The blacksmith (GameRoleBlacksmith.cpp): the offer, the level, quality and socket work, the
+    // bought socket, and a gem added (replace false) or replaced.
+    ReplyFields upgradeOffer(const StandinRequest& r);
+    ReplyFields upgradeItem(const StandinRequest& r);
+    ReplyFields purchaseSocket(const StandinRequest& r);
+    ReplyFields setGem(const StandinRequest& r, bool replace);
 
 private:
     void installHome(StandinServer& server);
@@ -77,6 +84,7 @@ private:
     void installParty(StandinServer& server);
     // The party lobby's poll, kick and abandon (GameRoleLobby.cpp).
     void installLobby(StandinServer& server);
+    void installBlacksmith(StandinServer& server);
 
     World& world_;
 };

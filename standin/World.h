@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "standin/AccountTable.h"
+#include "standin/BlacksmithTable.h"
 #include "standin/MineTable.h"
 #include "standin/MonsterTable.h"
 #include "standin/PartyTable.h"
@@ -68,6 +69,8 @@ public:
     MonsterTable& monsters() { return monsters_; }
     // The open parties (parties.json; locked on its own).
     PartyTable& parties() { return parties_; }
+    // The blacksmith's rules and the random source of its outcomes (blacksmith.json; locked on its own).
+    BlacksmithTable& blacksmith() { return blacksmith_; }
     // The seed of every random choice (--seed).
     uint32_t seed() const { return options_.seed; }
 
@@ -148,6 +151,7 @@ private:
     int64_t nextMessageId_ = 5000;
     int64_t nextBotAt_ = 0;
     MineTable mines_;
+    BlacksmithTable blacksmith_;
 };
 
 }  // namespace standin
