@@ -140,7 +140,7 @@ def upgrade_panel():
         label = "First socket" if name.endswith("1") else "Second socket"
         body += group(rect(w=150, h=26, radius=13, fill=DARK, stroke=GOLD, strokeWidth=1)
                       + text(label, x=0, y=3, w=150, h=22, size=14, bold=True, align="center", color=GOLD_LIGHT),
-                      name=name, x=x, y=214, visible=False)
+                      name=name, x=x, y=388, visible=False)
     body += text("", name="itemName1", x=30, y=390, w=230, h=26, size=17, bold=True, align="center",
                  color=GOLD_LIGHT)
     body += text("", name="itemName2", x=380, y=390, w=230, h=26, size=17, bold=True, align="center",
