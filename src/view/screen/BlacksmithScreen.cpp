@@ -193,6 +193,7 @@ void BlacksmithScreen::onScreenRemovedFromStage() {
     storeSubs_.clear();
     insertGemSub_.reset();
     for (auto& sub : windowSubs_) sub.reset();
+    retiredConfirmSub_.reset();
     taps_.clear();
     if (pager_) pager_->removeAll();
     pages_.clear();
@@ -213,6 +214,8 @@ void BlacksmithScreen::attachTap(const std::shared_ptr<InventoryItem>& tile) {
     taps_[tile.get()] = tile->addEventListener(qor::MouseEvent::CLICK, [this, weak](qor::Event& e) {
         e.stopPropagation();
         if (pager_->isMoving) return;
+        // A choice of the player's own ends the wait for an upgraded item.
+        followItemId_.clear();
         if (auto t = weak.lock()) setCurrentSelectedItem(t);
     });
 }
@@ -847,6 +850,9 @@ void BlacksmithScreen::refreshBalances(const std::string& gold, const std::strin
 
 std::shared_ptr<ConfirmWindow> BlacksmithScreen::confirm(const std::string& question, void (*onYes)(BlacksmithScreen&)) {
     auto window = std::make_shared<ConfirmWindow>();
+    // A question asked from the answer to another: that answer's listener is still running, so it
+    // is kept until the next question.
+    retiredConfirmSub_ = std::move(windowSubs_[0]);
     // Raw this: the subscription is a member and ends when the screen leaves.
     windowSubs_[0] = window->addEventListener(ConfirmWindow::CONFIRM, [this, onYes](qor::Event&) {
         if (released_ || !currentSelectedItem_) return;

@@ -199,5 +199,6 @@ private:
     qor::SubscriptionBag artSubs_;
     qor::Subscription insertGemSub_;
     qor::Subscription windowSubs_[3];
+    qor::Subscription retiredConfirmSub_;
     bool released_ = false;
 };

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <string>
 #include <vector>
 
 #include "WorldFixture.h"
+#include "logic/RequestFrame.h"
+#include "tests_support/ManualLoop.h"
 #include "standin/GameRole.h"
 #include "standin/WireText.h"
 
@@ -188,4 +191,44 @@ TEST_F(BlacksmithRoleTest, GemsGoIntoOpenSocketsAndInPlaceOfSetGems) {
     // A ring has no second socket; a gem that is not the player's is refused.
     EXPECT_EQ(gem(false, bagItem("G3003"), emerald, "02").textOr("respond"), "4");
     EXPECT_EQ(gem(false, cap, bagItem("GE101", "SG10000000001"), "01").textOr("respond"), "3");
+}
+
+// The blacksmith entries over real HTTP: the server takes a frame only when its hash is made with
+// the key of the player it names, and the switches reach these entries too.
+TEST_F(BlacksmithRoleTest, FramesHashedWithAnotherPlayersKeyAreRefusedAndSwitchesApply) {
+    ManualMainLoop clock;  // fixes the client's time stamp
+    standin::StandinServer server;
+    ASSERT_TRUE(server.loadInit(QOR_SOURCE_DIR "/assets/init.xml"));
+    server.setLogSink([](const std::string&) {});
+    server.setKeyLookup([](const std::string&, const std::string& charId) {
+        return charId == "0000000005" ? std::string("WARRIORKEY") : std::string("OTHERKEY");
+    });
+    GameRole game(*world);
+    game.install(server);
+    const int port = server.start(0);
+    ASSERT_GT(port, 0);
+    const std::string cap = bagItem("B1001");
+    auto post = [&](const std::string& entry, const std::string& key, const std::string& payload) {
+        RequestFrame f;
+        f.commandId = DataConfigEntry::read(init, entry).commandId();
+        f.realmId = "SG1";
+        f.pCharId = "0000000005";
+        f.hashKey = key;
+        f.payload = payload;
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(5, 0);
+        auto res = client.Post(DataConfigEntry::read(init, entry).requestLink().c_str(), f.build(), "text/plain");
+        return res ? res->body : std::string("(no answer)");
+    };
+    EXPECT_EQ(post("upgradeItemData", "OTHERKEY", cap + "L"), "");
+    EXPECT_EQ(server.rejectedCount(), 1);
+    EXPECT_EQ(bagItem("B1001"), cap) << "a refused frame changes nothing";
+    const FieldMap offer = DataConfigEntry::read(init, "getUpgradeItemData").parse(post("getUpgradeItemData", "WARRIORKEY", cap));
+    EXPECT_EQ(offer.textOr("respond"), "0");
+    ASSERT_TRUE(server.forceFromOption("upgradeItemData=3"));
+    const FieldMap forced = DataConfigEntry::read(init, "upgradeItemData").parse(post("upgradeItemData", "WARRIORKEY", cap + "L"));
+    EXPECT_EQ(forced.textOr("respond"), "3");
+    server.makeDead("addGemData");
+    EXPECT_EQ(post("addGemData", "WARRIORKEY", cap + bagItem("GE101") + "01"), "(no answer)");
+    server.stop();
 }

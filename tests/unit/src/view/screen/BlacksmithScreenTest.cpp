@@ -1,6 +1,8 @@
 #include "view/screen/BlacksmithScreen.h"
 
+#include "engine/outer/ImageLoader.h"
 #include "engine/utils/ClassRegistry.h"
+#include "platform/display/BitmapData.h"
 #include "model/trade/UpgradeItemData.h"
 #include "scrollControl/ItemContainerVosk.h"
 #include "unit/src/view/screen/BlacksmithFixture.h"
@@ -323,4 +325,33 @@ TEST_F(BlacksmithScreenTest, RepliesToRequestsOfNoOneOrOfALeftScreenReachNothing
     store().setCountLoadInventoryComplete(1);
     EXPECT_TRUE(notices().empty());
     EXPECT_EQ(requests->count("profile"), 0);
+}
+
+TEST_F(BlacksmithScreenTest, APictureArrivingLateShowsInItsFrameOrReachesNothingOnceTheScreenIsGone) {
+    const auto bytes = qor::BitmapData(32, 32, true, 0xFF2FA85Au).encodePng();
+    const std::string png(bytes.begin(), bytes.end());
+    for (const bool leave : {false, true}) {
+        auto helm = item("100000002", "B");
+        auto loader = std::make_shared<ImageLoader>();
+        helm->setLoader(loader);
+        setBag({helm});
+        showScreen();
+        choose(helm);
+        auto frame = std::dynamic_pointer_cast<qor::DisplayObjectContainer>(partAt("itemContainerScreen.bigItemContainer"));
+        ASSERT_TRUE(frame);
+        EXPECT_FALSE(BlacksmithItemFrame::picture(frame)) << "nothing before the picture arrives";
+        if (leave) {
+            screen->removeFromParent();
+            screen.reset();
+            frame.reset();
+        }
+        loader->loadBytes(png);
+        loop.advance(100);
+        ASSERT_TRUE(loader->loaded());
+        if (!leave) {
+            ASSERT_TRUE(BlacksmithItemFrame::picture(frame)) << "the picture is copied in when it arrives";
+            EXPECT_NE(BlacksmithItemFrame::picture(frame), loader->bitmap());
+            screen->removeFromParent();
+        }
+    }
 }
