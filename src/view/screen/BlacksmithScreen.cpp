@@ -24,6 +24,7 @@
 #include "view/screen/BlacksmithItemFrame.h"
 #include "view/screen/BlacksmithRequests.h"
 #include "view/screen/BlacksmithRules.h"
+#include "view/screen/BlacksmithUpgradePanel.h"
 #include "view/window/AlertWindow.h"
 #include "view/window/ConfirmWindow.h"
 #include "view/window/LoadingWindow.h"
@@ -40,19 +41,7 @@ std::string trim(const Text& text) { return QORLogic::removeWhiteSpace(text.valu
 constexpr const char* ACTION_BUTTONS[] = {"upgradeLevelButton", "upgradeQualityButton", "addSocketButton",
                                           "addGemButton"};
 constexpr const char* ITEM_TEXTS[] = {"itemName", "itemLevel", "itemQuality"};
-constexpr const char* UPGRADE_TEXTS[] = {"itemName1",     "itemName2",         "description1", "description2",
-                                         "crystalRequire", "dragonBallRequire", "goldRequire",  "chanceDes"};
-constexpr uint32_t WHITE = 0xFFFFFF;
-constexpr uint32_t RED = 0xFF0000;
 constexpr size_t ITEM_ID_LENGTH = 9;
-
-uint32_t qualityColour(const std::string& quality) {
-    if (quality == "U") return 0x00FF00;
-    if (quality == "E") return 0xFF3399;
-    if (quality == "L") return 0xFF9900;
-    if (quality == "D") return 0xFF0000;
-    return WHITE;
-}
 
 std::string qualityName(const std::string& quality) {
     const auto& names = InventoryItem::qualityConfig();
@@ -93,31 +82,21 @@ BlacksmithScreen::BlacksmithScreen(std::shared_ptr<BlacksmithRequests> requests)
 
     setButtonsEnabled(false);
 
-    gemList_ = std::make_shared<ScrollViewVosk>();
-    gemList_->setName("gemList");
-    gemList_->classNameForItem = ScrollViewVosk::rowClass<GemRow>();
-    if (gemRowContainer_ && upgradePanel_) {
-        gemList_->setData(gemRowContainer_);
-        upgradePanel_->addChild(gemList_);
-    }
-    gemList_->setVisible(false);
-    if (gemRowContainer_) gemRowContainer_->setVisible(false);
-
     for (int i = 0; i < 4; ++i) {
         static void (BlacksmithScreen::*const handlers[4])() = {
             &BlacksmithScreen::onUpgradeLevelButton, &BlacksmithScreen::onUpgradeQualityButton,
             &BlacksmithScreen::onAddSocketButton, &BlacksmithScreen::onAddGemButton};
         wire(actionButtons_[i], handlers[i]);
     }
-    wire(part<qor::DisplayObject>(upgradePanel_, "backButton"), &BlacksmithScreen::returnToItemPanel);
-    wire(upgradeButton_, &BlacksmithScreen::onUpgradeButton);
-    wire(sendAddSocketButton_, &BlacksmithScreen::onSendAddSocket);
-    wire(sendPurchaseSocketButton_, &BlacksmithScreen::onSendPurchaseSocket);
+    wire(panel_->part("backButton"), &BlacksmithScreen::returnToItemPanel);
+    wire(panel_->part("upgradeButton"), &BlacksmithScreen::onUpgradeButton);
+    wire(panel_->part("sendAddSocketButton"), &BlacksmithScreen::onSendAddSocket);
+    wire(panel_->part("sendPurchaseSocketButton"), &BlacksmithScreen::onSendPurchaseSocket);
 
     BlacksmithItemFrame::hideQualityFrames(bigItemContainer_);
     updatePageLabel();
     clearTexts();
-    if (auto title = text("screenName")) title->setText("");
+    panel_->setTitle("");
     for (const auto& mark : socketMarks_) BlacksmithItemFrame::showGem(BlacksmithItemFrame::container(mark, "gem"));
 
     subscribeStore();
@@ -132,10 +111,7 @@ std::shared_ptr<T> BlacksmithScreen::part(const std::shared_ptr<qor::DisplayObje
 }
 
 std::shared_ptr<qor::TextField> BlacksmithScreen::text(const char* name) const {
-    for (const char* own : ITEM_TEXTS) {
-        if (std::string_view(own) == name) return part<qor::TextField>(itemPanel_, name);
-    }
-    return part<qor::TextField>(upgradePanel_, name);
+    return part<qor::TextField>(itemPanel_, name);
 }
 
 void BlacksmithScreen::findParts() {
@@ -148,15 +124,7 @@ void BlacksmithScreen::findParts() {
     bigItemContainer_ = part<qor::DisplayObjectContainer>(itemPanel_, "bigItemContainer");
     socketMarks_[0] = part<qor::DisplayObjectContainer>(itemPanel_, "gemContainerBackground1");
     socketMarks_[1] = part<qor::DisplayObjectContainer>(itemPanel_, "gemContainerBackground2");
-    frames_[0] = part<qor::DisplayObjectContainer>(upgradePanel_, "socket1");
-    frames_[1] = part<qor::DisplayObjectContainer>(upgradePanel_, "socket2");
-    socketDisplays_[0] = part<qor::DisplayObject>(upgradePanel_, "socketDisplay1");
-    socketDisplays_[1] = part<qor::DisplayObject>(upgradePanel_, "socketDisplay2");
-    upgradeButton_ = part<qor::DisplayObject>(upgradePanel_, "upgradeButton");
-    sendAddSocketButton_ = part<qor::DisplayObject>(upgradePanel_, "sendAddSocketButton");
-    sendPurchaseSocketButton_ = part<qor::DisplayObject>(upgradePanel_, "sendPurchaseSocketButton");
-    gemRowContainer_ = part<qor::DisplayObjectContainer>(upgradePanel_, "gemRowContainer");
-    belowInfo_ = part<qor::DisplayObject>(upgradePanel_, "belowInfo");
+    panel_ = std::make_unique<BlacksmithUpgradePanel>(upgradePanel_, ART_CLASS);
 }
 
 void BlacksmithScreen::wire(const std::shared_ptr<qor::DisplayObject>& button, void (BlacksmithScreen::*handler)()) {
@@ -197,7 +165,7 @@ void BlacksmithScreen::onScreenRemovedFromStage() {
     taps_.clear();
     if (pager_) pager_->removeAll();
     pages_.clear();
-    if (gemList_) gemList_->removeAll();
+    panel_->gemList()->removeAll();
     pending_ = Pending::None;
     awaitingOffer_ = awaitingProfile_ = false;
     followItemId_.clear();
@@ -309,9 +277,7 @@ void BlacksmithScreen::clearTexts() {
     for (const char* name : ITEM_TEXTS) {
         if (auto t = text(name)) t->setText("");
     }
-    for (const char* name : UPGRADE_TEXTS) {
-        if (auto t = text(name)) t->setText("");
-    }
+    panel_->clearTexts();
 }
 
 void BlacksmithScreen::drawItemDetails() {
@@ -349,194 +315,83 @@ bool BlacksmithScreen::upgradePanelShown() const {
     return upgradePanel_ && upgradePanel_->x() == upgradePanelX_;
 }
 
-void BlacksmithScreen::resetUpgradePanel() {
-    if (belowInfo_) belowInfo_->setVisible(true);
-    gemList_->setVisible(false);
-    if (gemRowContainer_) gemRowContainer_->setVisible(false);
-    for (const auto& hidden : {upgradeButton_, sendAddSocketButton_, sendPurchaseSocketButton_, socketDisplays_[0],
-                               socketDisplays_[1]}) {
-        if (hidden) hidden->setVisible(false);
-    }
-    for (const auto& frame : frames_) {
-        if (!frame) continue;
-        for (const char* name : {"socket1", "gem", "background"}) {
-            if (auto p = frame->getChildByName(name)) p->setVisible(false);
-        }
-        BlacksmithItemFrame::clearPicture(frame);
-        BlacksmithItemFrame::showGem(BlacksmithItemFrame::container(frame, "gem"));
-    }
-    if (frames_[1]) frames_[1]->setVisible(true);
-    for (const char* name : {"description1", "description2"}) {
-        if (auto t = text(name)) t->setTextColor(WHITE);
-    }
-    for (const char* name : UPGRADE_TEXTS) {
-        if (auto t = text(name)) t->setText("");
-    }
-}
-
 void BlacksmithScreen::showUpgradePanel() {
     if (itemPanel_) itemPanel_->setX(itemPanelX_ - PANEL_WIDTH);
     if (upgradePanel_) upgradePanel_->setX(upgradePanelX_);
 }
 
 void BlacksmithScreen::returnToItemPanel() {
-    gemList_->setVisible(false);
-    if (gemRowContainer_) gemRowContainer_->setVisible(false);
+    panel_->hideGemList();
     if (itemPanel_) itemPanel_->setX(itemPanelX_);
     if (upgradePanel_) upgradePanel_->setX(upgradePanelX_ + PANEL_WIDTH);
 }
 
-void BlacksmithScreen::drawCosts(const std::string& crystals, const std::string& dragonBalls, const std::string& gold,
-                                 const std::string& chance) {
-    if (auto t = text("crystalRequire")) t->setText(BlacksmithRules::countText(crystals));
-    if (auto t = text("dragonBallRequire")) t->setText(BlacksmithRules::countText(dragonBalls));
-    if (auto t = text("goldRequire")) t->setText(BlacksmithRules::goldText(gold));
-    if (auto t = text("chanceDes")) t->setText(BlacksmithRules::chanceWord(chance));
+std::shared_ptr<ImageLoader> BlacksmithScreen::storedPicture(const Text& itemTempId) const {
+    const auto pictures = mainData.allItemInfo();
+    const auto found = pictures->find(trim(itemTempId));
+    return found == pictures->end() || !found->second ? nullptr : found->second->loader();
+}
+
+void BlacksmithScreen::showPanel(const char* mode) {
+    mode_ = mode;
+    panel_->setTitle(mode_);
+    drawSocketMarks();
+    showUpgradePanel();
 }
 
 void BlacksmithScreen::onUpgradeLevelButton() {
     const auto o = offer();
     if (!buttonsEnabled_ || !o) return;
-    resetUpgradePanel();
+    panel_->reset();
     if (trim(o->lvlItemTempId) == BlacksmithRules::NO_NEXT_ITEM) {
         alert(notice("notPossibleUpgrade", "This item cannot be upgraded any further."));
         return;
     }
-    const auto& item = currentSelectedItem_;
-    mode_ = UPGRADE_LEVEL_NAME;
-    if (auto t = text("screenName")) t->setText(mode_);
-    if (auto t = text("itemName1")) t->setText(item->trimmed(item->itemName));
-    if (auto t = text("itemName2")) t->setText(trim(o->lvlItemName));
-    if (auto t = text("description1")) t->setText("Level " + std::to_string(BlacksmithRules::readNumber(item->trimmed(item->level))));
-    if (auto t = text("description2")) t->setText("Level " + std::to_string(BlacksmithRules::readNumber(trim(o->lvlLevel))));
-    if (upgradeButton_) upgradeButton_->setVisible(true);
-    drawCosts(trim(o->levelShard), trim(o->levelDragonBall), trim(o->levelMoney), trim(o->levelChance));
-    BlacksmithItemFrame::draw(frames_[0], item->loader(), item->trimmed(item->quality));
-    const auto pictures = mainData.allItemInfo();
-    const auto next = pictures->find(trim(o->lvlItemTempId));
-    BlacksmithItemFrame::draw(frames_[1], next == pictures->end() || !next->second ? nullptr : next->second->loader(),
-                              trim(o->lvlQuality));
-    drawSocketMarks();
-    showUpgradePanel();
+    panel_->drawLevel(*currentSelectedItem_, *o, storedPicture(o->lvlItemTempId));
+    showPanel(UPGRADE_LEVEL_NAME);
 }
 
 void BlacksmithScreen::onUpgradeQualityButton() {
     const auto o = offer();
     if (!buttonsEnabled_ || !o) return;
-    resetUpgradePanel();
+    panel_->reset();
     if (trim(o->qualityItemTempId) == BlacksmithRules::NO_NEXT_ITEM) {
         alert(notice("notPossibleUpgrade", "This item cannot be upgraded any further."));
         return;
     }
-    const auto& item = currentSelectedItem_;
-    mode_ = UPGRADE_QUALITY_NAME;
-    if (auto t = text("screenName")) t->setText(mode_);
-    if (auto t = text("itemName1")) t->setText(item->trimmed(item->itemName));
-    if (auto t = text("itemName2")) t->setText(trim(o->qualityItemName));
-    if (upgradeButton_) upgradeButton_->setVisible(true);
-    const std::string from = item->trimmed(item->quality);
-    const std::string to = trim(o->qualityQuality);
-    if (auto t = text("description1")) {
-        t->setText(qualityName(from));
-        t->setTextColor(qualityColour(from));
-    }
-    if (auto t = text("description2")) {
-        t->setText(qualityName(to));
-        t->setTextColor(qualityColour(to));
-    }
-    drawCosts(trim(o->qualityShard), trim(o->qualityDragonBall), trim(o->qualityMoney), trim(o->qualityChance));
-    BlacksmithItemFrame::draw(frames_[0], item->loader(), from);
-    const auto pictures = mainData.allItemInfo();
-    const auto next = pictures->find(trim(o->qualityItemTempId));
-    BlacksmithItemFrame::draw(frames_[1], next == pictures->end() || !next->second ? nullptr : next->second->loader(), to);
-    drawSocketMarks();
-    showUpgradePanel();
-}
-
-void BlacksmithScreen::drawSocket(int index, const std::string& code) {
-    const auto& frame = frames_[index];
-    auto description = text(index == 0 ? "description1" : "description2");
-    auto mark = frame ? frame->getChildByName("socket1") : nullptr;
-    if (code == BlacksmithRules::NO_SOCKET) {
-        if (description) {
-            description->setText(REQUIRES_SOCKETING);
-            description->setTextColor(RED);
-        }
-        if (mark) mark->setVisible(false);
-        return;
-    }
-    if (description) {
-        description->setText(SOCKETED);
-        description->setTextColor(WHITE);
-    }
-    if (mark) mark->setVisible(true);
-    if (BlacksmithRules::holdsGem(code)) {
-        auto gems = BlacksmithItemFrame::container(frame, "gem");
-        if (gems) gems->setVisible(true);
-        BlacksmithItemFrame::showGem(gems, code);
-    }
-}
-
-// Draws the sockets, costs and chance of the socket panel; false (with the notice) when the item
-// takes no socket.
-bool BlacksmithScreen::drawSocketPanel() {
-    const auto o = offer();
-    const auto& item = currentSelectedItem_;
-    for (const auto& shown : {sendAddSocketButton_, sendPurchaseSocketButton_, socketDisplays_[0], socketDisplays_[1]}) {
-        if (shown) shown->setVisible(true);
-    }
-    for (const auto& frame : frames_) {
-        if (auto mark = frame ? frame->getChildByName("socket1") : nullptr) mark->setVisible(true);
-    }
-    BlacksmithItemFrame::showGem(BlacksmithItemFrame::container(frames_[0], "gem"));
-    if (auto gems = BlacksmithItemFrame::container(frames_[1], "gem")) gems->setVisible(false);
-    drawSocket(0, BlacksmithRules::socketCode(item->trimmed(item->gem1SlotId)));
-    if (BlacksmithRules::hasSecondSocket(item->trimmed(item->itemType))) {
-        drawSocket(1, BlacksmithRules::socketCode(item->trimmed(item->gem2SlotId)));
-    } else {
-        if (socketDisplays_[1]) socketDisplays_[1]->setVisible(false);
-        if (frames_[1]) frames_[1]->setVisible(false);
-    }
-    drawCosts(trim(o->socketShard), trim(o->socketDragonBall), trim(o->socketMoney), trim(o->socketChance));
-    return true;
+    panel_->drawQuality(*currentSelectedItem_, *o, storedPicture(o->qualityItemTempId));
+    showPanel(UPGRADE_QUALITY_NAME);
 }
 
 void BlacksmithScreen::onAddSocketButton() {
     const auto o = offer();
     if (!buttonsEnabled_ || !o) return;
-    resetUpgradePanel();
+    panel_->reset();
     if (BlacksmithRules::readNumber(trim(o->socketChance)) == 0) {
         alert(notice("notSocketable", "This item cannot take a socket."));
         return;
     }
-    mode_ = ADD_SOCKET_NAME;
-    if (auto t = text("screenName")) t->setText(mode_);
-    drawSocketPanel();
-    showUpgradePanel();
+    panel_->drawSockets(*currentSelectedItem_, *o);
+    showPanel(ADD_SOCKET_NAME);
 }
 
 void BlacksmithScreen::onAddGemButton() {
     const auto o = offer();
     if (!buttonsEnabled_ || !o) return;
-    resetUpgradePanel();
+    panel_->reset();
     const auto& item = currentSelectedItem_;
     if (BlacksmithRules::socketCode(item->trimmed(item->gem1SlotId)) == BlacksmithRules::NO_SOCKET &&
         BlacksmithRules::socketCode(item->trimmed(item->gem2SlotId)) == BlacksmithRules::NO_SOCKET) {
         alert(notice("socketRequired", "This item has no socket. Add a socket first."));
         return;
     }
-    drawSocketPanel();
-    for (const char* name : {"crystalRequire", "dragonBallRequire", "goldRequire", "chanceDes"}) {
-        if (auto t = text(name)) t->setText("");
+    panel_->drawSockets(*item, *o);
+    // One row per gem entry of the bag, in bag order (a stack is one row).
+    std::vector<std::shared_ptr<InventoryItem>> gems;
+    for (const auto& entry : *mainData.inventoryItems()) {
+        if (entry && entry->trimmed(entry->itemType) == "1") gems.push_back(entry);
     }
-    if (sendAddSocketButton_) sendAddSocketButton_->setVisible(false);
-    if (sendPurchaseSocketButton_) sendPurchaseSocketButton_->setVisible(false);
-    gemList_->setVisible(true);
-    if (gemRowContainer_) gemRowContainer_->setVisible(true);
-    mode_ = ADD_GEM_NAME;
-    if (auto t = text("screenName")) t->setText(mode_);
-    if (belowInfo_) belowInfo_->setVisible(false);
-    fillGemList();
+    panel_->showGemList(std::move(gems));
     if (!insertGemSub_.active()) {
         insertGemSub_ = mainData.subscribe(GemRow::INSERT_GEM, [this](qor::Event& e) {
             auto* data = dynamic_cast<ObjectDataEvent*>(&e);
@@ -544,17 +399,7 @@ void BlacksmithScreen::onAddGemButton() {
             if (row && *row) onInsertGem(*row);
         });
     }
-    showUpgradePanel();
-}
-
-void BlacksmithScreen::fillGemList() {
-    gemList_->removeAll();
-    std::vector<std::any> gems;
-    for (const auto& item : *mainData.inventoryItems()) {
-        if (item && item->trimmed(item->itemType) == "1") gems.emplace_back(item);
-    }
-    gemList_->setDataList(std::move(gems));
-    gemList_->updateScroll();
+    showPanel(ADD_GEM_NAME);
 }
 
 // ---- requests ----
@@ -899,3 +744,5 @@ void BlacksmithScreen::successNotice(const std::string& text) { successNotice_ =
 void BlacksmithScreen::connectionNotice() {
     alert(notice("connectionTimeout", "The connection timed out. Please check your network and try again."));
 }
+
+const std::shared_ptr<ScrollViewVosk>& BlacksmithScreen::gemList() const { return panel_->gemList(); }

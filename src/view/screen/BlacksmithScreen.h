@@ -16,14 +16,17 @@
 #include <vector>
 
 #include "platform/core/EventSource.h"
+#include "logic/Record.h"
 #include "platform/display/TextField.h"
 #include "view/BaseScreen.h"
 
 class AlertWindow;
 class BaseWindow;
 class BlacksmithRequests;
+class BlacksmithUpgradePanel;
 class ConfirmWindow;
 class GemRow;
+class ImageLoader;
 class InventoryItem;
 class InventoryItemContainer;
 class ItemContainerVosk;
@@ -57,8 +60,6 @@ public:
     static constexpr const char* ADD_GEM_FAILED = "Add gem fail ";
     static constexpr const char* REPLACE_GEM_FAILED = "Replace gem fail ";
     static constexpr const char* UPGRADE_FAILED = "Upgrade fail respond ";
-    static constexpr const char* REQUIRES_SOCKETING = "Requires Socketing";
-    static constexpr const char* SOCKETED = "Socketed";
 
     // requests: where the screen's requests go; none: the command registry.
     explicit BlacksmithScreen(std::shared_ptr<BlacksmithRequests> requests = nullptr);
@@ -79,7 +80,7 @@ public:
     const std::vector<std::shared_ptr<InventoryItem>>& listedItems() const { return listed_; }
     const std::shared_ptr<ItemContainerVosk>& pager() const { return pager_; }
     const std::vector<std::shared_ptr<InventoryItemContainer>>& pages() const { return pages_; }
-    const std::shared_ptr<ScrollViewVosk>& gemList() const { return gemList_; }
+    const std::shared_ptr<ScrollViewVosk>& gemList() const;
     // The item id the choice waits to follow ("" when none).
     const std::string& followedItemId() const { return followItemId_; }
 
@@ -109,18 +110,15 @@ private:
     std::shared_ptr<UpgradeItemData> offer() const;
 
     // panels
-    void resetUpgradePanel();
     void showUpgradePanel();
+    void showPanel(const char* mode);
     void returnToItemPanel();
     void onUpgradeLevelButton();
     void onUpgradeQualityButton();
     void onAddSocketButton();
     void onAddGemButton();
-    bool drawSocketPanel();
-    void drawSocket(int index, const std::string& code);
-    void drawCosts(const std::string& crystals, const std::string& dragonBalls, const std::string& gold,
-                   const std::string& chance);
-    void fillGemList();
+    // The thumbnail loader stored in allItemInfo for the template (null when none).
+    std::shared_ptr<ImageLoader> storedPicture(const Text& itemTempId) const;
 
     // requests
     void onUpgradeButton();
@@ -162,17 +160,10 @@ private:
     std::shared_ptr<qor::DisplayObject> actionButtons_[4];
     std::shared_ptr<qor::DisplayObjectContainer> bigItemContainer_;
     std::shared_ptr<qor::DisplayObjectContainer> socketMarks_[2];
-    std::shared_ptr<qor::DisplayObjectContainer> frames_[2];
-    std::shared_ptr<qor::DisplayObject> socketDisplays_[2];
-    std::shared_ptr<qor::DisplayObject> upgradeButton_;
-    std::shared_ptr<qor::DisplayObject> sendAddSocketButton_;
-    std::shared_ptr<qor::DisplayObject> sendPurchaseSocketButton_;
-    std::shared_ptr<qor::DisplayObjectContainer> gemRowContainer_;
-    std::shared_ptr<qor::DisplayObject> belowInfo_;
+    std::unique_ptr<BlacksmithUpgradePanel> panel_;
 
     std::shared_ptr<ItemContainerVosk> pager_;
     std::vector<std::shared_ptr<InventoryItemContainer>> pages_;
-    std::shared_ptr<ScrollViewVosk> gemList_;
 
     std::shared_ptr<InventoryItem> currentSelectedItem_;
     std::vector<std::shared_ptr<InventoryItem>> listed_;
