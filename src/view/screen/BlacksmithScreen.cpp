@@ -25,6 +25,7 @@
 #include "view/screen/BlacksmithRequests.h"
 #include "view/screen/BlacksmithRules.h"
 #include "view/screen/BlacksmithUpgradePanel.h"
+#include "view/screen/BlacksmithWindows.h"
 #include "view/window/AlertWindow.h"
 #include "view/window/ConfirmWindow.h"
 #include "view/window/LoadingWindow.h"
@@ -49,7 +50,7 @@ std::string qualityName(const std::string& quality) {
     return found == names.end() ? std::string() : found->second;
 }
 
-std::string notice(const char* key, const char* fallback) { return WindowText::get("alertWindow", key, fallback); }
+std::string notice(const char* key, const char* fallback) { return BlacksmithWindows::notice(key, fallback); }
 
 }  // namespace
 
@@ -255,7 +256,7 @@ void BlacksmithScreen::setCurrentSelectedItem(const std::shared_ptr<InventoryIte
     setButtonsEnabled(false);
     clearTexts();
     for (const auto& mark : socketMarks_) BlacksmithItemFrame::showGem(BlacksmithItemFrame::container(mark, "gem"));
-    openLoading();
+    windows_.openLoading();
     requestOffer(item->trimmed(item->itemId));
 }
 
@@ -344,7 +345,7 @@ void BlacksmithScreen::onUpgradeLevelButton() {
     if (!buttonsEnabled_ || !o) return;
     panel_->reset();
     if (trim(o->lvlItemTempId) == BlacksmithRules::NO_NEXT_ITEM) {
-        alert(notice("notPossibleUpgrade", "This item cannot be upgraded any further."));
+        windows_.alert(notice("notPossibleUpgrade", "This item cannot be upgraded any further."));
         return;
     }
     panel_->drawLevel(*currentSelectedItem_, *o, storedPicture(o->lvlItemTempId));
@@ -356,7 +357,7 @@ void BlacksmithScreen::onUpgradeQualityButton() {
     if (!buttonsEnabled_ || !o) return;
     panel_->reset();
     if (trim(o->qualityItemTempId) == BlacksmithRules::NO_NEXT_ITEM) {
-        alert(notice("notPossibleUpgrade", "This item cannot be upgraded any further."));
+        windows_.alert(notice("notPossibleUpgrade", "This item cannot be upgraded any further."));
         return;
     }
     panel_->drawQuality(*currentSelectedItem_, *o, storedPicture(o->qualityItemTempId));
@@ -368,7 +369,7 @@ void BlacksmithScreen::onAddSocketButton() {
     if (!buttonsEnabled_ || !o) return;
     panel_->reset();
     if (BlacksmithRules::readNumber(trim(o->socketChance)) == 0) {
-        alert(notice("notSocketable", "This item cannot take a socket."));
+        windows_.alert(notice("notSocketable", "This item cannot take a socket."));
         return;
     }
     panel_->drawSockets(*currentSelectedItem_, *o);
@@ -382,7 +383,7 @@ void BlacksmithScreen::onAddGemButton() {
     const auto& item = currentSelectedItem_;
     if (BlacksmithRules::socketCode(item->trimmed(item->gem1SlotId)) == BlacksmithRules::NO_SOCKET &&
         BlacksmithRules::socketCode(item->trimmed(item->gem2SlotId)) == BlacksmithRules::NO_SOCKET) {
-        alert(notice("socketRequired", "This item has no socket. Add a socket first."));
+        windows_.alert(notice("socketRequired", "This item has no socket. Add a socket first."));
         return;
     }
     panel_->drawSockets(*item, *o);
@@ -409,7 +410,7 @@ void BlacksmithScreen::onUpgradeButton() {
     windows()->closeAllWindow();
     confirm(CONFIRM_UPGRADE, +[](BlacksmithScreen& s) {
         windows()->closeAllWindow();
-        s.openLoading();
+        s.windows_.openLoading();
         s.pending_ = Pending::Upgrade;
         s.pendingMode_ = s.mode_;
         s.requests_->upgradeItem(s.currentSelectedItem_->trimmed(s.currentSelectedItem_->itemId),
@@ -422,7 +423,7 @@ void BlacksmithScreen::onSendAddSocket() {
     windows()->closeAllWindow();
     confirm(CONFIRM_ADD_SOCKET, +[](BlacksmithScreen& s) {
         windows()->closeAllWindow();
-        s.openLoading();
+        s.windows_.openLoading();
         s.pending_ = Pending::Upgrade;
         s.pendingMode_ = ADD_SOCKET_NAME;
         s.requests_->upgradeItem(s.currentSelectedItem_->trimmed(s.currentSelectedItem_->itemId), "S");
@@ -436,7 +437,7 @@ void BlacksmithScreen::onSendPurchaseSocket() {
         windows()->closeAllWindow();
         s.confirm(CONFIRM_PURCHASE_AGAIN, +[](BlacksmithScreen& again) {
             windows()->closeAllWindow();
-            again.openLoading();
+            again.windows_.openLoading();
             again.pending_ = Pending::Purchase;
             again.requests_->purchaseSocket(again.currentSelectedItem_->trimmed(again.currentSelectedItem_->itemId));
         });
@@ -466,7 +467,7 @@ void BlacksmithScreen::sendGem(int socket) {
     const auto& item = currentSelectedItem_;
     const std::string held = item->trimmed(socket == 1 ? item->gem1SlotId : item->gem2SlotId);
     const std::string slot = socket == 1 ? BlacksmithRules::FIRST_SOCKET : BlacksmithRules::SECOND_SOCKET;
-    openLoading();
+    windows_.openLoading();
     const std::string itemId = item->trimmed(item->itemId);
     const std::string gemId = gem_->trimmed(gem_->itemId);
     if (BlacksmithRules::holdsGem(held)) {
@@ -488,7 +489,7 @@ void BlacksmithScreen::onUpgradeItemData() {
     const bool lost = unreadNow && unreadNow != lastUnreadOffer_;
     lastUnreadOffer_ = unreadNow;
     const bool waited = awaitingOffer_;
-    closeWindows();
+    windows_.closeWindows();
     if (!currentSelectedItem_) return;
     const auto o = offer();
     if (o && trim(o->respond()) == "0") {
@@ -510,7 +511,7 @@ void BlacksmithScreen::onUpgradeItemData() {
     clearTexts();
     if (lost && waited) {
         awaitingOffer_ = false;
-        connectionNotice();
+        windows_.connectionNotice();
     }
 }
 
@@ -527,7 +528,7 @@ void BlacksmithScreen::onUpgradeItemRespondData() {
     const std::string gold = trim(reply->currentGold);
     const std::string crystals = trim(reply->currentCrystal);
     const std::string dragonBalls = trim(reply->currentDragonBall);
-    closeWindows();
+    windows_.closeWindows();
     const std::string code = trim(reply->respond());
     const bool balancesReadable = (gold.empty() || BlacksmithRules::readCount(gold)) &&
                                   (crystals.empty() || BlacksmithRules::readCount(crystals)) &&
@@ -538,7 +539,7 @@ void BlacksmithScreen::onUpgradeItemRespondData() {
                          gold, "\", \"", crystals, "\", \"", dragonBalls,
                          "\"); the bag and balances are left as they were. Check the upgradeItemData layout of init.xml");
         }
-        connectionNotice();
+        windows_.connectionNotice();
         return;
     }
     const auto missing = [&](int i, std::string_view balance) {
@@ -551,11 +552,11 @@ void BlacksmithScreen::onUpgradeItemRespondData() {
         pages_.clear();
         const std::string newId = trim(reply->newItemId);
         if (mode == ADD_SOCKET_NAME) {
-            successNotice(notice("addSocketSuccess", "A socket was added to your item."));
+            windows_.successNotice(notice("addSocketSuccess", "A socket was added to your item."));
             applySocketSuccess(newId, trim(reply->gem1SlotId), trim(reply->gem2SlotId));
         } else {
-            openLoading();
-            successNotice(notice("upgradeSuccess", "Your item was upgraded."));
+            windows_.openLoading();
+            windows_.successNotice(notice("upgradeSuccess", "Your item was upgraded."));
             // The choice follows the upgraded item once the reloaded bag holds it.
             followItemId_ = newId.size() == ITEM_ID_LENGTH ? newId : currentSelectedItem_->trimmed(currentSelectedItem_->itemId);
             setButtonsEnabled(false);
@@ -564,16 +565,16 @@ void BlacksmithScreen::onUpgradeItemRespondData() {
         }
         returnToItemPanel();
     } else if (code == "1") {
-        alert(missing(0, gold) + " " + notice("insufficientMoney", "gold more is needed."));
+        windows_.alert(missing(0, gold) + " " + notice("insufficientMoney", "gold more is needed."));
     } else if (code == "2") {
-        alert(missing(1, crystals) + " " + notice("insufficientCrystal", "crystals more are needed."));
+        windows_.alert(missing(1, crystals) + " " + notice("insufficientCrystal", "crystals more are needed."));
     } else if (code == "3") {
-        alert(missing(2, dragonBalls) + " " + notice("insufficientDragonBall", "dragon balls more are needed."));
+        windows_.alert(missing(2, dragonBalls) + " " + notice("insufficientDragonBall", "dragon balls more are needed."));
     } else if (code == "6") {
-        alert(notice("upgradeFail", "The upgrade failed."));
+        windows_.alert(notice("upgradeFail", "The upgrade failed."));
         refreshBalances(gold, dragonBalls, crystals);
     } else {
-        alert(UPGRADE_FAILED + code);
+        windows_.alert(UPGRADE_FAILED + code);
     }
 }
 
@@ -588,7 +589,7 @@ void BlacksmithScreen::applySocketSuccess(const std::string& newItemId, const st
     if (newItemId.size() == ITEM_ID_LENGTH) item->itemId = newItemId;
     drawGrid();
     setButtonsEnabled(false);
-    openLoading();
+    windows_.openLoading();
     requestOffer(item->trimmed(item->itemId));
 }
 
@@ -596,7 +597,7 @@ void BlacksmithScreen::onPurchaseSocketData() {
     if (pending_ != Pending::Purchase) return;
     pending_ = Pending::None;
     const auto reply = mainData.purchaseSocketData();
-    closeWindows();
+    windows_.closeWindows();
     const std::string code = trim(reply->respond());
     const std::string dragonBalls = trim(reply->dragonBallItemQuantity);
     if (code.empty() || (code == "0" && !BlacksmithRules::readCount(dragonBalls))) {
@@ -604,7 +605,7 @@ void BlacksmithScreen::onPurchaseSocketData() {
             qor::logWarn("BlacksmithScreen: the socket purchase reply carries no readable dragon-ball count (\"",
                          dragonBalls, "\"); the bag is left as it was. Check the purchaseSocketData layout of init.xml");
         }
-        connectionNotice();
+        windows_.connectionNotice();
         return;
     }
     if (code == "0") {
@@ -614,13 +615,13 @@ void BlacksmithScreen::onPurchaseSocketData() {
         pages_.clear();
         applySocketSuccess(trim(reply->newItemID), trim(reply->gem1SlotID), trim(reply->gem2SlotID));
         returnToItemPanel();
-        successNotice(PURCHASE_SUCCESS);
+        windows_.successNotice(PURCHASE_SUCCESS);
     } else if (code == "1") {
-        alert(PURCHASE_MAX);
+        windows_.alert(PURCHASE_MAX);
     } else if (code == "2") {
-        alert(PURCHASE_NO_DRAGON_BALLS);
+        windows_.alert(PURCHASE_NO_DRAGON_BALLS);
     } else {
-        alert(PURCHASE_FAILED);
+        windows_.alert(PURCHASE_FAILED);
     }
 }
 
@@ -628,14 +629,14 @@ void BlacksmithScreen::onGemData(bool replaced) {
     if (pending_ != (replaced ? Pending::ReplaceGem : Pending::AddGem)) return;
     pending_ = Pending::None;
     const auto reply = replaced ? mainData.replaceGemData() : mainData.addGemData();
-    closeWindows();
+    windows_.closeWindows();
     const std::string code = trim(reply->respond());
     if (code.empty()) {
-        connectionNotice();
+        windows_.connectionNotice();
         return;
     }
     if (code != "0") {
-        alert((replaced ? REPLACE_GEM_FAILED : ADD_GEM_FAILED) + code);
+        windows_.alert((replaced ? REPLACE_GEM_FAILED : ADD_GEM_FAILED) + code);
         return;
     }
     auto& item = currentSelectedItem_;
@@ -668,7 +669,7 @@ void BlacksmithScreen::onGemData(bool replaced) {
     if (item && item->trimmed(item->itemId) != oldId) {
         // The item carries a new id: its offer is asked for anew.
         setButtonsEnabled(false);
-        openLoading();
+        windows_.openLoading();
         requestOffer(item->trimmed(item->itemId));
     } else {
         drawItemDetails();
@@ -678,7 +679,7 @@ void BlacksmithScreen::onGemData(bool replaced) {
 void BlacksmithScreen::onProfileAndInventoryData() {
     if (!awaitingProfile_) return;
     awaitingProfile_ = false;
-    closeLoading();
+    windows_.closeLoading();
 }
 
 void BlacksmithScreen::refreshBalances(const std::string& gold, const std::string& dragonBalls, const std::string& crystals) {
@@ -707,42 +708,6 @@ std::shared_ptr<ConfirmWindow> BlacksmithScreen::confirm(const std::string& ques
     windows()->openWindow(window);
     window->setNotice(question);
     return window;
-}
-
-void BlacksmithScreen::openLoading() {
-    if (auto window = windows()->openLoadingWindow()) loading_.push_back(window);
-}
-
-void BlacksmithScreen::closeLoading() {
-    auto open = std::move(loading_);
-    loading_.clear();
-    for (const auto& weak : open) {
-        if (auto window = weak.lock()) window->close(BaseWindow::NO_EFFECT);
-    }
-}
-
-bool BlacksmithScreen::successNoticeShown() const {
-    auto shown = successNotice_.lock();
-    return shown && !shown->isClosed() && shown->parent();
-}
-
-void BlacksmithScreen::closeWindows() {
-    if (successNoticeShown()) {
-        closeLoading();
-        return;
-    }
-    loading_.clear();
-    windows()->closeAllWindow();
-}
-
-void BlacksmithScreen::alert(const std::string& text) {
-    if (!text.empty()) windows()->openAlertWindow(text);
-}
-
-void BlacksmithScreen::successNotice(const std::string& text) { successNotice_ = windows()->openAlertWindow(text); }
-
-void BlacksmithScreen::connectionNotice() {
-    alert(notice("connectionTimeout", "The connection timed out. Please check your network and try again."));
 }
 
 const std::shared_ptr<ScrollViewVosk>& BlacksmithScreen::gemList() const { return panel_->gemList(); }

@@ -19,6 +19,7 @@
 #include "logic/Record.h"
 #include "platform/display/TextField.h"
 #include "view/BaseScreen.h"
+#include "view/screen/BlacksmithWindows.h"
 
 class AlertWindow;
 class BaseWindow;
@@ -141,14 +142,6 @@ private:
     // windows
     // Opens a question whose confirmation runs onYes, while the screen lives and has a choice.
     std::shared_ptr<ConfirmWindow> confirm(const std::string& question, void (*onYes)(BlacksmithScreen&));
-    void openLoading();
-    void closeLoading();
-    // Closes every window, or only the screen's loading windows while a success notice is up.
-    void closeWindows();
-    void alert(const std::string& text);
-    void successNotice(const std::string& text);
-    void connectionNotice();
-    bool successNoticeShown() const;
 
     std::shared_ptr<BlacksmithRequests> requests_;
 
@@ -183,8 +176,7 @@ private:
     // The offer last seen under the empty id: where the command keeps a reply it could not read.
     const UpgradeItemData* lastUnreadOffer_ = nullptr;
 
-    std::vector<std::weak_ptr<LoadingWindow>> loading_;
-    std::weak_ptr<AlertWindow> successNotice_;
+    BlacksmithWindows windows_;
 
     qor::SubscriptionBag storeSubs_;
     qor::SubscriptionBag artSubs_;
