@@ -115,7 +115,7 @@ def item_panel():
                  color=GOLD_LIGHT)
     body += text("Loading...", name="loadingTxt", x=220, y=VIEW_Y + PAGE_H / 2 - 12, w=200, h=24, size=16,
                  align="center", color=LABEL)
-    body += text("Tap a piece of equipment to see what the blacksmith can do with it.", x=SCREEN_X + 30,
+    body += text("Tap an item of equipment to see what the blacksmith can do with it.", x=SCREEN_X + 30,
                  y=ly + 44, w=SCREEN_W - 60, h=24, size=15, align="center", color=LABEL)
     return group(body, name="itemContainerScreen")
 

@@ -57,7 +57,7 @@ TEST_F(BlacksmithJourneyE2E, ChooseUpgradeAddASocketAndSetAGem) {
     ASSERT_TRUE(screen);
     ASSERT_TRUE(ui->waitFor([&] { return screen->listedItems().size() >= 9 && windowsClosed(); }, 20000));
 
-    // The Iron Cap is the ninth piece of equipment in the bag.
+    // The Iron Cap is the ninth equipment item in the bag.
     auto cap = screen->listedItems()[8];
     ASSERT_EQ(trimmed(cap->itemTempId), "B1001");
     const std::string capId = trimmed(cap->itemId);
