@@ -12,6 +12,7 @@ void GameRole::install(StandinServer& server) {
     installParty(server);
     installLobby(server);
     installMerchant(server);
+    installBlacksmith(server);
 }
 
 }  // namespace standin

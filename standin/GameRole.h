@@ -2,8 +2,8 @@
 // (GameRoleHome.cpp), the profile and bag and the item detail and download-id requests
 // (GameRoleItems.cpp), the item actions (GameRoleItemActions.cpp), the player search by name
 // (GameRoleSearch.cpp), the mines list and dig (GameRoleMines.cpp), the hunt list, monster details
-// and engage requests (GameRoleHunt.cpp), the party list, creation and join (GameRoleParty.cpp) and
-// the merchant's list and purchase (GameRoleMerchant.cpp),
+// and engage requests (GameRoleHunt.cpp), the party list, creation and join (GameRoleParty.cpp), the
+// merchant's list and purchase (GameRoleMerchant.cpp) and the blacksmith (GameRoleBlacksmith.cpp),
 // answered from the World. Each handler answers one dataConfig entry; unknown players get "1". Safe
 // from any thread (the World locks).
 #pragma once
@@ -78,6 +78,12 @@ public:
     // The merchant's list and purchase (GameRoleMerchant.cpp).
     ReplyFields merchantList(const StandinRequest& r);
     ReplyFields buyItem(const StandinRequest& r);
+    // The blacksmith (GameRoleBlacksmith.cpp): the offer, the level, quality and socket work, the
+    // bought socket, and a gem added (replace false) or replaced.
+    ReplyFields upgradeOffer(const StandinRequest& r);
+    ReplyFields upgradeItem(const StandinRequest& r);
+    ReplyFields purchaseSocket(const StandinRequest& r);
+    ReplyFields setGem(const StandinRequest& r, bool replace);
 
 private:
     void installHome(StandinServer& server);
@@ -94,6 +100,7 @@ private:
 
     // Opens the fight of a party on its monster, with its members as fighters (GameRoleHunt.cpp).
     std::optional<Fight> startPartyFight(const PartyTable::Party& party, const std::string& combatHost);
+    void installBlacksmith(StandinServer& server);
 
     World& world_;
 };

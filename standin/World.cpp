@@ -34,7 +34,7 @@ const char* const kBotLines[] = {
 World::World() : World(Options{}) {}
 
 World::World(Options options, RealClock clock)
-    : options_(options), clock_(clock ? std::move(clock) : RealClock(steadyMs)), rng_(options.seed), mines_(options.seed) {
+    : options_(options), clock_(clock ? std::move(clock) : RealClock(steadyMs)), rng_(options.seed), mines_(options.seed), blacksmith_(options.seed) {
     startRealMs_ = clock_();
     startUnix_ = WireText::nowUnixSeconds();
     nextBotAt_ = startUnix_ + BOT_LINE_SECONDS;

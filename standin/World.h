@@ -19,6 +19,7 @@
 #include "standin/AccountTable.h"
 #include "standin/FightTable.h"
 #include "standin/MerchantStock.h"
+#include "standin/BlacksmithTable.h"
 #include "standin/MineTable.h"
 #include "standin/MonsterTable.h"
 #include "standin/PartyTable.h"
@@ -74,6 +75,8 @@ public:
     FightTable& fights() { return fights_; }
     // What the merchant sells (merchant.json; locked on its own).
     MerchantStock& merchant() { return merchant_; }
+    // The blacksmith's rules and the random source of its outcomes (blacksmith.json; locked on its own).
+    BlacksmithTable& blacksmith() { return blacksmith_; }
     // The seed of every random choice (--seed).
     uint32_t seed() const { return options_.seed; }
 
@@ -163,6 +166,7 @@ private:
     int64_t nextBotAt_ = 0;
     MineTable mines_;
     FightTable fights_{*this};
+    BlacksmithTable blacksmith_;
 };
 
 }  // namespace standin

@@ -64,6 +64,13 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
             return false;
         }
     }
+    const std::string blacksmithFile = dir + "/blacksmith.json";
+    if (std::ifstream(blacksmithFile).good()) {
+        if (!readFile(blacksmithFile, text, reason) || !blacksmith_.load(text, reason)) {
+            reason = "blacksmith.json: " + reason;
+            return false;
+        }
+    }
     const std::string monstersFile = dir + "/monsters.json";
     if (std::ifstream(monstersFile).good()) {
         if (!readFile(monstersFile, text, reason) || !monsters_.loadText(text, reason)) {

@@ -25,6 +25,7 @@
 #include "view/minesScreen/MinesScreen.h"
 #include "view/character/Character.h"
 #include "view/character/FullCharacter.h"
+#include "view/screen/BlacksmithScreen.h"
 #include "view/screen/CurrentEquipItemEvents.h"
 #include "view/screen/CombatStatusScreen.h"
 #include "view/screen/EquippedItemScreen.h"
@@ -71,6 +72,7 @@ void HomeScreen::registerScreenClasses() {
         registry.add<LobbyToPartyScreen>(LobbyToPartyScreen::CLASS_NAME);
     if (!registry.contains(FightMonsterScreen::CLASS_NAME)) registry.add<FightMonsterScreen>(FightMonsterScreen::CLASS_NAME);
     if (!registry.contains(MerchantBoard::CLASS_NAME)) registry.add<MerchantBoard>(MerchantBoard::CLASS_NAME);
+    if (!registry.contains(BlacksmithScreen::CLASS_NAME)) registry.add<BlacksmithScreen>(BlacksmithScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)

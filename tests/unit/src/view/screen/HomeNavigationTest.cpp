@@ -232,7 +232,7 @@ TEST_F(HomeNavigationTest, AScreenThisBuildLacksLogsOneLineStaysHomeAndFreesTheB
     EXPECT_EQ(home->smallScreenLayer->numChildren(), 0);
     EXPECT_TRUE(home->characterLayer->visible());
     // Another code whose screen this build lacks opens nothing either.
-    code(CharacterTab::BLACK_SMITH);
+    code(CharacterTab::FORUMS);
     EXPECT_EQ(home->smallScreenLayer->numChildren(), 0);
     EXPECT_TRUE(home->characterLayer->visible());
 }
