@@ -21,6 +21,7 @@
 #include "platform/display/Stage.h"
 #include "view/ArtLibrary.h"
 #include "view/board/HuntBoard.h"
+#include "view/board/qorStore/QORStoreScreen.h"
 #include "view/minesScreen/MinesScreen.h"
 #include "view/character/Character.h"
 #include "view/character/FullCharacter.h"
@@ -66,6 +67,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(MinesScreen::CLASS_NAME)) registry.add<MinesScreen>(MinesScreen::CLASS_NAME);
     if (!registry.contains(LobbyToPartyScreen::CLASS_NAME))
         registry.add<LobbyToPartyScreen>(LobbyToPartyScreen::CLASS_NAME);
+    if (!registry.contains(QORStoreScreen::CLASS_NAME)) registry.add<QORStoreScreen>(QORStoreScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
