@@ -107,6 +107,16 @@ void StandinServer::handle(const std::string& entry, Handler handler, const std:
     it->second.role = role;
 }
 
+void StandinServer::handleForm(const std::string& name, const std::string& path, FormHandler handler,
+                               const std::string& role) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Entry& e = entries_[name];
+    e.name = name;
+    e.paths = {path};
+    e.formHandler = std::move(handler);
+    e.role = role;
+}
+
 void StandinServer::handleGet(const std::string& prefix, GetHandler handler) {
     std::lock_guard<std::mutex> lock(mutex_);
     getHandlers_.emplace_back(prefix, std::move(handler));
@@ -224,6 +234,7 @@ const StandinServer::Entry* StandinServer::pickEntry(const std::string& path, co
 StandinServer::Outcome StandinServer::serve(const std::string& path, const std::string& body, std::string& reply) {
     StandinRequest request;
     Handler handler;
+    FormHandler formHandler;
     FrameRules rules;
     IncomingFrame::KeyLookup keyLookup;
     std::optional<std::string> forced;
@@ -241,6 +252,7 @@ StandinServer::Outcome StandinServer::serve(const std::string& path, const std::
         request.entry = e->name;
         request.path = path;
         handler = e->handler;
+        formHandler = e->formHandler;
         rules = e->rules;
         keyLookup = keyLookup_;
         forced = e->forcedCode;
@@ -251,6 +263,12 @@ StandinServer::Outcome StandinServer::serve(const std::string& path, const std::
     if (dead) {
         log("StandinServer: '" + request.entry + "' is dead; closing without a reply");
         return Outcome::Dead;
+    }
+    if (formHandler) {
+        std::lock_guard<std::mutex> one(handlerMutex_);
+        reply = formHandler(body, forced);
+        if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        return Outcome::Reply;
     }
     std::string reason;
     if (!IncomingFrame::parse(body, rules, keyLookup, request.frame, reason)) {

@@ -57,6 +57,11 @@ public:
 
     // role names the handler's role in the request log ("" logs no line).
     void handle(const std::string& entry, Handler handler, const std::string& role = {});
+    // A POST on path whose body is not a request frame (form fields): the handler gets the body and
+    // the code forced on the route, if any, and returns the reply text. The route is an entry named
+    // name for --force, --dead and --delay.
+    using FormHandler = std::function<std::string(const std::string& body, const std::optional<std::string>& forced)>;
+    void handleForm(const std::string& name, const std::string& path, FormHandler handler, const std::string& role = {});
     // Serves GET requests whose path starts with prefix (registered before start()).
     void handleGet(const std::string& prefix, GetHandler handler);
     void setRules(const std::string& entry, const FrameRules& rules);
@@ -101,6 +106,7 @@ private:
         FrameRules rules;
         bool hexCounts = true;
         Handler handler;
+        FormHandler formHandler;
         std::string role;
         std::optional<std::string> forcedCode;
         bool dead = false;
