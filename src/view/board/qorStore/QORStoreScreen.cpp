@@ -137,12 +137,15 @@ void QORStoreScreen::renderData() {
     for (FieldMap row : packages->specialPackages) {
         row.set("itemIndex", std::to_string(index++));
         auto renderer = std::make_shared<GameItemRenderer>();
+        renderer->setName("gameItemRenderer" + std::to_string(index));
         renderer->setData(row);
         list_->addRow(renderer);
     }
     heading(StoreTexts::IN_APP_ITEMS);
+    int inAppIndex = 0;
     for (const FieldMap& row : packages->storePackage()) {
         auto renderer = std::make_shared<PurchaseItemRenderer>();
+        renderer->setName("purchaseItemRenderer" + std::to_string(++inAppIndex));
         renderer->setData(row);
         list_->addRow(renderer);
     }

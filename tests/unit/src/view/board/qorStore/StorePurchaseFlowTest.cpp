@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "com/zeravevuduziza/billing/google/GoogleBillingController.h"
+#include "com/zeravevuduziza/billing/google/GoogleBillingEvent.h"
 #include "control/MainCommand.h"
 #include "control/qorStore/QORStoreCommand.h"
 #include "model/MainData.h"
@@ -113,9 +114,14 @@ class StorePurchaseFlowTest : public ArtFixture {
 
     // A fresh client visit of the store, its list drawn.
     void visit() {
+        bool started = false;
+        auto sub = GoogleBillingController::getInstance().subscribe(GoogleBillingEvent::PURCHASE_SUPPORTED,
+                                                                    [&](qor::Event&) { started = true; });
         screen = std::make_shared<QORStoreScreen>();
         stage->addChild(screen);
         ASSERT_TRUE(runUntil([&] { return screen->screenDataLoaded(); })) << "the package list never came";
+        // The start's answer is a billing event as well; the purchases below come after it.
+        ASSERT_TRUE(runUntil([&] { return started; })) << "billing never started";
     }
     // The client ends at once: the screen, the billing controller and its service go.
     void quit() {
