@@ -20,7 +20,7 @@ from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL,
                     frame, group, instance, panel, path, rect, shadow, symbol, text, write_module)
 
 SCREEN_X, SCREEN_Y, SCREEN_W, SCREEN_H = 14, 168, 612, 684
-VIEW_X, VIEW_Y, VIEW_W, VIEW_H = 40, 300, 560, 470
+VIEW_X, VIEW_Y, VIEW_W, VIEW_H = 40, 312, 560, 458
 HEAD_H = 44
 GAME_ROW_H = 74
 IAP_ROW_H = 120
@@ -37,13 +37,13 @@ PICTURES = [
 ]
 
 
-def coin_button(name, w, h, colours=("#3E8A52", "#24603A")):
+def coin_button(name, w, h, colours=("#3E8A52", "#24603A"), size=15):
     """A button part: a face and its text buylabel, from its top-left corner."""
     top, bottom = colours
     body = (rect(x=2, y=3, w=w, h=h, radius=12, fill="#000000", fillAlpha=0.4)
             + rect(w=w, h=h, radius=12, gradient=top + "," + bottom, stroke=GOLD, strokeWidth=2)
             + rect(x=6, y=4, w=w - 12, h=h * 0.36, radius=8, fill="#FFFFFF", fillAlpha=0.10)
-            + text("", shadow(), name="buylabel", x=4, y=h / 2 - 12, w=w - 8, h=26, size=15, bold=True,
+            + text("", shadow(), name="buylabel", x=4, y=h / 2 - 12, w=w - 8, h=26, size=size, bold=True,
                    align="center", color=LIGHT))
     return group(body, name=name)
 
@@ -90,12 +90,12 @@ def game_row():
     body = instance("_gameItemRendererBg", name="bg")
     body += path([(24, 22), (40, 12), (56, 22), (50, 44), (30, 44)], gradient="#F1D58A,#8C6A24", stroke=DARK,
                  strokeWidth=1)
-    body += text("", name="itemNameTxt", x=72, y=h / 2 - 14, w=220, h=28, size=18, bold=True, color=LIGHT)
-    body += coin_button("buyItemBtn", 250, 46)
+    body += text("", name="itemNameTxt", x=72, y=h / 2 - 14, w=170, h=28, size=17, bold=True, color=LIGHT)
+    body += coin_button("buyItemBtn", 310, 46, size=13)
     bg = symbol("_gameItemRendererBg", frames, kind="clip",
                 comment="The background of a special-package row: frame 1 for even rows, 2 for odd ones.")
     return bg + symbol("_gameItemRenderer", body.replace('name="buyItemBtn"', 'name="buyItemBtn" x="%d" y="%d"'
-                                                    % (VIEW_W - 262, (h - 46) / 2)),
+                                                    % (VIEW_W - 322, (h - 46) / 2)),
                   comment="One special package, %d by %d units from its top-left corner; bg frame 1 for "
                           "even rows, 2 for odd ones." % (VIEW_W, GAME_ROW_H))
 
