@@ -77,8 +77,8 @@ std::string PurchaseRole::verify(const std::string& body, const std::optional<st
         // A receipt seen before: its orders were credited then.
         if (fresh.empty()) return answer(ORDER, player, ACCEPTED);
         const std::string nonceValue = text(receipt, "nonce");
-        auto issued = nonces_.find(nonceValue);
-        if (issued == nonces_.end() || issued->second != player || usedNonces_.count(nonceValue))
+        auto given = nonces_.find(nonceValue);
+        if (given == nonces_.end() || given->second != player || usedNonces_.count(nonceValue))
             return answer(ORDER, player, BAD_NONCE);
         usedNonces_.insert(nonceValue);
         for (const Credit& c : fresh) credited_.insert(c.orderId);

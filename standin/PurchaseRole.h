@@ -1,7 +1,7 @@
 // PurchaseRole: the stand-in's in-app purchase server (JSON answers to form posts): "IAPNonce"
 // hands out a one-use nonce bound to the asking player; "IAPOrder" verifies a signed receipt: the
 // billing role's signature, the signed JSON, every order's developer payload naming the posting
-// player, and its nonce, issued to that player and not used before. Each order is credited once:
+// player, and its nonce, handed to that player and not used before. Each order is credited once:
 // a receipt whose orders were all credited before answers status 0 and gives nothing. Statuses:
 // 0 accepted, 1 unknown player, 2 bad signature, 3 unreadable receipt, 4 another player's order,
 // 5 nonce unknown or used, 6 unknown product. A forced code answers that status. Safe from any
@@ -51,7 +51,7 @@ class PurchaseRole {
     StandinServer* server_ = nullptr;
     mutable std::mutex mutex_;
     std::mt19937 random_;
-    std::map<std::string, std::string> nonces_;  // nonce to the player it was issued to
+    std::map<std::string, std::string> nonces_;  // nonce to the player it was handed to
     std::set<std::string> usedNonces_;
     std::set<std::string> credited_;  // order ids
 };

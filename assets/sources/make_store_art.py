@@ -26,7 +26,7 @@ GAME_ROW_H = 74
 IAP_ROW_H = 120
 PICTURE = 96
 
-# The picture labels of the seeded in-app packages (the middle piece of their ids); the first
+# The picture labels of the seeded in-app packages (the text between the underscores of their ids); the first
 # frame, "store", stands for any package the art has no picture of.
 PICTURES = [
     ("store", "#C9A14A", "#7A5A1E"),

@@ -90,16 +90,17 @@ void StandinBillingService::onStarted(const HttpResult& result) {
     }
     auto supported = answer->find("supported");
     const bool yes = supported != answer->end() && supported->is_boolean() && supported->get<bool>();
-    notify(yes ? PURCHASE_SUPPORTED : PURCHASE_NOT_SUPPORTED);
-    auto pending = answer->find("pending");
-    if (!yes || pending == answer->end() || !pending->is_array()) return;
-    // Copies: a listener may stop billing (and so this object's posts) while they are reported.
+    // Read before the first notice: a listener may drop this service while it is told.
     std::vector<std::string> infos;
-    for (const nlohmann::json& entry : *pending) {
-        std::string info = infoText(entry);
-        if (!info.empty()) infos.push_back(std::move(info));
+    auto pending = answer->find("pending");
+    if (yes && pending != answer->end() && pending->is_array()) {
+        for (const nlohmann::json& entry : *pending) {
+            std::string info = infoText(entry);
+            if (!info.empty()) infos.push_back(std::move(info));
+        }
     }
     std::weak_ptr<StandinBillingService*> weak = self_;
+    notify(yes ? PURCHASE_SUPPORTED : PURCHASE_NOT_SUPPORTED);
     for (const std::string& info : infos) {
         auto self = weak.lock();
         if (!self || !*self) return;

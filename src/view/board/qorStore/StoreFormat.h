@@ -18,7 +18,7 @@ class StoreFormat {
     // realMoney (US cents) in dollars, shortest decimal with "," between groups of three whole
     // digits: 499 gives "4.99", 250 "2.5", 1000 "10", "" "0", 123456789 "1,234,567.89".
     static std::string dollars(const std::string& realMoney);
-    // The package id trimmed; with a "_", the piece between the first "_" and the next (or the end).
+    // The package id trimmed; with a "_", the text between the first "_" and the next (or the end).
     static std::string pictureLabel(const std::string& packageId);
     // "com.kelbrin.studios." + the package id trimmed and in lower case + "_" + the location in
     // lower case.
