@@ -12,6 +12,8 @@
 #include "view/board/qorStore/StoreTexts.h"
 #include "view/TextFocusInput.h"
 #include "view/window/ConfirmWindow.h"
+#include "unit/src/view/WindowArtFixture.h"
+#include "platform/display/KeyboardEvent.h"
 
 namespace {
 
@@ -412,4 +414,54 @@ TEST_F(QORStoreScreenTest, APurchaseReportedWhenBillingStartsIsVerifiedBeforeAny
     deliverList();
     loop.advance(500);
     EXPECT_EQ(notices().size(), 2u);
+}
+
+TEST_F(QORStoreScreenTest, TheDevicesNameDialogRefusesBlanksAndSendsANameAsTyped) {
+    auto dialogs = std::make_shared<FakeDialogProvider>();
+    auto previous = qor::NativeDialogs::setProvider(dialogs);
+    openSettled();
+    store().homeData()->pCharName = std::string("Elowen    ");
+    struct Case {
+        int answer;  // 1 submits, 0 cancels
+        std::string name;
+        bool sent;
+    };
+    const std::vector<Case> cases = {{1, "", false}, {1, " \t ", false}, {0, "Brannoc", false}, {1, " Brannoc", true}};
+    for (const Case& c : cases) {
+        dialogs->shown.clear();
+        sent.clear();
+        rowsOf<GameItemRenderer>().at(1)->onBuyRelease();  // SPECIAL004
+        ASSERT_EQ(dialogs->shown.size(), 1u) << c.name;
+        const auto& asked = dialogs->shown[0].textInput;
+        EXPECT_EQ(asked.title, "New name");
+        ASSERT_EQ(asked.fields.size(), 1u);
+        EXPECT_EQ(asked.fields[0].name, "inputName");
+        EXPECT_EQ(asked.fields[0].prompt, "Elowen");
+        EXPECT_FALSE(asked.fields[0].password);
+        dialogs->answerText(0, c.answer, {c.name});
+        EXPECT_EQ(sent.size(), c.sent ? 1u : 0u) << "'" << c.name << "'";
+        const bool refused = c.answer == 1 && !c.sent;
+        bool alerted = false;
+        for (const auto& s : dialogs->shown) alerted = alerted || s.alert.message == StoreTexts::WHITE_SPACE_NAME;
+        EXPECT_EQ(alerted, refused) << "'" << c.name << "'";
+        if (c.sent) {
+            EXPECT_EQ(sent[0].frame.substr(sent[0].frame.size() - 60), fit("SPECIAL004", 30) + fit(" Brannoc", 30));
+            EXPECT_EQ(store().qorStoreData()->newName, " Brannoc");
+        }
+        WindowLayer::getInstance()->closeAllWindow();
+    }
+    qor::NativeDialogs::setProvider(previous);
+}
+
+TEST_F(QORStoreScreenTest, EnterInTheChangeNameWindowSendsLikeOk) {
+    openSettled();
+    rowsOf<GameItemRenderer>().at(1)->onBuyRelease();
+    auto window = std::dynamic_pointer_cast<ChangeNameWindow>(WindowLayer::getInstance()->windows().at(0));
+    ASSERT_TRUE(window);
+    auto field = window->input()->inputTxt();
+    stage->setFocus(field.get());
+    field->setText("Brannoc");
+    stage->keyDown(qor::Keyboard::ENTER);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(window->isClosed());
 }
