@@ -112,6 +112,16 @@ void StandinServer::watch(const std::string& entry, Watcher watcher) {
     if (auto it = entries_.find(entry); it != entries_.end()) it->second.watcher = std::move(watcher);
 }
 
+void StandinServer::handleForm(const std::string& name, const std::string& path, FormHandler handler,
+                               const std::string& role) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Entry& e = entries_[name];
+    e.name = name;
+    e.paths = {path};
+    e.formHandler = std::move(handler);
+    e.role = role;
+}
+
 void StandinServer::handleGet(const std::string& prefix, GetHandler handler) {
     std::lock_guard<std::mutex> lock(mutex_);
     getHandlers_.emplace_back(prefix, std::move(handler));
@@ -230,6 +240,7 @@ StandinServer::Outcome StandinServer::serve(const std::string& path, const std::
     StandinRequest request;
     Handler handler;
     Watcher watcher;
+    FormHandler formHandler;
     FrameRules rules;
     IncomingFrame::KeyLookup keyLookup;
     std::optional<std::string> forced;
@@ -248,6 +259,7 @@ StandinServer::Outcome StandinServer::serve(const std::string& path, const std::
         request.path = path;
         handler = e->handler;
         watcher = e->watcher;
+        formHandler = e->formHandler;
         rules = e->rules;
         keyLookup = keyLookup_;
         forced = e->forcedCode;
@@ -258,6 +270,12 @@ StandinServer::Outcome StandinServer::serve(const std::string& path, const std::
     if (dead) {
         log("StandinServer: '" + request.entry + "' is dead; closing without a reply");
         return Outcome::Dead;
+    }
+    if (formHandler) {
+        std::lock_guard<std::mutex> one(handlerMutex_);
+        reply = formHandler(body, forced);
+        if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        return Outcome::Reply;
     }
     std::string reason;
     if (!IncomingFrame::parse(body, rules, keyLookup, request.frame, reason)) {

@@ -10,11 +10,16 @@
 
 #include "apps/CommandLine.h"
 #include "standin/AccountTable.h"
+#include "standin/BillingRole.h"
 #include "standin/ChatRole.h"
 #include "standin/CombatRole.h"
 #include "standin/DownloadRole.h"
 #include "standin/GameRole.h"
+#include "standin/FormBody.h"
 #include "standin/LoginRole.h"
+#include "standin/PurchaseRole.h"
+#include "standin/StoreCatalog.h"
+#include "standin/StoreRole.h"
 #include "standin/StandinServer.h"
 #include "standin/World.h"
 
@@ -138,6 +143,20 @@ int main(int argc, char** argv) {
     std::vector<standin::StandinServer*> servers = {&server, &combat.server(0), &combat.server(1)};
     // The main server knows every entry (the sign-in ones too); a combat server takes those it has.
     const auto entryOf = [](const std::string& option) { return option.substr(0, option.find('=')); };
+    standin::StoreCatalog storeCatalog;
+    if (!storeCatalog.loadDirectory(worldDir, reason)) {
+        std::fprintf(stderr, "qor-standin: %s; fix the store file of --world\n", reason.c_str());
+        return 1;
+    }
+    standin::StoreRole storeRole(world, storeCatalog);
+    storeRole.install(server);
+    standin::BillingRole billingRole;
+    billingRole.install(server, standin::FormBody::pathOf(initDoc.child("data").child_value("billingServer")));
+    const std::string purchaseBase =
+        standin::FormBody::pathOf(initDoc.child("data").child_value("IAPServerSG"));
+    standin::PurchaseRole purchaseRole(world, storeCatalog, billingRole, worldOptions.seed);
+    purchaseRole.install(server, purchaseBase + initDoc.child("data").child_value("IAPNonce"),
+                         purchaseBase + initDoc.child("data").child_value("IAPOrder"));
     for (const std::string& option : forced) {
         if (!server.forceFromOption(option))
             return usage(("--force needs ENTRY=CODE with a known entry: " + option).c_str());

@@ -189,7 +189,9 @@ void HomeNavigation::onGameScreenChange(const std::string& code) {
         auto auction = open(HomeScreen::auctionBoardInfo, code);
         subscribeVisit(auction, AuctionHouseHomeEvents::BACK_TO_HOME_SCREEN, Handler::Back);
     } else if (code == CharacterTab::QOR_STORE) {
-        open(HomeScreen::qorStoreInfo, code);
+        // The store's back button leads to the market whichever way the store was opened.
+        auto shop = open(HomeScreen::qorStoreInfo, code);
+        subscribeVisit(shop, QORStoreScreenEvents::BACK_TO_MARKET_SCREEN, Handler::BackToMarket);
     } else if (code == CharacterTab::LEADER_BOARD) {
         openLeaderBoard(code);
     } else if (code == CharacterTab::HOME) {

@@ -346,6 +346,17 @@ TEST_F(HomeNavigationTest, MarketFromTheMinesStoreFromTheMarketAndTheMiddleScree
     EXPECT_EQ(home->characterTab().panel()->selectedBottomButton(), "homeButton");
 }
 
+TEST_F(HomeNavigationTest, TheBackButtonOfAStoreOpenedFromTheHudOpensTheMarket) {
+    Registered all;
+    passGate();
+    code(CharacterTab::QOR_STORE);
+    auto shop = probe(HomeScreen::qorStoreInfo);
+    ASSERT_TRUE(shop);
+    shop->raise(QORStoreScreenEvents::BACK_TO_MARKET_SCREEN);
+    EXPECT_TRUE(probe(HomeScreen::marketScreenInfo));
+    EXPECT_EQ(home->screenIn(HomeScreen::qorStoreInfo), nullptr);
+}
+
 TEST_F(HomeNavigationTest, TopMenuChoicesRouteWithoutLobbyOrSpiritChecks) {
     Registered all;
     passGate();
