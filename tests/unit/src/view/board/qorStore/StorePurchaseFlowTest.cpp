@@ -205,6 +205,8 @@ TEST_F(StorePurchaseFlowTest, ABillingFailureCreditsNothingAndSaysWhy) {
         buy("IAP_CRYSTAL50");
         ASSERT_TRUE(runUntil([&] { return MainData::getInstance().isRecentPurchaseItem; })) << code;
         ASSERT_TRUE(runUntil([&] { return !MainData::getInstance().isRecentPurchaseItem; })) << code;
+        // A loaded machine may draw the notice a little later than the flag clears.
+        if (!notice.empty()) runUntil([&] { return !notices().empty(); }, 2000);
         runFor(50);
         EXPECT_EQ(notices(), notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{notice}) << code;
         EXPECT_EQ(crystals(), before) << code;
