@@ -25,6 +25,7 @@
 #include "view/character/Character.h"
 #include "view/character/FullCharacter.h"
 #include "view/screen/CurrentEquipItemEvents.h"
+#include "view/screen/CombatArenaScreen.h"
 #include "view/screen/CombatStatusScreen.h"
 #include "view/screen/EquippedItemScreen.h"
 #include "view/screen/HomeCommandRequests.h"
@@ -66,6 +67,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(MinesScreen::CLASS_NAME)) registry.add<MinesScreen>(MinesScreen::CLASS_NAME);
     if (!registry.contains(LobbyToPartyScreen::CLASS_NAME))
         registry.add<LobbyToPartyScreen>(LobbyToPartyScreen::CLASS_NAME);
+    if (!registry.contains(CombatArenaScreen::CLASS_NAME)) registry.add<CombatArenaScreen>(CombatArenaScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
