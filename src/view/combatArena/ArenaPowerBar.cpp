@@ -70,15 +70,17 @@ void ArenaPowerBar::step() {
 }
 
 double ArenaPowerBar::power(double p) {
-    if (!std::isfinite(p)) return 0;
-    p = std::clamp(p, 0.0, 100.0);
+    // Below the left end (also a negative zero) is the left end.
+    if (!std::isfinite(p) || !(p > 0)) return 0;
+    p = std::min(p, 100.0);
     if (p < WINDOW_START) return p / WINDOW_START * 100;
     if (p > WINDOW_END) return 100 - (p - WINDOW_END) / FALL_LENGTH * 60;
     return PEAK_POWER;
 }
 
 std::string ArenaPowerBar::powerText(double value) {
-    if (!std::isfinite(value)) value = 0;
+    // A negative zero would be written with its sign.
+    if (!std::isfinite(value) || value == 0) value = 0;
     char buffer[400];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (error != std::errc()) return "0";
