@@ -86,18 +86,20 @@ def times():
 
 
 def monster_panel():
-    """The monster's small panel at the top left (a monster fight shows it; the arena hides it)."""
+    """The monster's small panel at the top left (a monster fight shows it; the arena hides it).
+    Its parts are the screen's own children, which the code reaches by name."""
+    x, y = 14, 8
+    panel = group(rect(w=170, h=50, radius=10, fill=DARK, fillAlpha=0.8, stroke=GOLD, strokeWidth=1),
+                  name="textInfo1", x=x, y=y, mouseEnabled=False)
+    picture = group(rect(w=44, h=44, fill="#000000", fillAlpha=0), name="monsterContainer", x=x + 4, y=y + 3)
+    level = text("", name="monsterLevel", x=x + 54, y=y + 4, w=70, h=20, size=13, bold=True, color=GREEN)
+    percent = text("", name="monsterHealthPercent", x=x + 120, y=y + 4, w=46, h=18, size=12, align="right",
+                   color=LIGHT)
     bar = group(rect(w=110, h=10, radius=4, fill="#3A0E0E"),
                 group(rect(w=110, h=10, radius=4, gradient="#E0503A,#9A2418"), name="mcMask"),
-                name="monsterHealthBar", x=78, y=38)
-    panel = group(rect(w=170, h=50, radius=10, fill=DARK, fillAlpha=0.8, stroke=GOLD, strokeWidth=1),
-                  group(rect(w=44, h=44, fill="#000000", fillAlpha=0), name="monsterContainer", x=4, y=3),
-                  text("", name="monsterLevel", x=64, y=4, w=100, h=20, size=13, bold=True, color=GREEN),
-                  text("", name="monsterHealthTxt", x=64, y=40, w=100, h=12, size=9, color=LABEL),
-                  name="textInfo1", x=14, y=8)
-    percent = text("", name="monsterHealthPercent", x=130, y=12, w=54, h=18, size=12, align="right",
-                   color=LIGHT)
-    return panel + bar + percent
+                name="monsterHealthBar", x=x + 54, y=y + 24)
+    hp = text("", name="monsterHealthTxt", x=x + 54, y=y + 35, w=110, h=14, size=9, color=LABEL)
+    return panel + picture + level + percent + bar + hp
 
 
 def hint():
@@ -111,11 +113,13 @@ def power_bar():
     travel = BAR_W - RUNNER_W
     a = RUNNER_W / 2 + travel * WINDOW_START
     b = RUNNER_W / 2 + travel * WINDOW_END
-    zones = rect(w=BAR_W, h=BAR_H, radius=8, fill="#0A0F1E", stroke=GOLD, strokeWidth=1.2)
+    # Nothing may reach past the bar's own box (0 to BAR_W): its width is the runner's travel.
+    zones = rect(w=BAR_W, h=BAR_H, radius=8, fill="#0A0F1E")
+    zones += rect(x=1, y=1, w=BAR_W - 2, h=BAR_H - 2, radius=7, fill="#0A0F1E", stroke=GOLD, strokeWidth=1.2)
     zones += rect(x=2, y=3, w=a - 2, h=BAR_H - 6, radius=5, gradient="#7BE38C,#2E8A45", fillAlpha=0.9)
     zones += rect(x=a, y=1, w=b - a, h=BAR_H - 2, fill="#FFD24A")
     zones += rect(x=b, y=3, w=BAR_W - 2 - b, h=BAR_H - 6, radius=5, gradient="#F0A040,#A8402F", fillAlpha=0.9)
-    runner = group(rect(w=RUNNER_W, h=BAR_H + 8, radius=3, fill="#FFFFFF", stroke=DARK, strokeWidth=1.5),
+    runner = group(rect(w=RUNNER_W, h=BAR_H + 8, radius=3, fill="#FFFFFF"),
                    rect(x=3, y=4, w=RUNNER_W - 6, h=BAR_H, fill=GOLD_LIGHT),
                    name="runBar", y=-4, mouseEnabled=False)
     bar = group(zones, runner, name="powerBar", x=BAR_X, y=BAR_Y, mouseEnabled=False)
@@ -204,7 +208,7 @@ BUTTONS = [
 def effect(name, frames, labels=None):
     """An effect clip covering the cards; frames is a list of bodies, "" for a blank frame."""
     labels = labels or {}
-    body = "".join(el("frame", b if b else rect(w=1, h=1, fillAlpha=0), label=labels.get(i + 1))
+    body = "".join(el("frame", b if b else rect(w=1, h=1, fill="#000000", fillAlpha=0), label=labels.get(i + 1))
                    for i, b in enumerate(frames))
     return el("instance", class_="_Arena" + name[0].upper() + name[1:], name=name, mouseEnabled=False), \
         symbol("_Arena" + name[0].upper() + name[1:], body, "clip")
