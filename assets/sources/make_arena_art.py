@@ -103,9 +103,9 @@ def monster_panel():
 
 
 def hint():
-    return group(text("Pick a foe, then strike twice: once to start the bar, once to hit.", x=0, y=0, w=420,
-                      h=18, size=11, align="center", color=MUTED),
-                 name="textInfo2", x=110, y=BAR_Y - 22, mouseEnabled=False)
+    return group(text("Pick a foe, then strike twice: to start the bar, then to hit.", x=0, y=0, w=330,
+                      h=18, size=11, color=MUTED),
+                 name="textInfo2", x=BAR_X, y=BAR_Y - 20, mouseEnabled=False)
 
 
 def power_bar():
@@ -124,8 +124,8 @@ def power_bar():
                    name="runBar", y=-4, mouseEnabled=False)
     bar = group(zones, runner, name="powerBar", x=BAR_X, y=BAR_Y, mouseEnabled=False)
     labels = text("POWER", x=8, y=BAR_Y + 4, w=60, h=20, size=13, bold=True, color=GOLD)
-    labels += text("150", x=BAR_X + a - 20, y=BAR_Y + BAR_H + 4, w=40, h=16, size=11, bold=True, align="center",
-                   color=GOLD_LIGHT)
+    labels += text("150", x=BAR_X + (a + b) / 2 - 20, y=BAR_Y - 17, w=40, h=16, size=11, bold=True,
+                   align="center", color=GOLD_LIGHT)
     return bar + labels
 
 
@@ -244,8 +244,9 @@ def backstab(t):
 
 
 def hit_on_me(t):
-    return rect(x=4, y=4, w=STAGE_W - 8, h=STAGE_H - 8, radius=18, fill="#FF0000", fillAlpha=0,
-                stroke="#FF3020", strokeWidth=16, strokeAlpha=0.8 * (1 - t))
+    # A frame along the screen's edge only: no fill, so presses inside it still reach the buttons.
+    return rect(x=8, y=8, w=STAGE_W - 16, h=STAGE_H - 16, radius=18, stroke="#FF3020", strokeWidth=12,
+                strokeAlpha=0.8 * (1 - t))
 
 
 def fallen(t):

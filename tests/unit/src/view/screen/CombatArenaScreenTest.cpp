@@ -369,6 +369,22 @@ TEST_F(CombatArenaScreenTest, OnePressStartsTheRunnerAndAnotherAttackFiresAtIt) 
     EXPECT_EQ(requests->actions(), std::vector<std::string>{"physic 308 SG10000000007 72.56894049346879"});
 }
 
+TEST_F(CombatArenaScreenTest, PressesReachTheButtonsWhileTheBlowOnThisPlayerFlashes) {
+    fighting();
+    pick(0);
+    status(document("1", {fighter(kMe, "Aria"), fighter(kFoe, "Borin")},
+                    {msg("type=\"2\" src=\"M\" hit=\"1\" value=\"Borin strikes\"")}));
+    auto flash = std::dynamic_pointer_cast<qor::MovieClip>(screen->artPart("attackOnMeAnim"));
+    ASSERT_TRUE(flash);
+    clock.advance(70);
+    ASSERT_TRUE(flash->isPlaying());
+    press(FightButtons::ATTACK);
+    EXPECT_TRUE(screen->powerBar().isMoving());
+    clock.advance(1000);
+    EXPECT_FALSE(flash->isPlaying()) << "the flash plays once and rests";
+    EXPECT_EQ(flash->currentFrame(), flash->totalFrames());
+}
+
 TEST_F(CombatArenaScreenTest, RunnerThatReachedTheEndStartsAgainAndSendsNothing) {
     fighting();
     pick(0);
