@@ -285,6 +285,12 @@ TEST_F(CombatArenaScreenTest, CardsFollowTheListedFightersAndARebuildForgetsTheT
     EXPECT_DOUBLE_EQ(screen->myCharacterInfo()->hpMask()->scaleX(), 0.25);
     EXPECT_EQ(screen->target(), kFoe);
 
+    // A maximum that is zero or missing draws an empty bar, never a bar of no number.
+    status(document("1", {fighter(kMe, "Aria"),
+                          "<player pID=\"SG10000000007\" maxHp=\"0\" hp=\"50\" en=\"20\"/>", fighter(kFoe2, "Cato")}));
+    EXPECT_EQ(first->hpMask()->scaleX(), 0);
+    EXPECT_EQ(first->energyMask()->scaleX(), 0);
+
     // One leaves: every card is new and no target is chosen.
     const auto oldMine = screen->myCharacterInfo();
     status(document("1", {fighter(kMe, "Aria"), fighter(kFoe2, "Cato")}));
