@@ -10,9 +10,13 @@
 #include "platform/tween/Tween.h"
 
 ArenaFightLog::ArenaFightLog(std::shared_ptr<qor::DisplayObjectContainer> area,
-                             std::shared_ptr<qor::DisplayObjectContainer> column, std::shared_ptr<qor::Sprite> thumb,
+                             std::shared_ptr<qor::DisplayObjectContainer> column,
+                             std::shared_ptr<qor::Sprite> thumb,
                              std::shared_ptr<qor::DisplayObject> clickTarget)
-    : area_(std::move(area)), column_(std::move(column)), thumb_(std::move(thumb)), clickTarget_(std::move(clickTarget)) {
+    : area_(std::move(area)),
+      column_(std::move(column)),
+      thumb_(std::move(thumb)),
+      clickTarget_(std::move(clickTarget)) {
     if (area_) {
         width_ = area_->width();
         containerHeight_ = int(std::floor(area_->height()));
@@ -29,7 +33,8 @@ ArenaFightLog::ArenaFightLog(std::shared_ptr<qor::DisplayObjectContainer> area,
             e.stopPropagation();
             wheelOn_ = true;
         });
-        arrivedSub_ = clickTarget_->addEventListener(qor::DisplayEvent::ADDED_TO_STAGE, [this](qor::Event&) { listenOnStage(); });
+        arrivedSub_ = clickTarget_->addEventListener(qor::DisplayEvent::ADDED_TO_STAGE,
+                                                     [this](qor::Event&) { listenOnStage(); });
         if (clickTarget_->stage()) listenOnStage();
     }
 }
@@ -56,9 +61,10 @@ void ArenaFightLog::listenOnStage() {
     if (!stage || released_) return;
     releaseWatch_.start(*stage, qor::MouseEvent::MOUSE_UP, [this](qor::MouseEvent&) { onRelease(); });
     // A click that reaches the stage landed outside the click target.
-    stageClickSub_ = stage->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) { wheelOn_ = false; });
-    stageWheelSub_ = stage->addEventListenerAs<qor::MouseEvent>(qor::MouseEvent::MOUSE_WHEEL,
-                                                                [this](qor::MouseEvent& e) { wheel(e.delta); });
+    stageClickSub_ =
+        stage->addEventListener(qor::MouseEvent::CLICK, [this](qor::Event&) { wheelOn_ = false; });
+    stageWheelSub_ = stage->addEventListenerAs<qor::MouseEvent>(
+        qor::MouseEvent::MOUSE_WHEEL, [this](qor::MouseEvent& e) { wheel(e.delta); });
 }
 
 void ArenaFightLog::addLine(const std::string& text, uint32_t colour) {

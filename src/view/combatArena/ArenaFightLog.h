@@ -38,8 +38,9 @@ class ArenaFightLog {
     // container of the lines inside it; thumb: the scroll thumb; clickTarget: what a click must
     // land on to give the log the wheel. Any of them may be null (art without them): the log then
     // keeps its lines without showing or scrolling them.
-    ArenaFightLog(std::shared_ptr<qor::DisplayObjectContainer> area, std::shared_ptr<qor::DisplayObjectContainer> column,
-                  std::shared_ptr<qor::Sprite> thumb, std::shared_ptr<qor::DisplayObject> clickTarget);
+    ArenaFightLog(std::shared_ptr<qor::DisplayObjectContainer> area,
+                  std::shared_ptr<qor::DisplayObjectContainer> column, std::shared_ptr<qor::Sprite> thumb,
+                  std::shared_ptr<qor::DisplayObject> clickTarget);
     ~ArenaFightLog();
     ArenaFightLog(const ArenaFightLog&) = delete;
     ArenaFightLog& operator=(const ArenaFightLog&) = delete;

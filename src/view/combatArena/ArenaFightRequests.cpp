@@ -32,4 +32,6 @@ void ArenaFightRequests::getProfileAndInventory() {
     MainCommand::getInstance().characterInfoCommand->getProfileAndInventory();
 }
 
-void ArenaFightRequests::openHuntSelectionBoard() { MainCommand::getInstance().gameCommand->openHuntSelectionBoard(); }
+void ArenaFightRequests::openHuntSelectionBoard() {
+    MainCommand::getInstance().gameCommand->openHuntSelectionBoard();
+}

@@ -14,8 +14,10 @@ class ArenaFightRequests {
     // Drops a status request in flight (the fight is over or the screen has gone).
     virtual void stopCombatStatus();
     // The attacks: command id, target (an opponent's realm + character id) and power text.
-    virtual void physicAttack(const std::string& commandId, const std::string& target, const std::string& power);
-    virtual void magicAttack(const std::string& commandId, const std::string& target, const std::string& power);
+    virtual void physicAttack(const std::string& commandId, const std::string& target,
+                              const std::string& power);
+    virtual void magicAttack(const std::string& commandId, const std::string& target,
+                             const std::string& power);
     // Empty target and power send only the two fight ids (the Druid's special).
     virtual void specialAttack(const std::string& target, const std::string& power);
     virtual void useItem(const std::string& itemTempId);

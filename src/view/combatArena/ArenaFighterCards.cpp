@@ -48,8 +48,8 @@ void ArenaFighterCards::rebuild() {
 void ArenaFighterCards::update(const std::vector<CombatFighter>& fighters) {
     // The opponents are every listed fighter but this player, so a list that leaves this player
     // out does not rebuild the cards at every reply.
-    const size_t listedOthers =
-        size_t(std::count_if(fighters.begin(), fighters.end(), [&](const CombatFighter& f) { return !isMine(f); }));
+    const size_t listedOthers = size_t(
+        std::count_if(fighters.begin(), fighters.end(), [&](const CombatFighter& f) { return !isMine(f); }));
     if (listedOthers != others_.size()) rebuild();
     if (others_.empty()) build(fighters);
     for (const CombatFighter& fighter : fighters) {
@@ -79,8 +79,9 @@ void ArenaFighterCards::build(const std::vector<CombatFighter>& fighters) {
         if (card == myCard_) continue;
         const size_t k = others_.size();
         if (k > size_t(MAX_OTHER_PLAYER)) {
-            qor::logWarn("ArenaFighterCards: the fighter ", card->pId, " is opponent number ", k, " but the arena has ",
-                         MAX_OTHER_PLAYER, " places; the card follows the fight without being drawn");
+            qor::logWarn("ArenaFighterCards: the fighter ", card->pId, " is opponent number ", k,
+                         " but the arena has ", MAX_OTHER_PLAYER,
+                         " places; the card follows the fight without being drawn");
             continue;
         }
         place(*card, "point" + std::to_string(k));

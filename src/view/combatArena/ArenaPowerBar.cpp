@@ -8,7 +8,8 @@
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/Stage.h"
 
-ArenaPowerBar::ArenaPowerBar(std::shared_ptr<qor::DisplayObject> bar, std::shared_ptr<qor::DisplayObject> runner)
+ArenaPowerBar::ArenaPowerBar(std::shared_ptr<qor::DisplayObject> bar,
+                             std::shared_ptr<qor::DisplayObject> runner)
     : bar_(std::move(bar)), runner_(std::move(runner)) {}
 
 double ArenaPowerBar::frameRate(double given) const {
@@ -37,7 +38,8 @@ void ArenaPowerBar::start(double rate) {
     if (length <= 0 && !travelReported_) {
         travelReported_ = true;
         qor::logWarn("ArenaPowerBar: the power bar leaves its runner no room to move (bar width less runner ",
-                     "width is ", length, "); every attack goes with power 0. Check powerBar and its runBar in the ",
+                     "width is ", length,
+                     "); every attack goes with power 0. Check powerBar and its runBar in the ",
                      "arena's art");
     }
     countNumber_ = 0;

@@ -17,8 +17,8 @@ class FightButtons {
   public:
     enum Button { ATTACK, CAST, SPECIAL, POTION, DRAGON_BALL, CRYSTAL, RUN, COUNT };
     static constexpr std::array<const char*, COUNT> PART_NAMES = {
-        "attackButton", "castButton", "specialButton", "usePotionButton", "useDragonBallButton", "useCrystalButton",
-        "runButton"};
+        "attackButton",        "castButton",       "specialButton", "usePotionButton",
+        "useDragonBallButton", "useCrystalButton", "runButton"};
     static constexpr int READY_FRAME = 1;
     static constexpr int ITEM_DISABLED_FRAME = 2;
     static constexpr int ATTACK_DISABLED_FRAME = 3;
@@ -42,7 +42,9 @@ class FightButtons {
 
   private:
     static bool isItem(Button b) { return b == POTION || b == DRAGON_BALL || b == CRYSTAL; }
-    static int disabledFrame(Button b) { return b == ATTACK || b == CAST || b == SPECIAL ? ATTACK_DISABLED_FRAME : ITEM_DISABLED_FRAME; }
+    static int disabledFrame(Button b) {
+        return b == ATTACK || b == CAST || b == SPECIAL ? ATTACK_DISABLED_FRAME : ITEM_DISABLED_FRAME;
+    }
 
     std::array<std::shared_ptr<qor::MovieClip>, COUNT> clips_;
     std::array<std::shared_ptr<qor::TextField>, COUNT> labels_;

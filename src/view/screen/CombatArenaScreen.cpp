@@ -68,13 +68,14 @@ CombatArenaScreen::CombatArenaScreen(std::shared_ptr<ArenaFightRequests> request
     countItems();
     showCounts();
     setUpButtons();
-    for (const char* part : {"monsterHealthPercent", "timeRemain", "monsterLevel", "arenaEndTime"}) setText(part, "");
+    for (const char* part : {"monsterHealthPercent", "timeRemain", "monsterLevel", "arenaEndTime"})
+        setText(part, "");
     subscribeStore();
     cards_ = std::make_unique<ArenaFighterCards>(content, ownId());
     cards_->createMyCard();
-    const std::string summaryDelay = trim(
-        qor::Xml::childText(mainData.init() ? mainData.init()->document_element() : pugi::xml_node(),
-                            "gameNumberInfo/showSummaryTimeNumber"));
+    const std::string summaryDelay =
+        trim(qor::Xml::childText(mainData.init() ? mainData.init()->document_element() : pugi::xml_node(),
+                                 "gameNumberInfo/showSummaryTimeNumber"));
     if (const int64_t ms = wholeNumber(summaryDelay); ms > 0) summaryDelayMs_ = ms;
     isWaiting_ = true;
     isOnCombat_ = true;
@@ -100,7 +101,8 @@ void CombatArenaScreen::setUpArt() {
     }
     auto bar = ArtLibrary::part<qor::DisplayObjectContainer>(content, "powerBar", ART_CLASS);
     if (bar) bar->setVisible(true);
-    powerBar_ = std::make_unique<ArenaPowerBar>(bar, ArtLibrary::part<qor::DisplayObject>(bar, "runBar", ART_CLASS));
+    powerBar_ =
+        std::make_unique<ArenaPowerBar>(bar, ArtLibrary::part<qor::DisplayObject>(bar, "runBar", ART_CLASS));
     log_ = std::make_unique<ArenaFightLog>(
         ArtLibrary::part<qor::DisplayObjectContainer>(content, "textBox.textContainer", ART_CLASS),
         ArtLibrary::part<qor::DisplayObjectContainer>(content, "textBox.textContainer.child", ART_CLASS),
@@ -110,7 +112,8 @@ void CombatArenaScreen::setUpArt() {
     specialAnim_ = ArtLibrary::part<qor::MovieClip>(content, "specialAnim", ART_CLASS);
     attackOnMeAnim_ = ArtLibrary::part<qor::MovieClip>(content, "attackOnMeAnim", ART_CLASS);
     monsterDeathAnim_ = ArtLibrary::part<qor::MovieClip>(content, "monsterDeathAnim", ART_CLASS);
-    for (const auto& clip : {attackAnim_, castAnim_, specialAnim_, attackOnMeAnim_, monsterDeathAnim_}) restAtEnds(clip);
+    for (const auto& clip : {attackAnim_, castAnim_, specialAnim_, attackOnMeAnim_, monsterDeathAnim_})
+        restAtEnds(clip);
 }
 
 void CombatArenaScreen::setUpButtons() {
@@ -133,7 +136,8 @@ void CombatArenaScreen::setUpButtons() {
 
 void CombatArenaScreen::subscribeStore() {
     // Raw this: every subscription lives in storeSubs_, cleared when the screen leaves the stage.
-    storeSubs_ += mainData.subscribe(MainData::UPDATE_GET_COMBAT_STATUS_DATA, [this](qor::Event&) { onStatus(); });
+    storeSubs_ +=
+        mainData.subscribe(MainData::UPDATE_GET_COMBAT_STATUS_DATA, [this](qor::Event&) { onStatus(); });
     storeSubs_ += mainData.subscribe(MainData::UPDATE_PHYSIC_ATTACK_MONSTER_DATA, [this](qor::Event&) {
         onAttackReply(PHYSIC, mainData.physicAttackMonsterData(), PHYSIC_ATTACK_FAILED);
     });
@@ -143,8 +147,10 @@ void CombatArenaScreen::subscribeStore() {
     storeSubs_ += mainData.subscribe(MainData::UPDATE_SPECIAL_ATTACK_MONSTER_DATA, [this](qor::Event&) {
         onAttackReply(SPECIAL, mainData.specialAttackMonsterData(), SPECIAL_ATTACK_FAILED);
     });
-    storeSubs_ += mainData.subscribe(MainData::UPDATE_USE_ITEM_ON_COMBAT_DATA, [this](qor::Event&) { onUseItemReply(); });
-    storeSubs_ += mainData.subscribe(MainData::UPDATE_RUN_FROM_COMBAT_DATA, [this](qor::Event&) { onRunReply(); });
+    storeSubs_ += mainData.subscribe(MainData::UPDATE_USE_ITEM_ON_COMBAT_DATA,
+                                     [this](qor::Event&) { onUseItemReply(); });
+    storeSubs_ +=
+        mainData.subscribe(MainData::UPDATE_RUN_FROM_COMBAT_DATA, [this](qor::Event&) { onRunReply(); });
     storeSubs_ += mainData.subscribe(MainData::UPDATE_PROFILE_AND_INVENTORY_DATA, [this](qor::Event&) {
         countItems();
         showCounts();
@@ -213,8 +219,10 @@ void CombatArenaScreen::countItems() {
     for (const FieldMap& row : *profile->numItems) {
         const std::string id = trim(row.textOr("itemTempId"));
         const int64_t quantity = std::max<int64_t>(0, wholeNumber(trim(row.textOr("itemQuantity"))));
-        int* count = id == POTION ? &potionsNumber_ : id == DRAGON_BALL ? &dragonBallsNumber_
-                                                     : id == CRYSTAL ? &crystalsNumber_ : nullptr;
+        int* count = id == POTION        ? &potionsNumber_
+                     : id == DRAGON_BALL ? &dragonBallsNumber_
+                     : id == CRYSTAL     ? &crystalsNumber_
+                                         : nullptr;
         if (count) *count = int(std::min<int64_t>(*count + quantity, 1000000000));
     }
 }
@@ -248,7 +256,8 @@ void CombatArenaScreen::onStatus() {
                 isWaiting_ = false;
                 buttons_->enableAll();
             }
-            setText("arenaEndTime", QORLogic::convertTime(std::max<int64_t>(0, wholeNumber(payload.timeLeft()))));
+            setText("arenaEndTime",
+                    QORLogic::convertTime(std::max<int64_t>(0, wholeNumber(payload.timeLeft()))));
             cards_->update(payload.players());
             readMessages(payload);
             if (payload.status() == "0") endFight(payload);
@@ -292,8 +301,10 @@ void CombatArenaScreen::applyMessage(const CombatMessage& m, const CombatStatusP
     } else if (m.type == "10") {
         if (m.success != "1" || !isMine(m.pID)) return;
         const std::string item = trim(m.item);
-        int* count = item == POTION ? &potionsNumber_ : item == DRAGON_BALL ? &dragonBallsNumber_
-                                                       : item == CRYSTAL ? &crystalsNumber_ : nullptr;
+        int* count = item == POTION        ? &potionsNumber_
+                     : item == DRAGON_BALL ? &dragonBallsNumber_
+                     : item == CRYSTAL     ? &crystalsNumber_
+                                           : nullptr;
         // A count never goes below nothing, whatever the server repeats.
         if (count && *count > 0) --*count;
         showCounts();
@@ -384,7 +395,8 @@ void CombatArenaScreen::onRunPress() {
     if (!buttons_->ready(FightButtons::RUN) || !isOnCombat_ || left_) return;
     auto confirm = std::make_shared<ConfirmWindow>();
     // Raw this: the subscription is a member, ended when the screen leaves the stage.
-    confirmSub_ = confirm->addEventListener(ConfirmWindow::CONFIRM, [this](qor::Event&) { onRunConfirmed(); });
+    confirmSub_ =
+        confirm->addEventListener(ConfirmWindow::CONFIRM, [this](qor::Event&) { onRunConfirmed(); });
     WindowLayer::getInstance()->openWindow(confirm);
     confirm->setNotice(
         WindowText::get("confirmWindow", "confirmRun", "Are you sure you want to quit the battle?"));

@@ -114,7 +114,8 @@ class CombatArenaScreen : public BaseScreen {
     void onRunConfirmed();
     // Counts an answer to one of this screen's requests; false when none of that kind is unanswered.
     bool answered(Pending kind);
-    void onAttackReply(Pending kind, const std::shared_ptr<GetCombatStatusData>& record, const char* failNotice);
+    void onAttackReply(Pending kind, const std::shared_ptr<GetCombatStatusData>& record,
+                       const char* failNotice);
     void onUseItemReply();
     void onRunReply();
     void leave();

@@ -6,7 +6,6 @@
 // picks an opponent, aims a physical attack with the power bar, and the fight ends on a status
 // whose status is "0". The picture arena-fight.png shows the fight under way.
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include <atomic>
@@ -48,7 +47,8 @@ class ArenaCombatServer {
                 payload = documentFor(req.path);
             }
             // A combat server takes a moment per round; the client polls back to back.
-            std::this_thread::sleep_for(std::chrono::milliseconds(req.path == "/combat/status.php" ? 120 : 40));
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(req.path == "/combat/status.php" ? 120 : 40));
             standin::ReplyFields fields;
             fields.set("respond", "0").set("payLoad", payload);
             res.set_content(standin::WireLayout::fromLists("3,8,4,1,1000",
@@ -79,10 +79,11 @@ class ArenaCombatServer {
     }
 
   private:
-    static std::string player(const std::string& id, const std::string& name, const char* cls, const char* sex,
-                              int hp, int en) {
-        return "<player pID=\"" + id + "\" name=\"" + name + "\" lvl=\"14\" class=\"" + cls + "\" sex=\"" + sex +
-               "\" maxHp=\"900\" hp=\"" + std::to_string(hp) + "\" maxEn=\"300\" en=\"" + std::to_string(en) + "\"/>";
+    static std::string player(const std::string& id, const std::string& name, const char* cls,
+                              const char* sex, int hp, int en) {
+        return "<player pID=\"" + id + "\" name=\"" + name + "\" lvl=\"14\" class=\"" + cls + "\" sex=\"" +
+               sex + "\" maxHp=\"900\" hp=\"" + std::to_string(hp) + "\" maxEn=\"300\" en=\"" +
+               std::to_string(en) + "\"/>";
     }
     std::string stats() const {
         const int round = rounds_;
@@ -109,22 +110,25 @@ class ArenaCombatServer {
                    messages({{"type=\"9\"", "The arena closes: time is up."},
                              {"type=\"4\" pID=\"SG10000000005\" xp=\"320\" gold=\"150\" lvlUp=\"0\"",
                               "Brannoc earns 320 experience and 150 gold."}}) +
-                   "<summary><char pID=\"SG10000000005\" name=\"Brannoc\" dI=\"410\" dS=\"160\" att=\"4\" cast=\"0\" "
+                   "<summary><char pID=\"SG10000000005\" name=\"Brannoc\" dI=\"410\" dS=\"160\" att=\"4\" "
+                   "cast=\"0\" "
                    "spec=\"1\"/><char pID=\"SG10000000011\" name=\"Sylvra\" dI=\"160\" dS=\"300\" att=\"1\" "
                    "cast=\"3\" spec=\"0\"/></summary></combat>";
         }
         ++polls_;
         std::vector<std::pair<const char*, std::string>> list;
         if (polls_ == 1) {
-            list = {{"type=\"3\"", "The arena fight begins. Four fighters enter the sand."},
-                    {"type=\"2\" src=\"P\" hit=\"1\" sty=\"MAG\"", "Sylvra casts Thorn Lash on Brannoc for 40."},
-                    {"type=\"2\" src=\"M\" hit=\"1\"", "Korvash strikes Ithria from the shadows for 55."}};
+            list = {
+                {"type=\"3\"", "The arena fight begins. Four fighters enter the sand."},
+                {"type=\"2\" src=\"P\" hit=\"1\" sty=\"MAG\"", "Sylvra casts Thorn Lash on Brannoc for 40."},
+                {"type=\"2\" src=\"M\" hit=\"1\"", "Korvash strikes Ithria from the shadows for 55."}};
         } else if (polls_ == 2) {
             list = {{"type=\"5\" success=\"1\"", "Brannoc drinks a healing draught."},
                     {"type=\"9\"", "Ithria is badly wounded!"}};
         } else if (rounds_ > 0 && !blowLogged_) {
             blowLogged_ = true;
-            list = {{"type=\"2\" src=\"P\" hit=\"1\" sty=\"PHY\"", "Brannoc strikes Sylvra with full force for 150."}};
+            list = {{"type=\"2\" src=\"P\" hit=\"1\" sty=\"PHY\"",
+                     "Brannoc strikes Sylvra with full force for 150."}};
         }
         return "<combat status=\"1\" timeLeft=\"" + left + "\">" + stats() + messages(list) + "</combat>";
     }
@@ -172,7 +176,8 @@ TEST_F(ArenaFightHarnessE2E, ArenaFightAgainstALoopbackCombatServerEndsOnAFinish
     screen->setPosition(0, 0);
     home->addChild(screen);
 
-    ASSERT_TRUE(ui->waitFor([&] { return !screen->isWaiting() && screen->otherCharacterArray().size() == 3; }, 10000));
+    ASSERT_TRUE(ui->waitFor([&] { return !screen->isWaiting() && screen->otherCharacterArray().size() == 3; },
+                            10000));
     ASSERT_TRUE(ui->waitFor([&] { return screen->log().lines().size() >= 5; }, 10000));
     EXPECT_EQ(screen->myCharacterInfo()->characterName(), "Brannoc");
     const auto& foes = screen->otherCharacterArray();

@@ -55,9 +55,11 @@ TEST(ArenaPowerBarTest, PowerAndItsTextsAcrossTheTravel) {
 TEST(ArenaPowerBarTest, PowerNeverLeavesWhatTheServerAccepts) {
     // Every place, also those the runner can never reach, gives 0 to 100 or the peak; the text is
     // never written with an exponent nor as a number that is not one.
-    for (double p : {-5.0, -0.0, 1e-9, 12.5, 68.89999, 71.30001, 99.999, 100.0, 250.0, double(NAN), double(INFINITY), -double(INFINITY)}) {
+    for (double p : {-5.0, -0.0, 1e-9, 12.5, 68.89999, 71.30001, 99.999, 100.0, 250.0, double(NAN),
+                     double(INFINITY), -double(INFINITY)}) {
         const double power = ArenaPowerBar::power(p);
-        EXPECT_TRUE((power >= 0 && power <= 100) || power == ArenaPowerBar::PEAK_POWER) << p << " -> " << power;
+        EXPECT_TRUE((power >= 0 && power <= 100) || power == ArenaPowerBar::PEAK_POWER)
+            << p << " -> " << power;
         const std::string text = ArenaPowerBar::powerText(power);
         EXPECT_EQ(text.find_first_not_of("0123456789."), std::string::npos) << p << " -> " << text;
     }

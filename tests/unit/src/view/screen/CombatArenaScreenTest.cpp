@@ -77,7 +77,8 @@ std::string document(const std::string& status, const std::vector<std::string>& 
                      const std::vector<std::string>& messages = {}, const std::string& summary = "",
                      const std::string& timeLeft = "125") {
     std::ostringstream out;
-    out << "<?xml version=\"1.0\"?><combat status=\"" << status << "\" timeLeft=\"" << timeLeft << "\"><stats>";
+    out << "<?xml version=\"1.0\"?><combat status=\"" << status << "\" timeLeft=\"" << timeLeft
+        << "\"><stats>";
     for (const auto& p : players) out << p;
     out << "</stats><msgList count=\"" << messages.size() << "\">";
     for (const auto& m : messages) out << m;
@@ -88,14 +89,17 @@ std::string document(const std::string& status, const std::vector<std::string>& 
 std::string msg(const std::string& attributes) { return "<msg " + attributes + "/>"; }
 
 const char* kSummary =
-    "<summary><char pID=\"SG10000000001\" name=\"Aria\" dI=\"120\" dS=\"40\" att=\"3\" cast=\"1\" spec=\"0\"/>"
-    "<char pID=\"SG10000000007\" name=\"Borin\" dI=\"40\" dS=\"120\" att=\"2\" cast=\"0\" spec=\"1\"/></summary>";
+    "<summary><char pID=\"SG10000000001\" name=\"Aria\" dI=\"120\" dS=\"40\" att=\"3\" cast=\"1\" "
+    "spec=\"0\"/>"
+    "<char pID=\"SG10000000007\" name=\"Borin\" dI=\"40\" dS=\"120\" att=\"2\" cast=\"0\" "
+    "spec=\"1\"/></summary>";
 
 class CombatArenaScreenTest : public CombatCardsFixture {
   protected:
     void SetUp() override {
         CombatCardsFixture::SetUp();
-        ShippedArt::use({"foundation.xml", "windows.xml", "hud.xml", "lists.xml", "combatCards.xml", "arena.xml"});
+        ShippedArt::use(
+            {"foundation.xml", "windows.xml", "hud.xml", "lists.xml", "combatCards.xml", "arena.xml"});
         store().loginData()->realmId = std::string("SG1");
         store().loginData()->pCharId = std::string("0000000001");
         store().setCombatServerIp("combat.test:9000");
@@ -165,7 +169,8 @@ class CombatArenaScreenTest : public CombatCardsFixture {
     std::vector<std::string> alerts() const {
         std::vector<std::string> out;
         for (const auto& w : WindowLayer::getInstance()->windows()) {
-            if (auto a = std::dynamic_pointer_cast<AlertWindow>(w); a && a->notice()) out.push_back(a->notice()->text());
+            if (auto a = std::dynamic_pointer_cast<AlertWindow>(w); a && a->notice())
+                out.push_back(a->notice()->text());
         }
         return out;
     }
@@ -286,8 +291,9 @@ TEST_F(CombatArenaScreenTest, CardsFollowTheListedFightersAndARebuildForgetsTheT
     EXPECT_EQ(screen->target(), kFoe);
 
     // A maximum that is zero or missing draws an empty bar, never a bar of no number.
-    status(document("1", {fighter(kMe, "Aria"),
-                          "<player pID=\"SG10000000007\" maxHp=\"0\" hp=\"50\" en=\"20\"/>", fighter(kFoe2, "Cato")}));
+    status(document("1",
+                    {fighter(kMe, "Aria"), "<player pID=\"SG10000000007\" maxHp=\"0\" hp=\"50\" en=\"20\"/>",
+                     fighter(kFoe2, "Cato")}));
     EXPECT_EQ(first->hpMask()->scaleX(), 0);
     EXPECT_EQ(first->energyMask()->scaleX(), 0);
 
@@ -306,7 +312,8 @@ TEST_F(CombatArenaScreenTest, CardsFollowTheListedFightersAndARebuildForgetsTheT
 TEST_F(CombatArenaScreenTest, OpponentsPastTheSeventhPlaceFollowTheFightUndrawn) {
     show();
     std::vector<std::string> players{fighter(kMe, "Aria")};
-    for (int i = 1; i <= 9; ++i) players.push_back(fighter("SG1000000010" + std::to_string(i), "F" + std::to_string(i)));
+    for (int i = 1; i <= 9; ++i)
+        players.push_back(fighter("SG1000000010" + std::to_string(i), "F" + std::to_string(i)));
     status(document("1", players));
     ASSERT_EQ(screen->otherCharacterArray().size(), 9u);
     int drawn = 0;
@@ -469,7 +476,8 @@ TEST_F(CombatArenaScreenTest, ActionRepliesShowTheirFailuresAndRestartTheCoolDow
         // A successful reply whose fight still runs writes nothing.
         press(c.button);
         press(c.button);
-        reply("0", document("1", {fighter(kMe, "Aria")}, {msg("type=\"2\" src=\"P\" hit=\"1\" sty=\"PHY\" value=\"Hit\"")}));
+        reply("0", document("1", {fighter(kMe, "Aria")},
+                            {msg("type=\"2\" src=\"P\" hit=\"1\" sty=\"PHY\" value=\"Hit\"")}));
         EXPECT_TRUE(alerts().empty());
         EXPECT_TRUE(logTexts().empty());
         clock.advance(3000);
@@ -505,11 +513,12 @@ TEST_F(CombatArenaScreenTest, ItemButtonsUseTheirItemsAndAnEmptyOneStaysDownAfte
     store().setProfileAndInventoryData(profile);
     store().setProfileAndInventoryData(profile);
     EXPECT_EQ(screen->potionsNumber(), 2);
-    status(document("1", {fighter(kMe, "Aria"), fighter(kFoe, "Borin")},
-                    {msg("type=\"10\" pID=\"SG10000000001\" success=\"1\" item=\"FF201\" value=\"Potion\""),
-                     msg("type=\"10\" pID=\"SG10000000007\" success=\"1\" item=\"FF201\" value=\"Theirs\""),
-                     msg("type=\"10\" pID=\"SG10000000001\" success=\"0\" item=\"FF201\" value=\"Failed\""),
-                     msg("type=\"10\" pID=\"SG10000000001\" success=\"1\" item=\"FF300\" value=\"None left\"")}));
+    status(document(
+        "1", {fighter(kMe, "Aria"), fighter(kFoe, "Borin")},
+        {msg("type=\"10\" pID=\"SG10000000001\" success=\"1\" item=\"FF201\" value=\"Potion\""),
+         msg("type=\"10\" pID=\"SG10000000007\" success=\"1\" item=\"FF201\" value=\"Theirs\""),
+         msg("type=\"10\" pID=\"SG10000000001\" success=\"0\" item=\"FF201\" value=\"Failed\""),
+         msg("type=\"10\" pID=\"SG10000000001\" success=\"1\" item=\"FF300\" value=\"None left\"")}));
     EXPECT_EQ(screen->potionsNumber(), 1);
     EXPECT_EQ(screen->crystalsNumber(), 0) << "a count never goes below nothing";
     EXPECT_EQ(screen->buttons().label(FightButtons::POTION)->text(), "x1");
@@ -518,20 +527,20 @@ TEST_F(CombatArenaScreenTest, ItemButtonsUseTheirItemsAndAnEmptyOneStaysDownAfte
 TEST_F(CombatArenaScreenTest, MessagesLogInTheirColoursAndFillTheSummary) {
     fighting({kFoe});
     store().isWinCombat = false;
-    status(document("1", {fighter(kMe, "Aria"), fighter(kFoe, "Borin")},
-                    {msg("type=\"1\" value=\"Combat Ended\""),
-                     msg("type=\"2\" src=\"P\" hit=\"0\" sty=\"PHY\" value=\"Miss\""),
-                     msg("type=\"2\" src=\"M\" value=\"Struck\""),
-                     msg("type=\"4\" pID=\"SG10000000001\" xp=\"450\" gold=\"1200\" lvlUp=\"1\" value=\"Rewards\""),
-                     msg("type=\"4\" pID=\"SG10000000007\" xp=\"9\" gold=\"9\" lvlUp=\"0\" value=\"Theirs\""),
-                     msg("type=\"5\" success=\"1\" value=\"Healed\""),
-                     msg("type=\"9\" value=\"Red line\""),
-                     msg("type=\"3\" value=\"Plain\""),
-                     msg("type=\"11\" pID=\"SG10000000001\" item=\"Gold\" qty=\"75\" pending=\"0\" value=\"Gold\""),
-                     msg("type=\"11\" pID=\"SG10000000007\" item=\"Sword\" qty=\"1\" pending=\"1\" value=\"Found\"")}));
+    status(document(
+        "1", {fighter(kMe, "Aria"), fighter(kFoe, "Borin")},
+        {msg("type=\"1\" value=\"Combat Ended\""),
+         msg("type=\"2\" src=\"P\" hit=\"0\" sty=\"PHY\" value=\"Miss\""),
+         msg("type=\"2\" src=\"M\" value=\"Struck\""),
+         msg("type=\"4\" pID=\"SG10000000001\" xp=\"450\" gold=\"1200\" lvlUp=\"1\" value=\"Rewards\""),
+         msg("type=\"4\" pID=\"SG10000000007\" xp=\"9\" gold=\"9\" lvlUp=\"0\" value=\"Theirs\""),
+         msg("type=\"5\" success=\"1\" value=\"Healed\""), msg("type=\"9\" value=\"Red line\""),
+         msg("type=\"3\" value=\"Plain\""),
+         msg("type=\"11\" pID=\"SG10000000001\" item=\"Gold\" qty=\"75\" pending=\"0\" value=\"Gold\""),
+         msg("type=\"11\" pID=\"SG10000000007\" item=\"Sword\" qty=\"1\" pending=\"1\" value=\"Found\"")}));
     EXPECT_TRUE(screen->isOnCombat()) << "type 1 ends no arena fight";
-    EXPECT_EQ(logTexts(), (std::vector<std::string>{"Combat Ended", "Miss", "Struck", "Rewards", "Theirs", "Healed",
-                                                    "Red line", "Plain", "Gold", "Found"}));
+    EXPECT_EQ(logTexts(), (std::vector<std::string>{"Combat Ended", "Miss", "Struck", "Rewards", "Theirs",
+                                                    "Healed", "Red line", "Plain", "Gold", "Found"}));
     const auto& lines = screen->log().lines();
     EXPECT_EQ(lines[1]->textColor(), 0x66FF00u);
     EXPECT_EQ(lines[2]->textColor(), 0xFF9900u);
@@ -544,7 +553,8 @@ TEST_F(CombatArenaScreenTest, MessagesLogInTheirColoursAndFillTheSummary) {
     EXPECT_EQ(summary->textOr("pending"), "1") << "every fighter's found item sets pending";
     EXPECT_TRUE(summary->list("foundItemNumber")->empty());
     EXPECT_TRUE(screen->myCharacterInfo()->isIncreaseHp());
-    EXPECT_FALSE(screen->otherCharacterArray()[0]->isIncreaseHp()) << "the heal shows on this player's card only";
+    EXPECT_FALSE(screen->otherCharacterArray()[0]->isIncreaseHp())
+        << "the heal shows on this player's card only";
     EXPECT_FALSE(store().isWinCombat);
 }
 
@@ -634,8 +644,9 @@ TEST_F(CombatArenaScreenTest, RunAsksFirstAndLeavesOnlyOnAFinishedRunReply) {
     EXPECT_FALSE(screen->isOnCombat());
     EXPECT_FALSE(screen->parent());
     const auto actions = requests->actions();
-    EXPECT_EQ(std::vector<std::string>(actions.end() - 4, actions.end()),
-              (std::vector<std::string>{"runAway", "stopStatus", "openHuntSelectionBoard", "profileAndInventory"}));
+    EXPECT_EQ(
+        std::vector<std::string>(actions.end() - 4, actions.end()),
+        (std::vector<std::string>{"runAway", "stopStatus", "openHuntSelectionBoard", "profileAndInventory"}));
 }
 
 TEST_F(CombatArenaScreenTest, LeavingMidRequestReachesNothingAfterwards) {
@@ -649,7 +660,8 @@ TEST_F(CombatArenaScreenTest, LeavingMidRequestReachesNothingAfterwards) {
     EXPECT_EQ(requests->count("stopStatus"), 1);
     const size_t calls = requests->calls.size();
 
-    status(document("0", {fighter(kMe, "Aria"), fighter(kFoe, "Borin")}, {msg("type=\"9\" value=\"x\"")}, kSummary));
+    status(document("0", {fighter(kMe, "Aria"), fighter(kFoe, "Borin")}, {msg("type=\"9\" value=\"x\"")},
+                    kSummary));
     physicReply("", "3");
     auto used = store().useItemOnCombatData();
     fill(used, "", "0");
@@ -677,7 +689,8 @@ TEST_F(CombatArenaScreenTest, ConfirmAnsweredAfterTheScreenLeftSendsNothing) {
 }
 
 TEST_F(CombatArenaScreenTest, CombatServerThatIsNotHostAndPortRefusesTheFight) {
-    for (const char* address : {"", "combat.test/../admin?x=1", "combat.test:9000@evil.test", "bad host:80"}) {
+    for (const char* address :
+         {"", "combat.test/../admin?x=1", "combat.test:9000@evil.test", "bad host:80"}) {
         SCOPED_TRACE(address);
         logLines.clear();
         requests->calls.clear();
