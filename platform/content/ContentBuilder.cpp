@@ -211,6 +211,36 @@ std::shared_ptr<DisplayObject> ContentBuilder::buildElement(const ContentElement
     return obj;
 }
 
+void ContentBuilder::addFrameActions(MovieClip& clip, const ContentSymbol& symbol) {
+    // Set while one of this clip's actions moves the playhead: an action of the frame it lands on
+    // then only stops, so actions that send the playhead to each other end instead of recursing.
+    auto jumping = std::make_shared<bool>(false);
+    // The scripts belong to the clip, so the plain pointer never outlives it.
+    MovieClip* self = &clip;
+    for (size_t i = 0; i < symbol.frames.size(); ++i) {
+        const ContentFrameAction& action = symbol.frames[i].action;
+        const int frame = int(i) + 1;
+        switch (action.kind) {
+            case ContentFrameAction::Kind::None: break;
+            case ContentFrameAction::Kind::Stop: clip.addFrameScript(frame, [self] { self->stop(); }); break;
+            case ContentFrameAction::Kind::GotoAndStop:
+                clip.addFrameScript(frame, [self, jumping, target = action.frame, label = action.label] {
+                    if (*jumping) {
+                        self->stop();
+                        return;
+                    }
+                    *jumping = true;
+                    if (label.empty())
+                        self->gotoAndStop(target);
+                    else
+                        self->gotoAndStop(label);
+                    *jumping = false;
+                });
+                break;
+        }
+    }
+}
+
 std::shared_ptr<DisplayObject> ContentBuilder::buildClip(const ContentSymbol& symbol, int depth) {
     auto clip = std::make_shared<MovieClip>();
     // Named children are one object across every frame that names them.
@@ -237,6 +267,7 @@ std::shared_ptr<DisplayObject> ContentBuilder::buildClip(const ContentSymbol& sy
         clip->addFrame(std::move(children), frame.label);
     }
     if (symbol.frames.empty()) clip->addFrame(std::vector<FrameChild>{});
+    addFrameActions(*clip, symbol);
     if (symbol.autoplay) clip->play();
     else clip->stop();
     return clip;

@@ -14,6 +14,8 @@
 
 namespace qor {
 
+class MovieClip;
+
 class ContentLibrarySet;
 class DisplayObjectContainer;
 
@@ -36,6 +38,8 @@ private:
     std::shared_ptr<DisplayObject> buildState(const std::vector<ContentElementPtr>& elements,
                                               const ContentSymbol& owner, int depth);
     std::shared_ptr<DisplayObject> buildClip(const ContentSymbol& symbol, int depth);
+    // Turns the frames' actions into frame scripts of the clip.
+    static void addFrameActions(MovieClip& clip, const ContentSymbol& symbol);
     bool spend(const ContentSymbol& owner);
 
     const ContentLibrarySet* resolver_;

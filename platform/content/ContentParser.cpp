@@ -379,6 +379,54 @@ ContentElementPtr readElement(const pugi::xml_node& node, Context& ctx, int dept
     return e;
 }
 
+// frame@action: "stop" or "gotoAndStop:N" (N a frame number from 1 or a frame label).
+ContentFrameAction readFrameAction(const pugi::xml_node& frame, Context& ctx) {
+    ContentFrameAction action;
+    const pugi::xml_attribute attr = frame.attribute("action");
+    if (!attr) return action;
+    const std::string_view text = attr.value();
+    constexpr std::string_view GOTO = "gotoAndStop:";
+    if (text == "stop") {
+        action.kind = ContentFrameAction::Kind::Stop;
+    } else if (text.substr(0, GOTO.size()) == GOTO && text.size() > GOTO.size()) {
+        action.kind = ContentFrameAction::Kind::GotoAndStop;
+        const std::string_view target = text.substr(GOTO.size());
+        int number = 0;
+        const auto [end, error] = std::from_chars(target.data(), target.data() + target.size(), number);
+        if (error == std::errc() && end == target.data() + target.size()) {
+            if (number < 1) {
+                ctx.warn("<frame> action=\"", text, "\" names no frame (frames count from 1); the action is ignored");
+                return {};
+            }
+            action.frame = number;
+        } else {
+            action.label = std::string(target);
+        }
+    } else {
+        ctx.warn("<frame> action=\"", text, "\" is not stop or gotoAndStop:FRAME; the action is ignored");
+    }
+    return action;
+}
+
+// A gotoAndStop target the clip does not have is dropped with a log line.
+void checkFrameTargets(ContentSymbol& symbol, Context& ctx) {
+    const int total = int(symbol.frames.size());
+    for (auto& frame : symbol.frames) {
+        auto& action = frame.action;
+        if (action.kind != ContentFrameAction::Kind::GotoAndStop) continue;
+        bool known = action.frame >= 1 && action.frame <= total;
+        if (!action.label.empty()) {
+            known = std::any_of(symbol.frames.begin(), symbol.frames.end(),
+                                [&](const ContentFrame& f) { return f.label == action.label; });
+        }
+        if (!known) {
+            ctx.warn("<frame> action gotoAndStop:", action.label.empty() ? std::to_string(action.frame) : action.label,
+                     " names no frame of the clip; the action is ignored");
+            action = {};
+        }
+    }
+}
+
 void readFrames(const pugi::xml_node& node, ContentSymbol& symbol, Context& ctx) {
     for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) continue;
@@ -389,9 +437,11 @@ void readFrames(const pugi::xml_node& node, ContentSymbol& symbol, Context& ctx)
         ContentFrame frame;
         frame.label = child.attribute("label").value();
         frame.elements = readElements(child, ctx, 1);
+        frame.action = readFrameAction(child, ctx);
         symbol.frames.push_back(std::move(frame));
     }
     if (symbol.frames.empty()) ctx.warn("the clip has no <frame>; it shows nothing");
+    checkFrameTargets(symbol, ctx);
 }
 
 void readStates(const pugi::xml_node& node, ContentSymbol& symbol, Context& ctx) {

@@ -14,9 +14,19 @@ namespace qor {
 
 enum class ContentSymbolType { Sprite, Clip, Button, Sound };
 
+// What a clip does as its playhead enters a frame: nothing, stop there, or go to another frame
+// (by number or label) and stop there.
+struct ContentFrameAction {
+    enum class Kind { None, Stop, GotoAndStop };
+    Kind kind = Kind::None;
+    int frame = 0;      // GotoAndStop by number
+    std::string label;  // GotoAndStop by label (frame is 0)
+};
+
 struct ContentFrame {
     std::string label;  // empty: the frame carries no label
     std::vector<ContentElementPtr> elements;
+    ContentFrameAction action;
 };
 
 struct ContentSymbol {

@@ -81,6 +81,9 @@ class FightMonsterCommand {
     // Stops the status poll: a status request in flight or waiting for its retry is dropped and no
     // reply of it arrives. The fight screens call it when their fight ends or they leave.
     void stopCombatStatus();
+    // A status request is unanswered or waiting for its retry: an update of the status record
+    // raised now is not the answer to it.
+    bool statusPending() const { return !statusInFlight_.empty() || delayedStatus_.pending(); }
 
     // The typed password as it travels: padded with blanks or cut to PASSWORD_WIDTH characters.
     static std::string partyPassword(const std::string& typed);

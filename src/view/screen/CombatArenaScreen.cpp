@@ -449,7 +449,7 @@ void CombatArenaScreen::onRunReply() {
                 requests_->stopCombatStatus();
                 pending_[STATUS] = 0;
             }
-            alert(WindowText::get("alertWindow", "runSuccess", "You have left the battle."));
+            alert(WindowText::get("alertWindow", "runSuccess", "You ran away from the fight."));
             auto requests = requests_;  // the screen may be released as it leaves
             requests->openHuntSelectionBoard();
             if (parent()) removeFromParent();

@@ -13,7 +13,7 @@ MainCommand& commands() { return MainCommand::getInstance(); }
 
 // A request whose command is not built in this build: nothing sent, one log line per request kind
 // (the polls would repeat it every second otherwise).
-void notBuilt(const char* what) {
+[[maybe_unused]] void notBuilt(const char* what) {
     static std::set<std::string> reported;
     if (!reported.insert(what).second) return;
     qor::logWarn("HomeScreen: ", what, " is not available in this build; the home hub goes on without it");
@@ -54,7 +54,11 @@ void HomeCommandRequests::getGuildChat(const std::string& realmGuildId, const st
 
 void HomeCommandRequests::getPartyChat(const std::string& sinceId) { commands().getChatInfoCommand->getPartyChat(sinceId); }
 
-void HomeCommandRequests::getPartyInformationData() { notBuilt("FightMonsterCommand::getPartyInformationData"); }
+void HomeCommandRequests::getPartyInformationData() { commands().fightMonsterCommand->getPartyInformationData(); }
+
+void HomeCommandRequests::createParty(const std::string& password) { commands().fightMonsterCommand->createParty(password); }
+
+void HomeCommandRequests::joinParty(const std::string& password) { commands().fightMonsterCommand->joinParty(password); }
 
 void HomeCommandRequests::playBackgroundSound() { commands().soundCommand->playBackgroundSound(); }
 

@@ -16,6 +16,8 @@ public:
     void getGuildChat(const std::string& realmGuildId, const std::string& sinceId) override;
     void getPartyChat(const std::string& sinceId) override;
     void getPartyInformationData() override;
+    void createParty(const std::string& password) override;
+    void joinParty(const std::string& password) override;
     void playBackgroundSound() override;
     void openDatabase(const std::string& fileName) override;
     void getMessageList() override;

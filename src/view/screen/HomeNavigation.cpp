@@ -20,6 +20,7 @@
 #include "view/homeComp/LogTab.h"
 #include "view/homeComp/TopMenu.h"
 #include "view/screen/ForumScreenEvents.h"
+#include "view/screen/HomeFightLink.h"
 #include "view/screen/HomeHudLink.h"
 #include "view/screen/HomeRequests.h"
 #include "view/screen/InventoryScreenEvents.h"
@@ -157,6 +158,7 @@ void HomeNavigation::onGameScreenChange(const std::string& code) {
             // Raw this: the subscription is a member and ends with this object.
             gotoMarketSub_ =
                 store().subscribe(MinesScreenEvents::GOTO_MARKET, [this](qor::Event&) { onHandleOpenMarketFromMine(); });
+            home_.fightLink().onMinesOpened();
         }
     } else if (code == CharacterTab::MYWALL) {
         if (!available(HomeScreen::wallScreenInfo, code)) {

@@ -1,7 +1,7 @@
 // HomeRequests: every server request and service call the home screen makes, in one place: the
 // home data, the ten slot pictures, the profile and inventory, the bag pictures, the recovery
 // poll, the chat and unread-counter requests, the party information of a resumed fight, the
-// background music and the picture database, the event log, the forum list and the player
+// creation and joining of a party lobby, the background music and the picture database, the event log, the forum list and the player
 // search. The home screen holds one; the default one goes to
 // the command registry (HomeCommandRequests), tests hand in their own. Main thread only.
 #pragma once
@@ -22,6 +22,10 @@ public:
     virtual void getGuildChat(const std::string& realmGuildId, const std::string& sinceId) = 0;
     virtual void getPartyChat(const std::string& sinceId) = 0;
     virtual void getPartyInformationData() = 0;
+    // A new party lobby on lobbyData's combatID, and the joining of lobbyData's party; password is
+    // the 4-character wire field (4 blanks: a public party). Never logged.
+    virtual void createParty(const std::string& password) = 0;
+    virtual void joinParty(const std::string& password) = 0;
     virtual void playBackgroundSound() = 0;
     virtual void openDatabase(const std::string& fileName) = 0;
     // The event log's message list, and the delete of one of its messages.

@@ -29,9 +29,11 @@
 #include "view/screen/CombatStatusScreen.h"
 #include "view/screen/EquippedItemScreen.h"
 #include "view/screen/HomeCommandRequests.h"
+#include "view/screen/HomeFightLink.h"
 #include "view/homeComp/CharacterTab.h"
 #include "view/homeComp/LogTab.h"
 #include "view/homeComp/TopMenu.h"
+#include "view/screen/FightMonsterScreen.h"
 #include "view/screen/HomeHudLink.h"
 #include "view/screen/HomeNavigation.h"
 #include "view/screen/HomePolling.h"
@@ -67,6 +69,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(MinesScreen::CLASS_NAME)) registry.add<MinesScreen>(MinesScreen::CLASS_NAME);
     if (!registry.contains(LobbyToPartyScreen::CLASS_NAME))
         registry.add<LobbyToPartyScreen>(LobbyToPartyScreen::CLASS_NAME);
+    if (!registry.contains(FightMonsterScreen::CLASS_NAME)) registry.add<FightMonsterScreen>(FightMonsterScreen::CLASS_NAME);
     if (!registry.contains(CombatArenaScreen::CLASS_NAME)) registry.add<CombatArenaScreen>(CombatArenaScreen::CLASS_NAME);
 }
 
@@ -76,6 +79,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     addContent(ART_CLASS);
     background = ArtLibrary::part<qor::DisplayObject>(content, "background", ART_CLASS);
     nav_ = std::make_unique<HomeNavigation>(*this, *requests_);
+    fight_ = std::make_unique<HomeFightLink>(*this, *requests_);
     // Raw this: the polling object is a member and ends with the screen.
     polling_ = std::make_unique<HomePolling>([this] { onGetRecoveryInfo(); }, [this] { onGetWorldChat(); });
     playBackgroundSound();
@@ -176,6 +180,7 @@ void HomeScreen::subscribeStore() {
                                   [this](qor::Event&) { nav_->onUpdateSearchPlayerData(); });
     storeSubs_ += store.subscribe(BaseScreen::ON_MIDDLE_SCREEN_CLOSE,
                                   [this](qor::Event&) { nav_->onMiddleScreenCloseHandle(); });
+    fight_->subscribe();
 }
 
 void HomeScreen::onAddToStage() {
@@ -296,6 +301,7 @@ void HomeScreen::onScreenRemovedFromStage() {
     characterTapSub_.reset();
     topMenuSub_.reset();
     nav_->release();
+    fight_->release();
     for (auto& sub : slotSubs_) sub.reset();
     slotSource_.reset();
     onDisposeCharacterData();
@@ -426,6 +432,7 @@ void HomeScreen::getAllMessageAndLog() {
                       true);
     }
     if (isOnLobby_) {
+        currentChatSelected_ = ChatChannel::Party;
         const std::string partySince = currentPartyMID;
         polling_->ask(Kind::PartyChat, [this, partySince] { requests_->getPartyChat(partySince); }, true);
     }
@@ -448,8 +455,29 @@ void HomeScreen::onGetRecoveryInfo() {
 
 void HomeScreen::onGetWorldChat() {
     using Kind = HomePolling::Kind;
-    // Without a chat panel the world channel is the one shown.
-    polling_->ask(Kind::WorldChat, [this] { requests_->getWorldChat(""); });
+    switch (currentChatSelected_) {
+        case ChatChannel::World:
+            polling_->ask(Kind::WorldChat, [this] { requests_->getWorldChat(""); });
+            break;
+        case ChatChannel::Guild:
+            if (inGuild()) {
+                const std::string guild = text(mainData.homeData()->realmGuildId);
+                polling_->ask(Kind::GuildChat, [this, guild] { requests_->getGuildChat(guild, ""); });
+            }
+            break;
+        case ChatChannel::Party:
+            if (isOnLobby_) polling_->ask(Kind::PartyChat, [this] { requests_->getPartyChat(""); });
+            break;
+    }
+}
+
+void HomeScreen::setIsOnLobby(bool value) {
+    isOnLobby_ = value;
+    if (value) {
+        currentChatSelected_ = ChatChannel::Party;
+    } else if (currentChatSelected_ == ChatChannel::Party) {
+        currentChatSelected_ = ChatChannel::World;
+    }
 }
 
 void HomeScreen::onUpdateRecoveryData() {

@@ -1,7 +1,8 @@
 // HomeScreen: the hub shown from sign-in to logout. It owns its art "_HomeScreen", its nine layers,
 // the player's figure, the HUD panel (through HomeHudLink), the routing between feature screens and
-// the event log (HomeNavigation), the unplaced top menu, the table of 27 screen descriptors and
-// every feature screen it created into a slot, the load gate that waits for the ten slot pictures,
+// the event log (HomeNavigation), the party, fight and mines hand-offs (HomeFightLink), the
+// unplaced top menu, the table of 27 screen descriptors and every feature screen it created into a
+// slot, the load gate that waits for the ten slot pictures,
 // and the polling timers (HomePolling). Requests go through a HomeRequests. When it leaves the
 // stage it ends every subscription, stops and drops its timers and empties the model store's
 // figure and bag records, so no callback reaches it afterwards. Main thread only.
@@ -23,6 +24,7 @@
 class Character;
 class EquipmentData;
 class HomeData;
+class HomeFightLink;
 class HomeHudLink;
 class HomeNavigation;
 class HomePolling;
@@ -133,8 +135,13 @@ public:
     void playBackgroundSound();
 
     // ---- flags ----
+    // The chat channel shown; the 5000 ms poll asks for it.
+    enum class ChatChannel { World, Guild, Party };
+    ChatChannel currentChatSelected() const { return currentChatSelected_; }
     bool isOnLobby() const { return isOnLobby_; }
-    void setIsOnLobby(bool value) { isOnLobby_ = value; }
+    // True also selects the party channel; false selects the world channel when the party one was
+    // selected.
+    void setIsOnLobby(bool value);
     bool isLoadCharacterComplete() const { return isLoadCharacterComplete_; }
     void setIsLoadCharacterComplete(bool value) { isLoadCharacterComplete_ = value; }
     bool isContinueCombat() const { return isContinueCombat_; }
@@ -165,6 +172,8 @@ public:
     // The header menu: built and wired, never placed on the display.
     std::shared_ptr<TopMenu> topMenu;
     HomeNavigation& navigation() const { return *nav_; }
+    // The party, fight and mines hand-offs.
+    HomeFightLink& fightLink() const { return *fight_; }
 
     const char* kindName() const override { return "HomeScreen"; }
 
@@ -211,11 +220,13 @@ private:
 
     std::shared_ptr<HomeRequests> requests_;
     std::unique_ptr<HomeNavigation> nav_;
+    std::unique_ptr<HomeFightLink> fight_;
     std::unique_ptr<HomeHudLink> hud_;
     std::unique_ptr<HomePolling> polling_;
     std::map<std::string, std::shared_ptr<BaseScreen>> slots_;
 
     bool isOnLobby_ = false;
+    ChatChannel currentChatSelected_ = ChatChannel::World;
     bool isLoadCharacterComplete_ = false;
     bool isContinueCombat_ = false;
     bool isMyCharacterDead_ = false;

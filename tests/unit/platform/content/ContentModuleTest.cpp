@@ -348,3 +348,65 @@ TEST(ContentModule, SymbolsThatContainThemselvesAreBoundedNotEndless) {
         ++depth;
     EXPECT_LE(depth, ContentBuilder::MAX_DEPTH + 1);
 }
+
+// Frame actions: what a playing clip does as its playhead enters a frame. Each case plays the clip
+// from a frame for a number of stage frames and checks where it ends and whether it still plays.
+TEST(ContentModule, FrameActionsStopOrSendThePlayheadWhereTheyName) {
+    struct Case {
+        const char* what;
+        const char* frames;
+        int playFrom;
+        int ticks;
+        int endFrame;
+        bool playing;
+    };
+    const Case cases[] = {
+        {"a cool-down comes back to frame 1 and stops there",
+         R"(<frame label="ready" action="stop"/><frame/><frame/><frame action="gotoAndStop:1"/>)", 2, 10, 1, false},
+        {"a jump by label", R"(<frame label="ready"/><frame/><frame action="gotoAndStop:ready"/>)", 2, 5, 1, false},
+        {"a stop holds the clip on its frame", R"(<frame/><frame action="stop"/><frame/>)", 1, 6, 2, false},
+        {"no action: the clip loops on", R"(<frame/><frame/><frame/>)", 1, 4, 2, true},
+        {"actions that send the playhead to each other end stopped",
+         R"(<frame/><frame action="gotoAndStop:3"/><frame action="gotoAndStop:2"/>)", 1, 3, 3, false},
+        {"an action naming its own frame only stops", R"(<frame/><frame action="gotoAndStop:2"/>)", 1, 4, 2, false},
+    };
+    for (const Case& c : cases) {
+        Modules m;
+        m.add(std::string(R"(<symbol class="zClip" type="clip">)") + c.frames + "</symbol>");
+        auto clip = std::dynamic_pointer_cast<MovieClip>(m.set->create("zClip"));
+        ASSERT_TRUE(clip) << c.what;
+        clip->frameTick();  // the first frame's own tick
+        clip->gotoAndPlay(c.playFrom);
+        for (int i = 0; i < c.ticks; ++i) clip->frameTick();
+        EXPECT_EQ(clip->currentFrame(), c.endFrame) << c.what;
+        EXPECT_EQ(clip->isPlaying(), c.playing) << c.what;
+    }
+}
+
+TEST(ContentModule, FrameActionsThatCannotRunAreIgnoredWithALogLine) {
+    const char* bad[] = {R"(action="jump")", R"(action="gotoAndStop:9")", R"(action="gotoAndStop:nowhere")",
+                         R"(action="gotoAndStop:0")", R"(action="gotoAndStop:")"};
+    for (const char* attr : bad) {
+        LogCapture log;
+        Modules m;
+        m.add(std::string(R"(<symbol class="zClip" type="clip"><frame/><frame )") + attr + "/><frame/></symbol>");
+        auto clip = std::dynamic_pointer_cast<MovieClip>(m.set->create("zClip"));
+        ASSERT_TRUE(clip) << attr;
+        EXPECT_EQ(log.count({"zClip", "action"}), 1u) << attr;
+        clip->gotoAndPlay(2);
+        clip->frameTick();
+        EXPECT_EQ(clip->currentFrame(), 3) << attr << ": the frame acts as one without an action";
+        EXPECT_TRUE(clip->isPlaying()) << attr;
+    }
+}
+
+// A cool-down clip set back by code while its playhead is elsewhere ends on frame 1 all the same.
+TEST(ContentModule, FrameActionsRunWhenCodeMovesThePlayhead) {
+    Modules m;
+    m.add(R"(<symbol class="zCool" type="clip"><frame action="stop"/><frame/><frame action="gotoAndStop:1"/></symbol>)");
+    auto clip = std::dynamic_pointer_cast<MovieClip>(m.set->create("zCool"));
+    ASSERT_TRUE(clip);
+    clip->gotoAndPlay(3);  // entering the last frame runs its action at once
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_FALSE(clip->isPlaying());
+}

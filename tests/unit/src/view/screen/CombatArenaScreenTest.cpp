@@ -640,7 +640,7 @@ TEST_F(CombatArenaScreenTest, RunAsksFirstAndLeavesOnlyOnAFinishedRunReply) {
     press(FightButtons::RUN);
     std::dynamic_pointer_cast<ConfirmWindow>(WindowLayer::getInstance()->windows()[0])->onConfirm();
     runReply(document("0", {fighter(kMe, "Aria")}));
-    EXPECT_EQ(alerts(), std::vector<std::string>{"You have left the battle."});
+    EXPECT_EQ(alerts(), std::vector<std::string>{"You ran away from the fight."});
     EXPECT_FALSE(screen->isOnCombat());
     EXPECT_FALSE(screen->parent());
     const auto actions = requests->actions();

@@ -64,6 +64,9 @@ public:
         if (!holdReplies) store().setPartyChatData(store().partyChatData());
     }
     void getPartyInformationData() override { calls.push_back("getPartyInformationData"); }
+    // The password between brackets, so its blanks show.
+    void createParty(const std::string& password) override { calls.push_back("createParty:[" + password + "]"); }
+    void joinParty(const std::string& password) override { calls.push_back("joinParty:[" + password + "]"); }
     void playBackgroundSound() override { calls.push_back("playBackgroundSound"); }
     void openDatabase(const std::string& file) override { calls.push_back("openDatabase:" + file); }
     void getMessageList() override { calls.push_back("getMessageList"); }

@@ -260,6 +260,8 @@ TEST_F(HomeScreenTest, ProfileReplyZeroStartsTheBagPictures) {
 TEST_F(HomeScreenTest, ARunningFightWithoutItsScreensStaysHomeAndWithThemResumesWithoutPolling) {
     {
         showHome();
+        // The home screen registers the fight screen it knows; this part is about one it does not.
+        ClassRegistry<BaseScreen>::instance().remove(HomeScreen::fightMonsterScreenInfo.className);
         setHome(tenItems(), "W", "M", "A", "N", "S");
         EXPECT_EQ(requests->count("getPartyInformationData"), 0);
         EXPECT_EQ(requests->count("slot:"), 10) << "stays home: the figure loads";
