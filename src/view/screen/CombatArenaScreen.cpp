@@ -36,18 +36,12 @@ int64_t wholeNumber(const std::string& text) {
     return int64_t(std::clamp(value, -1e15, 1e15));
 }
 
-// An effect clip rests on its last frame, which the art leaves blank; a run started at a frame
-// label ends on the frame before the next label.
-void restAtEnds(const std::shared_ptr<qor::MovieClip>& clip) {
-    if (!clip || clip->totalFrames() < 2) return;
-    qor::MovieClip* raw = clip.get();
-    for (const qor::FrameLabel& label : raw->currentLabels()) {
-        if (label.frame > 1) raw->addFrameScript(label.frame - 1, [raw] { raw->stop(); });
-    }
-    raw->addFrameScript(raw->totalFrames(), [raw] { raw->stop(); });
-    raw->gotoAndStop(raw->totalFrames());
-    raw->setMouseEnabled(false);
-    raw->setMouseChildren(false);
+// An effect clip plays over the cards and the buttons but never takes a press from them; the art
+// brings it back to its empty first frame when a run ends.
+void letPressesThrough(const std::shared_ptr<qor::MovieClip>& clip) {
+    if (!clip) return;
+    clip->setMouseEnabled(false);
+    clip->setMouseChildren(false);
 }
 
 void play(const std::shared_ptr<qor::MovieClip>& clip) {
@@ -113,7 +107,7 @@ void CombatArenaScreen::setUpArt() {
     attackOnMeAnim_ = ArtLibrary::part<qor::MovieClip>(content, "attackOnMeAnim", ART_CLASS);
     monsterDeathAnim_ = ArtLibrary::part<qor::MovieClip>(content, "monsterDeathAnim", ART_CLASS);
     for (const auto& clip : {attackAnim_, castAnim_, specialAnim_, attackOnMeAnim_, monsterDeathAnim_})
-        restAtEnds(clip);
+        letPressesThrough(clip);
 }
 
 void CombatArenaScreen::setUpButtons() {

@@ -99,7 +99,7 @@ class CombatArenaScreenTest : public CombatCardsFixture {
     void SetUp() override {
         CombatCardsFixture::SetUp();
         ShippedArt::use(
-            {"foundation.xml", "windows.xml", "hud.xml", "lists.xml", "combatCards.xml", "arena.xml"});
+            {"foundation.xml", "windows.xml", "hud.xml", "lists.xml", "combatCards.xml", "fight.xml"});
         store().loginData()->realmId = std::string("SG1");
         store().loginData()->pCharId = std::string("0000000001");
         store().setCombatServerIp("combat.test:9000");
@@ -395,7 +395,7 @@ TEST_F(CombatArenaScreenTest, PressesReachTheButtonsWhileTheBlowOnThisPlayerFlas
     EXPECT_TRUE(screen->powerBar().isMoving());
     clock.advance(1000);
     EXPECT_FALSE(flash->isPlaying()) << "the flash plays once and rests";
-    EXPECT_EQ(flash->currentFrame(), flash->totalFrames());
+    EXPECT_EQ(flash->currentFrame(), 1) << "on its empty first frame";
 }
 
 TEST_F(CombatArenaScreenTest, RunnerThatReachedTheEndStartsAgainAndSendsNothing) {
