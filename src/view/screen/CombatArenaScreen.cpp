@@ -15,7 +15,6 @@
 #include "platform/core/Log.h"
 #include "platform/data/Xml.h"
 #include "platform/display/DisplayEvent.h"
-#include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "view/ArtLibrary.h"
 #include "view/characterInfo/CharacterInfo.h"
@@ -111,21 +110,9 @@ void CombatArenaScreen::setUpArt() {
 }
 
 void CombatArenaScreen::setUpButtons() {
-    buttons_ = std::make_unique<FightButtons>(content, ART_CLASS);
+    // Raw this: the buttons' press subscriptions end when the screen leaves the stage (release()).
+    buttons_ = std::make_unique<FightButtons>(content, ART_CLASS, [this](FightButtons::Button b) { onPress(b); });
     showCounts();
-    // Raw this: every subscription lives in buttonSubs_, cleared when the screen leaves the stage.
-    auto on = [this](FightButtons::Button b, std::function<void()> press) {
-        if (const auto& clip = buttons_->clip(b)) {
-            buttonSubs_ += clip->addEventListener(qor::MouseEvent::CLICK, [press](qor::Event&) { press(); });
-        }
-    };
-    on(FightButtons::ATTACK, [this] { onAttackPress(FightButtons::ATTACK); });
-    on(FightButtons::CAST, [this] { onAttackPress(FightButtons::CAST); });
-    on(FightButtons::SPECIAL, [this] { onAttackPress(FightButtons::SPECIAL); });
-    on(FightButtons::POTION, [this] { onItemPress(FightButtons::POTION, POTION); });
-    on(FightButtons::DRAGON_BALL, [this] { onItemPress(FightButtons::DRAGON_BALL, DRAGON_BALL); });
-    on(FightButtons::CRYSTAL, [this] { onItemPress(FightButtons::CRYSTAL, CRYSTAL); });
-    on(FightButtons::RUN, [this] { onRunPress(); });
 }
 
 void CombatArenaScreen::subscribeStore() {
@@ -342,14 +329,27 @@ void CombatArenaScreen::onSummaryDelay() {
 
 // ---- presses ----
 
+void CombatArenaScreen::onPress(FightButtons::Button button) {
+    using B = FightButtons::Button;
+    switch (button) {
+        case B::Attack:
+        case B::Cast:
+        case B::Special: onAttackPress(button); break;
+        case B::Potion: onItemPress(POTION); break;
+        case B::DragonBall: onItemPress(DRAGON_BALL); break;
+        case B::Crystal: onItemPress(CRYSTAL); break;
+        case B::Run: onRunPress(); break;
+    }
+}
+
 void CombatArenaScreen::onAttackPress(FightButtons::Button button) {
-    if (!buttons_->ready(button) || !isOnCombat_ || left_) return;
+    if (!isOnCombat_ || left_) return;
     const std::string target = cards_->target();
     if (target.empty()) {
         alert(WindowText::get("alertWindow", "notSelectTarget", "Choose an opponent to attack first."));
         return;
     }
-    if (button == FightButtons::SPECIAL && trim(mainData.homeData()->className.value_or("")) == DRUID_CLASS) {
+    if (button == FightButtons::Button::Special && trim(mainData.homeData()->className.value_or("")) == DRUID_CLASS) {
         // The Druid's special needs a chosen opponent but takes neither target nor power.
         buttons_->disableAll();
         ++pending_[SPECIAL];
@@ -367,10 +367,10 @@ void CombatArenaScreen::fire(FightButtons::Button button, const std::string& tar
     buttons_->disableAll();
     const std::string power = ArenaPowerBar::powerText(ArenaPowerBar::power(powerBar_->place()));
     powerBar_->stop();
-    if (button == FightButtons::ATTACK) {
+    if (button == FightButtons::Button::Attack) {
         ++pending_[PHYSIC];
         requests_->physicAttack(PHYSIC_ATTACK_COMMAND_ID, target, power);
-    } else if (button == FightButtons::CAST) {
+    } else if (button == FightButtons::Button::Cast) {
         ++pending_[MAGIC];
         requests_->magicAttack(MAGIC_ATTACK_COMMAND_ID, target, power);
     } else {
@@ -379,14 +379,14 @@ void CombatArenaScreen::fire(FightButtons::Button button, const std::string& tar
     }
 }
 
-void CombatArenaScreen::onItemPress(FightButtons::Button button, const char* itemTempId) {
-    if (!buttons_->ready(button) || !isOnCombat_ || left_) return;
+void CombatArenaScreen::onItemPress(const char* itemTempId) {
+    if (!isOnCombat_ || left_) return;
     ++pending_[ITEM];
     requests_->useItem(itemTempId);
 }
 
 void CombatArenaScreen::onRunPress() {
-    if (!buttons_->ready(FightButtons::RUN) || !isOnCombat_ || left_) return;
+    if (!isOnCombat_ || left_) return;
     auto confirm = std::make_shared<ConfirmWindow>();
     // Raw this: the subscription is a member, ended when the screen leaves the stage.
     confirmSub_ =
@@ -467,7 +467,7 @@ void CombatArenaScreen::leave() {
     auto requests = requests_;
     requests->getProfileAndInventory();
     storeSubs_.clear();
-    buttonSubs_.clear();
+    buttons_->release();
     confirmSub_.reset();
     addedSub_.reset();
     log_->release();

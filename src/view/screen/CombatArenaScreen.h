@@ -22,7 +22,7 @@
 #include "platform/core/EventSource.h"
 #include "platform/display/MovieClip.h"
 #include "view/BaseScreen.h"
-#include "view/combatArena/FightButtons.h"
+#include "view/fightMonster/FightButtons.h"
 
 class ArenaFightLog;
 class ArenaFightRequests;
@@ -107,9 +107,10 @@ class CombatArenaScreen : public BaseScreen {
     void startSummaryDelay();
     void onSummaryDelay();
 
+    void onPress(FightButtons::Button button);
     void onAttackPress(FightButtons::Button button);
     void fire(FightButtons::Button button, const std::string& target);
-    void onItemPress(FightButtons::Button button, const char* itemTempId);
+    void onItemPress(const char* itemTempId);
     void onRunPress();
     void onRunConfirmed();
     // Counts an answer to one of this screen's requests; false when none of that kind is unanswered.
@@ -141,7 +142,6 @@ class CombatArenaScreen : public BaseScreen {
     qor::ScheduledCall refusedRemoval_;
 
     qor::SubscriptionBag storeSubs_;
-    qor::SubscriptionBag buttonSubs_;
     qor::Subscription confirmSub_;
     qor::Subscription addedSub_;
 };

@@ -186,10 +186,10 @@ TEST_F(ArenaFightHarnessE2E, ArenaFightAgainstALoopbackCombatServerEndsOnAFinish
     // Pick the first opponent, start the runner and strike as it crosses the bar.
     tapOn(*foes[0]);
     EXPECT_EQ(screen->target(), kLeader);
-    tapOn(*screen->buttons().clip(FightButtons::ATTACK));
+    tapOn(*screen->buttons().clip(FightButtons::Button::Attack));
     ASSERT_TRUE(screen->powerBar().isMoving());
     ASSERT_TRUE(ui->waitFor([&] { return screen->powerBar().place() > 40; }, 3000));
-    tapOn(*screen->buttons().clip(FightButtons::ATTACK));
+    tapOn(*screen->buttons().clip(FightButtons::Button::Attack));
     ASSERT_TRUE(ui->waitFor([&] { return combat.count("/combat/physic_attack.php") == 1; }, 5000));
     std::string attack;
     for (const auto& s : combat.seen()) {
@@ -198,7 +198,7 @@ TEST_F(ArenaFightHarnessE2E, ArenaFightAgainstALoopbackCombatServerEndsOnAFinish
     EXPECT_EQ(attack.substr(0, 3), "308");
     EXPECT_NE(attack.find(std::string(kLeader) + kFight + kLeader), std::string::npos) << attack;
     ASSERT_TRUE(ui->waitFor([&] { return screen->log().lines().size() >= 6; }, 10000));
-    ASSERT_TRUE(ui->waitFor([&] { return screen->buttons().ready(FightButtons::ATTACK); }, 5000));
+    ASSERT_TRUE(ui->waitFor([&] { return screen->buttons().ready(FightButtons::Button::Attack); }, 5000));
     ui->settle(700);
     ui->screenshot("arena-fight.png");
 

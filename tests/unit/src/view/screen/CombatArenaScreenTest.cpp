@@ -182,8 +182,8 @@ class CombatArenaScreenTest : public CombatCardsFixture {
     }
     int frameOf(FightButtons::Button b) const { return screen->buttons().clip(b)->currentFrame(); }
     bool allReady() const {
-        for (int b = 0; b < FightButtons::COUNT; ++b) {
-            if (!screen->buttons().ready(FightButtons::Button(b))) return false;
+        for (const FightButtons::Info& b : FightButtons::table()) {
+            if (!screen->buttons().ready(b.button)) return false;
         }
         return true;
     }
@@ -217,11 +217,11 @@ TEST_F(CombatArenaScreenTest, BuiltFromTheShippedArtWaitingForTheFirstStatus) {
     EXPECT_EQ(screen->potionsNumber(), 5);
     EXPECT_EQ(screen->dragonBallsNumber(), 1);
     EXPECT_EQ(screen->crystalsNumber(), 4);
-    EXPECT_EQ(screen->buttons().label(FightButtons::POTION)->text(), "x5");
-    EXPECT_EQ(screen->buttons().label(FightButtons::CRYSTAL)->text(), "x4");
-    EXPECT_EQ(frameOf(FightButtons::ATTACK), 3);
-    EXPECT_EQ(frameOf(FightButtons::RUN), 2);
-    EXPECT_EQ(frameOf(FightButtons::POTION), 2);
+    EXPECT_EQ(screen->buttons().label(FightButtons::Button::Potion)->text(), "x5");
+    EXPECT_EQ(screen->buttons().label(FightButtons::Button::Crystal)->text(), "x4");
+    EXPECT_EQ(frameOf(FightButtons::Button::Attack), 3);
+    EXPECT_EQ(frameOf(FightButtons::Button::Run), 2);
+    EXPECT_EQ(frameOf(FightButtons::Button::Potion), 2);
     for (const char* hidden : {"textInfo1", "monsterHealthBar", "myCharaterPosition", "point1", "point7"}) {
         EXPECT_FALSE(screen->artPart(hidden)->visible()) << hidden;
     }
@@ -258,8 +258,8 @@ TEST_F(CombatArenaScreenTest, FirstFinishedStatusLeavesTheButtonsDisabled) {
     show();
     status(document("0", {fighter(kMe, "Aria")}));
     EXPECT_FALSE(screen->isOnCombat());
-    EXPECT_EQ(frameOf(FightButtons::ATTACK), 3);
-    EXPECT_EQ(frameOf(FightButtons::POTION), 2);
+    EXPECT_EQ(frameOf(FightButtons::Button::Attack), 3);
+    EXPECT_EQ(frameOf(FightButtons::Button::Potion), 2);
 }
 
 TEST_F(CombatArenaScreenTest, CardsFollowTheListedFightersAndARebuildForgetsTheTarget) {
@@ -305,7 +305,7 @@ TEST_F(CombatArenaScreenTest, CardsFollowTheListedFightersAndARebuildForgetsTheT
     EXPECT_FALSE(oldMine->parent());
     EXPECT_FALSE(first->parent());
     EXPECT_EQ(screen->target(), "");
-    press(FightButtons::ATTACK);
+    press(FightButtons::Button::Attack);
     EXPECT_EQ(alerts().size(), 1u) << "an attack asks for a target again";
 }
 
@@ -341,16 +341,16 @@ TEST_F(CombatArenaScreenTest, PowerBarPressesStartTheRunnerThenFireAtItsPlace) {
         const char* sent;
     };
     const Case cases[] = {
-        {FightButtons::ATTACK, "W", 0, "physic 308 SG10000000007 0"},
-        {FightButtons::ATTACK, "W", 50, "physic 308 SG10000000007 72.56894049346879"},
-        {FightButtons::CAST, "R", 68.9, "magic 309 SG10000000007 150"},
-        {FightButtons::ATTACK, "W", 70, "physic 308 SG10000000007 150"},
-        {FightButtons::CAST, "W", 71.3, "magic 309 SG10000000007 150"},
-        {FightButtons::ATTACK, "R", 90, "physic 308 SG10000000007 60.90592334494773"},
-        {FightButtons::CAST, "W", 90, "magic 309 SG10000000007 60.90592334494773"},
-        {FightButtons::SPECIAL, "W", 50, "special SG10000000007 72.56"},
-        {FightButtons::SPECIAL, "R", 70, "special SG10000000007 150"},
-        {FightButtons::SPECIAL, "W", 90, "special SG10000000007 60.90"},
+        {FightButtons::Button::Attack, "W", 0, "physic 308 SG10000000007 0"},
+        {FightButtons::Button::Attack, "W", 50, "physic 308 SG10000000007 72.56894049346879"},
+        {FightButtons::Button::Cast, "R", 68.9, "magic 309 SG10000000007 150"},
+        {FightButtons::Button::Attack, "W", 70, "physic 308 SG10000000007 150"},
+        {FightButtons::Button::Cast, "W", 71.3, "magic 309 SG10000000007 150"},
+        {FightButtons::Button::Attack, "R", 90, "physic 308 SG10000000007 60.90592334494773"},
+        {FightButtons::Button::Cast, "W", 90, "magic 309 SG10000000007 60.90592334494773"},
+        {FightButtons::Button::Special, "W", 50, "special SG10000000007 72.56"},
+        {FightButtons::Button::Special, "R", 70, "special SG10000000007 150"},
+        {FightButtons::Button::Special, "W", 90, "special SG10000000007 60.90"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sent);
@@ -365,8 +365,8 @@ TEST_F(CombatArenaScreenTest, PowerBarPressesStartTheRunnerThenFireAtItsPlace) {
         press(c.button);
         EXPECT_FALSE(screen->powerBar().isMoving());
         EXPECT_EQ(requests->actions(), std::vector<std::string>{c.sent});
-        EXPECT_EQ(frameOf(FightButtons::ATTACK), 3);
-        EXPECT_EQ(frameOf(FightButtons::RUN), 2);
+        EXPECT_EQ(frameOf(FightButtons::Button::Attack), 3);
+        EXPECT_EQ(frameOf(FightButtons::Button::Run), 2);
         stage->removeChildren();
         stage->addChild(WindowLayer::getInstance());
         requests->calls.clear();
@@ -376,9 +376,9 @@ TEST_F(CombatArenaScreenTest, PowerBarPressesStartTheRunnerThenFireAtItsPlace) {
 TEST_F(CombatArenaScreenTest, OnePressStartsTheRunnerAndAnotherAttackFiresAtIt) {
     fighting();
     pick(0);
-    press(FightButtons::CAST);
+    press(FightButtons::Button::Cast);
     runnerAt(50);
-    press(FightButtons::ATTACK);
+    press(FightButtons::Button::Attack);
     EXPECT_EQ(requests->actions(), std::vector<std::string>{"physic 308 SG10000000007 72.56894049346879"});
 }
 
@@ -391,7 +391,7 @@ TEST_F(CombatArenaScreenTest, PressesReachTheButtonsWhileTheBlowOnThisPlayerFlas
     ASSERT_TRUE(flash);
     clock.advance(70);
     ASSERT_TRUE(flash->isPlaying());
-    press(FightButtons::ATTACK);
+    press(FightButtons::Button::Attack);
     EXPECT_TRUE(screen->powerBar().isMoving());
     clock.advance(1000);
     EXPECT_FALSE(flash->isPlaying()) << "the flash plays once and rests";
@@ -401,12 +401,12 @@ TEST_F(CombatArenaScreenTest, PressesReachTheButtonsWhileTheBlowOnThisPlayerFlas
 TEST_F(CombatArenaScreenTest, RunnerThatReachedTheEndStartsAgainAndSendsNothing) {
     fighting();
     pick(0);
-    press(FightButtons::ATTACK);
+    press(FightButtons::Button::Attack);
     clock.advance(3000);  // the runner crosses the bar on the stage's frames and stops at its end
     ArenaPowerBar& bar = screen->powerBar();
     EXPECT_FALSE(bar.isMoving());
     EXPECT_DOUBLE_EQ(bar.runner()->x(), bar.travel());
-    press(FightButtons::ATTACK);
+    press(FightButtons::Button::Attack);
     EXPECT_TRUE(bar.isMoving());
     EXPECT_EQ(bar.runner()->x(), 0);
     EXPECT_TRUE(requests->actions().empty());
@@ -417,20 +417,20 @@ TEST_F(CombatArenaScreenTest, RunnerThatReachedTheEndStartsAgainAndSendsNothing)
 TEST_F(CombatArenaScreenTest, DruidSpecialNeedsATargetButSendsNeitherTargetNorPower) {
     store().homeData()->className = std::string("D");
     fighting();
-    press(FightButtons::SPECIAL);
+    press(FightButtons::Button::Special);
     EXPECT_EQ(alerts(), std::vector<std::string>{"Choose an opponent to attack first: tap a fighter card."});
     EXPECT_TRUE(requests->actions().empty());
     closeWindows();
     pick(0);
-    press(FightButtons::SPECIAL);
+    press(FightButtons::Button::Special);
     EXPECT_EQ(requests->actions(), std::vector<std::string>{"special  "});
     EXPECT_FALSE(screen->powerBar().isMoving());
-    EXPECT_EQ(frameOf(FightButtons::SPECIAL), 3);
+    EXPECT_EQ(frameOf(FightButtons::Button::Special), 3);
 }
 
 TEST_F(CombatArenaScreenTest, AttacksWithoutATargetShowTheNoticeAndSendNothing) {
     fighting();
-    for (auto b : {FightButtons::ATTACK, FightButtons::CAST, FightButtons::SPECIAL}) {
+    for (auto b : {FightButtons::Button::Attack, FightButtons::Button::Cast, FightButtons::Button::Special}) {
         press(b);
         EXPECT_FALSE(screen->powerBar().isMoving());
         closeWindows();
@@ -447,11 +447,11 @@ TEST_F(CombatArenaScreenTest, ActionRepliesShowTheirFailuresAndRestartTheCoolDow
         const char* notice;
     };
     const Case cases[] = {
-        {FightButtons::ATTACK, &MainData::setPhysicAttackMonsterData, &MainData::physicAttackMonsterData,
+        {FightButtons::Button::Attack, &MainData::setPhysicAttackMonsterData, &MainData::physicAttackMonsterData,
          "Physical Attack Failed"},
-        {FightButtons::CAST, &MainData::setMagicAttackMonsterData, &MainData::magicAttackMonsterData,
+        {FightButtons::Button::Cast, &MainData::setMagicAttackMonsterData, &MainData::magicAttackMonsterData,
          "Magic Attack Failed"},
-        {FightButtons::SPECIAL, &MainData::setSpecialAttackMonsterData, &MainData::specialAttackMonsterData,
+        {FightButtons::Button::Special, &MainData::setSpecialAttackMonsterData, &MainData::specialAttackMonsterData,
          "Use Special Failed"},
     };
     for (const Case& c : cases) {
@@ -481,10 +481,10 @@ TEST_F(CombatArenaScreenTest, ActionRepliesShowTheirFailuresAndRestartTheCoolDow
         EXPECT_TRUE(alerts().empty());
         EXPECT_TRUE(logTexts().empty());
         clock.advance(3000);
-        for (auto b : {FightButtons::ATTACK, FightButtons::CAST, FightButtons::SPECIAL, FightButtons::RUN}) {
+        for (auto b : {FightButtons::Button::Attack, FightButtons::Button::Cast, FightButtons::Button::Special, FightButtons::Button::Run}) {
             EXPECT_TRUE(screen->buttons().ready(b)) << "the cool-downs bring the button back";
         }
-        EXPECT_EQ(frameOf(FightButtons::POTION), 2) << "no potions: it stays down";
+        EXPECT_EQ(frameOf(FightButtons::Button::Potion), 2) << "no potions: it stays down";
         stage->removeChildren();
         stage->addChild(WindowLayer::getInstance());
     }
@@ -497,17 +497,17 @@ TEST_F(CombatArenaScreenTest, ItemButtonsUseTheirItemsAndAnEmptyOneStaysDownAfte
     potion.set("itemQuantity", std::string("2"));
     profile->numItems = FieldList{potion};
     fighting();
-    press(FightButtons::CRYSTAL);  // "x0" but ready: still asked
-    press(FightButtons::POTION);
+    press(FightButtons::Button::Crystal);  // "x0" but ready: still asked
+    press(FightButtons::Button::Potion);
     EXPECT_EQ(requests->actions(), (std::vector<std::string>{"useItem FF300", "useItem FF201"}));
     EXPECT_TRUE(allReady()) << "the buttons stay as they are";
     auto used = store().useItemOnCombatData();
     fill(used, "", "0");
     store().setUseItemOnCombatData(used);
     clock.advance(3000);
-    EXPECT_EQ(frameOf(FightButtons::CRYSTAL), 2) << "x0 stays disabled";
-    EXPECT_EQ(frameOf(FightButtons::POTION), 1);
-    EXPECT_EQ(frameOf(FightButtons::ATTACK), 1);
+    EXPECT_EQ(frameOf(FightButtons::Button::Crystal), 2) << "x0 stays disabled";
+    EXPECT_EQ(frameOf(FightButtons::Button::Potion), 1);
+    EXPECT_EQ(frameOf(FightButtons::Button::Attack), 1);
 
     // Two inventory updates count as one; a potion used in the fight lowers its count.
     store().setProfileAndInventoryData(profile);
@@ -521,7 +521,7 @@ TEST_F(CombatArenaScreenTest, ItemButtonsUseTheirItemsAndAnEmptyOneStaysDownAfte
          msg("type=\"10\" pID=\"SG10000000001\" success=\"1\" item=\"FF300\" value=\"None left\"")}));
     EXPECT_EQ(screen->potionsNumber(), 1);
     EXPECT_EQ(screen->crystalsNumber(), 0) << "a count never goes below nothing";
-    EXPECT_EQ(screen->buttons().label(FightButtons::POTION)->text(), "x1");
+    EXPECT_EQ(screen->buttons().label(FightButtons::Button::Potion)->text(), "x1");
 }
 
 TEST_F(CombatArenaScreenTest, MessagesLogInTheirColoursAndFillTheSummary) {
@@ -589,8 +589,8 @@ TEST_F(CombatArenaScreenTest, FinishedStatusHandsTheSummaryOverAfterTheDelay) {
 TEST_F(CombatArenaScreenTest, FinishedAttackReplyWritesItsMessagesAndEndsTheFight) {
     fighting({kFoe});
     pick(0);
-    press(FightButtons::ATTACK);
-    press(FightButtons::ATTACK);
+    press(FightButtons::Button::Attack);
+    press(FightButtons::Button::Attack);
     physicReply(document("0", {fighter(kMe, "Aria"), fighter(kFoe, "Borin", "0")},
                          {msg("type=\"2\" src=\"P\" hit=\"1\" sty=\"PHY\" value=\"Final strike\""),
                           msg("type=\"8\" pID=\"SG10000000001\" value=\"Borin is slain\"")},
@@ -612,7 +612,7 @@ TEST_F(CombatArenaScreenTest, FinishedAttackReplyWritesItsMessagesAndEndsTheFigh
 
 TEST_F(CombatArenaScreenTest, RunAsksFirstAndLeavesOnlyOnAFinishedRunReply) {
     fighting();
-    press(FightButtons::RUN);
+    press(FightButtons::Button::Run);
     auto windows = WindowLayer::getInstance()->windows();
     ASSERT_EQ(windows.size(), 1u);
     auto confirm = std::dynamic_pointer_cast<ConfirmWindow>(windows[0]);
@@ -621,23 +621,23 @@ TEST_F(CombatArenaScreenTest, RunAsksFirstAndLeavesOnlyOnAFinishedRunReply) {
     confirm->onClosePopUpHandler();
     EXPECT_TRUE(requests->actions().empty());
 
-    press(FightButtons::RUN);
+    press(FightButtons::Button::Run);
     std::dynamic_pointer_cast<ConfirmWindow>(WindowLayer::getInstance()->windows()[0])->onConfirm();
     EXPECT_EQ(requests->actions(), std::vector<std::string>{"runAway"});
-    EXPECT_EQ(frameOf(FightButtons::RUN), 2);
+    EXPECT_EQ(frameOf(FightButtons::Button::Run), 2);
     runReply("", "4");
     EXPECT_EQ(alerts(), std::vector<std::string>{"Run failed"});
     closeWindows();
     clock.advance(3000);
 
-    press(FightButtons::RUN);
+    press(FightButtons::Button::Run);
     std::dynamic_pointer_cast<ConfirmWindow>(WindowLayer::getInstance()->windows()[0])->onConfirm();
     runReply(document("1", {fighter(kMe, "Aria")}));
     EXPECT_TRUE(alerts().empty());
     EXPECT_TRUE(screen->parent()) << "a run the server did not finish changes nothing";
     clock.advance(3000);
 
-    press(FightButtons::RUN);
+    press(FightButtons::Button::Run);
     std::dynamic_pointer_cast<ConfirmWindow>(WindowLayer::getInstance()->windows()[0])->onConfirm();
     runReply(document("0", {fighter(kMe, "Aria")}));
     EXPECT_EQ(alerts(), std::vector<std::string>{"You ran away from the fight."});
@@ -652,9 +652,9 @@ TEST_F(CombatArenaScreenTest, RunAsksFirstAndLeavesOnlyOnAFinishedRunReply) {
 TEST_F(CombatArenaScreenTest, LeavingMidRequestReachesNothingAfterwards) {
     fighting({kFoe});
     pick(0);
-    press(FightButtons::ATTACK);
-    press(FightButtons::ATTACK);
-    press(FightButtons::POTION);
+    press(FightButtons::Button::Attack);
+    press(FightButtons::Button::Attack);
+    press(FightButtons::Button::Potion);
     stage->removeChild(screen);  // the home screen goes (a logout) while replies are on their way
     EXPECT_EQ(requests->count("profileAndInventory"), 1);
     EXPECT_EQ(requests->count("stopStatus"), 1);
@@ -671,7 +671,7 @@ TEST_F(CombatArenaScreenTest, LeavingMidRequestReachesNothingAfterwards) {
     EXPECT_TRUE(alerts().empty());
     EXPECT_TRUE(logTexts().empty());
     EXPECT_TRUE(screen->isOnCombat()) << "nothing of the late replies was read";
-    EXPECT_FALSE(screen->buttons().clip(FightButtons::ATTACK)->isPlaying());
+    EXPECT_FALSE(screen->buttons().clip(FightButtons::Button::Attack)->isPlaying());
 
     // Released while a confirm window is still open: its answer reaches nothing either.
     screen.reset();
@@ -680,7 +680,7 @@ TEST_F(CombatArenaScreenTest, LeavingMidRequestReachesNothingAfterwards) {
 
 TEST_F(CombatArenaScreenTest, ConfirmAnsweredAfterTheScreenLeftSendsNothing) {
     fighting();
-    press(FightButtons::RUN);
+    press(FightButtons::Button::Run);
     auto confirm = std::dynamic_pointer_cast<ConfirmWindow>(WindowLayer::getInstance()->windows()[0]);
     stage->removeChild(screen);
     screen.reset();
@@ -733,9 +733,9 @@ TEST_F(CombatArenaScreenTest, AttackFramesCarryTheirCommandIdsTargetAndPower) {
     requests.reset();
     status(document("1", {fighter(kMe, "Aria"), fighter(kFoe, "Borin")}));
     pick(0);
-    press(FightButtons::CAST);
+    press(FightButtons::Button::Cast);
     runnerAt(90);
-    press(FightButtons::CAST);
+    press(FightButtons::Button::Cast);
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[2].address, "http://combat.test:9000/combat/magic_attack.php");
     EXPECT_EQ(sent[2].frame.substr(0, 3), "309");
