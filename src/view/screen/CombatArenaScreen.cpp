@@ -111,7 +111,8 @@ void CombatArenaScreen::setUpArt() {
 
 void CombatArenaScreen::setUpButtons() {
     // Raw this: the buttons' press subscriptions end when the screen leaves the stage (release()).
-    buttons_ = std::make_unique<FightButtons>(content, ART_CLASS, [this](FightButtons::Button b) { onPress(b); });
+    buttons_ =
+        std::make_unique<FightButtons>(content, ART_CLASS, [this](FightButtons::Button b) { onPress(b); });
     showCounts();
 }
 
@@ -193,23 +194,10 @@ std::string CombatArenaScreen::target() const { return cards_->target(); }
 
 // ---- items ----
 
-void CombatArenaScreen::countItems() {
-    const auto profile = mainData.profileAndInventoryData();
-    if (!profile || !profile->numItems) return;
-    potionsNumber_ = dragonBallsNumber_ = crystalsNumber_ = 0;
-    for (const FieldMap& row : *profile->numItems) {
-        const std::string id = trim(row.textOr("itemTempId"));
-        const int64_t quantity = std::max<int64_t>(0, wholeNumber(trim(row.textOr("itemQuantity"))));
-        int* count = id == POTION        ? &potionsNumber_
-                     : id == DRAGON_BALL ? &dragonBallsNumber_
-                     : id == CRYSTAL     ? &crystalsNumber_
-                                         : nullptr;
-        if (count) *count = int(std::min<int64_t>(*count + quantity, 1000000000));
-    }
-}
+void CombatArenaScreen::countItems() { items_.recount(mainData.profileAndInventoryData().get()); }
 
 void CombatArenaScreen::showCounts() {
-    if (buttons_) buttons_->showCounts(potionsNumber_, dragonBallsNumber_, crystalsNumber_);
+    if (buttons_) items_.showOn(*buttons_);
 }
 
 // ---- status polling ----
@@ -281,13 +269,8 @@ void CombatArenaScreen::applyMessage(const CombatMessage& m, const CombatStatusP
         mainData.monsterKillerId = m.pID;
     } else if (m.type == "10") {
         if (m.success != "1" || !isMine(m.pID)) return;
-        const std::string item = trim(m.item);
-        int* count = item == POTION        ? &potionsNumber_
-                     : item == DRAGON_BALL ? &dragonBallsNumber_
-                     : item == CRYSTAL     ? &crystalsNumber_
-                                           : nullptr;
         // A count never goes below nothing, whatever the server repeats.
-        if (count && *count > 0) --*count;
+        items_.useOne(m.item);
         showCounts();
     } else if (m.type == "11") {
         summary->set("pending", std::to_string(wholeNumber(m.pending)));
@@ -334,11 +317,21 @@ void CombatArenaScreen::onPress(FightButtons::Button button) {
     switch (button) {
         case B::Attack:
         case B::Cast:
-        case B::Special: onAttackPress(button); break;
-        case B::Potion: onItemPress(POTION); break;
-        case B::DragonBall: onItemPress(DRAGON_BALL); break;
-        case B::Crystal: onItemPress(CRYSTAL); break;
-        case B::Run: onRunPress(); break;
+        case B::Special:
+            onAttackPress(button);
+            break;
+        case B::Potion:
+            onItemPress(POTION);
+            break;
+        case B::DragonBall:
+            onItemPress(DRAGON_BALL);
+            break;
+        case B::Crystal:
+            onItemPress(CRYSTAL);
+            break;
+        case B::Run:
+            onRunPress();
+            break;
     }
 }
 
@@ -349,7 +342,8 @@ void CombatArenaScreen::onAttackPress(FightButtons::Button button) {
         alert(WindowText::get("alertWindow", "notSelectTarget", "Choose an opponent to attack first."));
         return;
     }
-    if (button == FightButtons::Button::Special && trim(mainData.homeData()->className.value_or("")) == DRUID_CLASS) {
+    if (button == FightButtons::Button::Special &&
+        trim(mainData.homeData()->className.value_or("")) == DRUID_CLASS) {
         // The Druid's special needs a chosen opponent but takes neither target nor power.
         buttons_->disableAll();
         ++pending_[SPECIAL];

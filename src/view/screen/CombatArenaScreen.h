@@ -23,6 +23,7 @@
 #include "platform/display/MovieClip.h"
 #include "view/BaseScreen.h"
 #include "view/fightMonster/FightButtons.h"
+#include "view/fightMonster/FightItemCounts.h"
 
 class ArenaFightLog;
 class ArenaFightRequests;
@@ -42,9 +43,9 @@ class CombatArenaScreen : public BaseScreen {
     static constexpr const char* PHYSIC_ATTACK_COMMAND_ID = "308";
     static constexpr const char* MAGIC_ATTACK_COMMAND_ID = "309";
     static constexpr const char* DRUID_CLASS = "D";
-    static constexpr const char* POTION = "FF201";
-    static constexpr const char* DRAGON_BALL = "FF301";
-    static constexpr const char* CRYSTAL = "FF300";
+    static constexpr const char* POTION = FightItemCounts::POTION;
+    static constexpr const char* DRAGON_BALL = FightItemCounts::DRAGON_BALL;
+    static constexpr const char* CRYSTAL = FightItemCounts::CRYSTAL;
     static constexpr int maxOtherPlayer = 7;
     static constexpr int64_t DEFAULT_SUMMARY_DELAY_MS = 2000;
     static constexpr const char* PHYSIC_ATTACK_FAILED = "Physical Attack Failed";
@@ -62,9 +63,9 @@ class CombatArenaScreen : public BaseScreen {
     bool isWaiting() const { return isWaiting_; }
     // The fight was refused at construction (no valid combat server).
     bool refused() const { return refused_; }
-    int potionsNumber() const { return potionsNumber_; }
-    int dragonBallsNumber() const { return dragonBallsNumber_; }
-    int crystalsNumber() const { return crystalsNumber_; }
+    int potionsNumber() const { return items_.potions(); }
+    int dragonBallsNumber() const { return items_.dragonBalls(); }
+    int crystalsNumber() const { return items_.crystals(); }
     int countDead() const { return countDead_; }
     const std::shared_ptr<CharacterInfo>& myCharacterInfo() const;
     const std::vector<std::shared_ptr<CharacterInfo>>& otherCharacterArray() const;
@@ -132,9 +133,7 @@ class CombatArenaScreen : public BaseScreen {
     bool isWaiting_ = true;
     bool refused_ = false;
     bool left_ = false;
-    int potionsNumber_ = 0;
-    int dragonBallsNumber_ = 0;
-    int crystalsNumber_ = 0;
+    FightItemCounts items_;
     int countDead_ = 0;
     int pending_[PENDING_KINDS] = {};
     int64_t summaryDelayMs_ = DEFAULT_SUMMARY_DELAY_MS;

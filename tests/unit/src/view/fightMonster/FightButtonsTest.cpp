@@ -21,7 +21,7 @@ using B = FightButtons::Button;
 constexpr const char* kArt = "_TestFightArt";
 
 class FightButtonsTest : public ArtFixture {
-protected:
+  protected:
     // A clip of the given frames; an item button's count label is one object on every frame.
     static std::shared_ptr<qor::MovieClip> clipOf(int frames, const char* count) {
         auto clip = std::make_shared<qor::MovieClip>();
