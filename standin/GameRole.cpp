@@ -11,6 +11,8 @@ void GameRole::install(StandinServer& server) {
     installHunt(server);
     installParty(server);
     installLobby(server);
+    installMerchant(server);
+    installBlacksmith(server);
 }
 
 }  // namespace standin

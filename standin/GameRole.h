@@ -2,7 +2,8 @@
 // (GameRoleHome.cpp), the profile and bag and the item detail and download-id requests
 // (GameRoleItems.cpp), the item actions (GameRoleItemActions.cpp), the player search by name
 // (GameRoleSearch.cpp), the mines list and dig (GameRoleMines.cpp), the hunt list, monster details
-// and engage requests (GameRoleHunt.cpp) and the party list, creation and join (GameRoleParty.cpp),
+// and engage requests (GameRoleHunt.cpp), the party list, creation and join (GameRoleParty.cpp), the
+// merchant's list and purchase (GameRoleMerchant.cpp) and the blacksmith (GameRoleBlacksmith.cpp),
 // answered from the World. Each handler answers one dataConfig entry; unknown players get "1". Safe
 // from any thread (the World locks).
 #pragma once
@@ -33,6 +34,12 @@ public:
     static constexpr const char* JOIN_FULL = "3";
     static constexpr const char* JOIN_WRONG_PASSWORD = "4";
     static constexpr const char* JOIN_NOT_OPEN = "5";
+    // Purchase refused: too little gold, no room in the bag, a template the merchant does not sell
+    // or the character may not have (class, level), a payload of another shape or an unknown player.
+    static constexpr const char* BUY_NO_GOLD = "1";
+    static constexpr const char* BUY_BAG_FULL = "2";
+    static constexpr const char* BUY_NOT_ALLOWED = "3";
+    static constexpr const char* BUY_ERROR = "4";
 
     explicit GameRole(World& world) : world_(world) {}
 
@@ -66,6 +73,17 @@ public:
     ReplyFields lobbyInfo(const StandinRequest& r, const std::string& combatHost);
     ReplyFields kickFromLobby(const StandinRequest& r);
     ReplyFields abandonParty(const StandinRequest& r);
+    // The player's running fight or waiting party, for a resume (GameRoleLobby.cpp).
+    ReplyFields partyInformation(const StandinRequest& r, const std::string& combatHost);
+    // The merchant's list and purchase (GameRoleMerchant.cpp).
+    ReplyFields merchantList(const StandinRequest& r);
+    ReplyFields buyItem(const StandinRequest& r);
+    // The blacksmith (GameRoleBlacksmith.cpp): the offer, the level, quality and socket work, the
+    // bought socket, and a gem added (replace false) or replaced.
+    ReplyFields upgradeOffer(const StandinRequest& r);
+    ReplyFields upgradeItem(const StandinRequest& r);
+    ReplyFields purchaseSocket(const StandinRequest& r);
+    ReplyFields setGem(const StandinRequest& r, bool replace);
 
 private:
     void installHome(StandinServer& server);
@@ -77,6 +95,12 @@ private:
     void installParty(StandinServer& server);
     // The party lobby's poll, kick and abandon (GameRoleLobby.cpp).
     void installLobby(StandinServer& server);
+    // The merchant (GameRoleMerchant.cpp).
+    void installMerchant(StandinServer& server);
+
+    // Opens the fight of a party on its monster, with its members as fighters (GameRoleHunt.cpp).
+    std::optional<Fight> startPartyFight(const PartyTable::Party& party, const std::string& combatHost);
+    void installBlacksmith(StandinServer& server);
 
     World& world_;
 };

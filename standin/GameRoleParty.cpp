@@ -1,4 +1,8 @@
-// GameRole's party list, party creation and party join, answered from the World's PartyTable.
+// GameRole's party list, party creation and party join, answered from the World's PartyTable. A
+// party may be opened on a fight of parties.json or on one of the leader's own hunt offers. Creating
+// or joining puts the player's combat status at "P" (waiting in a lobby).
+#include <algorithm>
+
 #include "standin/GameRole.h"
 #include "standin/WireText.h"
 
@@ -47,8 +51,18 @@ ReplyFields GameRole::createParty(const StandinRequest& r) {
     }
     const std::string combatId = payload.substr(0, COMBAT_ID_WIDTH);
     const std::string password = payload.substr(COMBAT_ID_WIDTH + CREATE_GAP);
-    switch (world_.parties().create(r.frame.realmId + r.frame.pCharId, c->name, combatId, password)) {
-        case PartyTable::CreateResult::Created: return ReplyFields().set("respond", OK);
+    const std::string me = r.frame.realmId + r.frame.pCharId;
+    // A hunt offer of the player's own becomes a fight a party may be opened on.
+    if (const auto offer = world_.monsters().offer(combatId); offer && offer->playerId == me) {
+        if (const auto m = world_.monsters().find(offer->monsterId)) {
+            world_.parties().addFight({combatId, m->id, std::max(1, m->level - MonsterTable::ENGAGE_LEVELS_ABOVE),
+                                       m->level + 2 * MonsterTable::LIST_LEVELS_ABOVE});
+        }
+    }
+    switch (world_.parties().create(me, c->name, combatId, password)) {
+        case PartyTable::CreateResult::Created:
+            world_.setCombatStatus(me, "P");
+            return ReplyFields().set("respond", OK);
         case PartyTable::CreateResult::AlreadyInParty: return ReplyFields().set("respond", CREATE_IN_PARTY);
         case PartyTable::CreateResult::UnknownFight: return ReplyFields().set("respond", CREATE_UNKNOWN_FIGHT);
     }
@@ -67,7 +81,10 @@ ReplyFields GameRole::joinParty(const StandinRequest& r) {
     const std::string password = payload.substr(PLAYER_ID_WIDTH + COMBAT_ID_WIDTH);
     const char* code = JOIN_NOT_OPEN;
     switch (world_.parties().join(r.frame.realmId + r.frame.pCharId, c->level, leaderId, combatId, password)) {
-        case PartyTable::JoinResult::Joined: code = OK; break;
+        case PartyTable::JoinResult::Joined:
+            code = OK;
+            world_.setCombatStatus(r.frame.realmId + r.frame.pCharId, "P");
+            break;
         case PartyTable::JoinResult::LevelTooHigh: code = JOIN_LEVEL_HIGH; break;
         case PartyTable::JoinResult::LevelTooLow: code = JOIN_LEVEL_LOW; break;
         case PartyTable::JoinResult::Full: code = JOIN_FULL; break;

@@ -126,6 +126,13 @@ MonsterTable::Engaged MonsterTable::engage(const std::string& playerId, const st
     return Engaged::Ok;
 }
 
+std::optional<MonsterFight> MonsterTable::offer(const std::string& combatId) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = offers_.find(combatId);
+    if (it == offers_.end()) return std::nullopt;
+    return it->second;
+}
+
 std::optional<MonsterFight> MonsterTable::fight(const std::string& combatId) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = fights_.find(combatId);

@@ -55,6 +55,8 @@ class MonsterTable {
     // Engages the player's offer of that combat id: the offer becomes a fight (removed from the
     // offers). energy: what the character has now.
     Engaged engage(const std::string& playerId, const std::string& combatId, int level, int64_t energy);
+    // The open hunt offer of a combat id.
+    std::optional<MonsterFight> offer(const std::string& combatId) const;
     // The engaged fight of a combat id.
     std::optional<MonsterFight> fight(const std::string& combatId) const;
 

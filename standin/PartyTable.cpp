@@ -34,6 +34,7 @@ bool PartyTable::load(const std::string& jsonText, std::string& reason) {
             party.maxLevel = p.value("maxLevel", 100);
             party.password = wirePassword(p.value("password", std::string()));
             party.members = p.value("members", std::vector<std::string>());
+            party.unlisted = p.value("unlisted", false);
             if (party.members.empty() || party.members.front() != party.leaderId) {
                 party.members.insert(party.members.begin(), party.leaderId);
             }
@@ -57,7 +58,7 @@ std::vector<PartyTable::Party> PartyTable::list(bool privateParties) const {
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<Party> out;
     for (const Party& p : parties_) {
-        if (p.isPrivate() == privateParties) out.push_back(p);
+        if (!p.started && !p.unlisted && p.isPrivate() == privateParties) out.push_back(p);
     }
     return out;
 }
@@ -102,7 +103,7 @@ PartyTable::JoinResult PartyTable::join(const std::string& playerId, int level, 
     auto it = std::find_if(parties_.begin(), parties_.end(),
                            [&](const Party& p) { return p.leaderId == leaderId && p.combatId == combatId; });
     // A player already in a party (its own included) cannot take a second place anywhere.
-    if (it == parties_.end() || inAnyParty(playerId)) return JoinResult::NotOpen;
+    if (it == parties_.end() || it->started || inAnyParty(playerId)) return JoinResult::NotOpen;
     // The password first, so that a stranger learns nothing more of a private party.
     if (wirePassword(password) != it->password) return JoinResult::WrongPassword;
     if (it->members.size() >= MAX_MEMBERS) return JoinResult::Full;
@@ -154,6 +155,18 @@ void PartyTable::disband(const std::string& leaderId, const std::string& combatI
     if (it == parties_.end()) return;
     disbanded_.insert(leaderId + combatId);
     parties_.erase(it);
+}
+
+void PartyTable::addFight(const Fight& fight) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fights_.emplace(fight.combatId, fight);
+}
+
+void PartyTable::markStarted(const std::string& leaderId, const std::string& combatId) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Party& p : parties_) {
+        if (p.leaderId == leaderId && p.combatId == combatId) p.started = true;
+    }
 }
 
 bool PartyTable::disbanded(const std::string& leaderId, const std::string& combatId) const {

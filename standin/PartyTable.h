@@ -34,6 +34,8 @@ public:
         std::string password;    // 4 characters; all blanks for a public party
         std::vector<std::string> members;  // player ids, the leader first
         int64_t openedAt = -1;             // world seconds of the lobby's first poll, -1 before it
+        bool started = false;              // its leader has started the fight: no longer listed or open
+        bool unlisted = false;             // its members were placed in it: shown in neither list
 
         bool isPrivate() const { return password.find_first_not_of(' ') != std::string::npos; }
     };
@@ -77,6 +79,11 @@ public:
     // The lobby's opening time: now on its first call for that party, the same value afterwards;
     // -1 for a party that is not open.
     int64_t openedAt(const std::string& leaderId, const std::string& combatId, int64_t now);
+
+    // Makes combatId a fight a party may be opened on (a hunt offer), unless the table knows it.
+    void addFight(const Fight& fight);
+    // The party's fight has begun: the party leaves the lists and takes no one new.
+    void markStarted(const std::string& leaderId, const std::string& combatId);
 
     // The password as the wire carries it: padded with blanks or cut to PASSWORD_WIDTH.
     static std::string wirePassword(const std::string& text);

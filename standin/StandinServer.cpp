@@ -107,6 +107,21 @@ void StandinServer::handle(const std::string& entry, Handler handler, const std:
     it->second.role = role;
 }
 
+void StandinServer::watch(const std::string& entry, Watcher watcher) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = entries_.find(entry); it != entries_.end()) it->second.watcher = std::move(watcher);
+}
+
+void StandinServer::handleForm(const std::string& name, const std::string& path, FormHandler handler,
+                               const std::string& role) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Entry& e = entries_[name];
+    e.name = name;
+    e.paths = {path};
+    e.formHandler = std::move(handler);
+    e.role = role;
+}
+
 void StandinServer::handleGet(const std::string& prefix, GetHandler handler) {
     std::lock_guard<std::mutex> lock(mutex_);
     getHandlers_.emplace_back(prefix, std::move(handler));
@@ -224,6 +239,8 @@ const StandinServer::Entry* StandinServer::pickEntry(const std::string& path, co
 StandinServer::Outcome StandinServer::serve(const std::string& path, const std::string& body, std::string& reply) {
     StandinRequest request;
     Handler handler;
+    Watcher watcher;
+    FormHandler formHandler;
     FrameRules rules;
     IncomingFrame::KeyLookup keyLookup;
     std::optional<std::string> forced;
@@ -241,6 +258,8 @@ StandinServer::Outcome StandinServer::serve(const std::string& path, const std::
         request.entry = e->name;
         request.path = path;
         handler = e->handler;
+        watcher = e->watcher;
+        formHandler = e->formHandler;
         rules = e->rules;
         keyLookup = keyLookup_;
         forced = e->forcedCode;
@@ -252,12 +271,28 @@ StandinServer::Outcome StandinServer::serve(const std::string& path, const std::
         log("StandinServer: '" + request.entry + "' is dead; closing without a reply");
         return Outcome::Dead;
     }
+    if (formHandler) {
+        std::lock_guard<std::mutex> one(handlerMutex_);
+        reply = formHandler(body, forced);
+        if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        return Outcome::Reply;
+    }
     std::string reason;
     if (!IncomingFrame::parse(body, rules, keyLookup, request.frame, reason)) {
         rejected_++;
         log("StandinServer: refused a frame for '" + request.entry + "': " + reason + "; empty reply");
         return Outcome::Empty;
     }
+    // The watcher hears of the request now and of its answer when this function returns.
+    struct Answered {
+        const Watcher& watcher;
+        const StandinRequest& request;
+        ~Answered() {
+            if (watcher) watcher(request, true);
+        }
+    };
+    if (watcher) watcher(request, false);
+    const Answered answered{watcher, request};
     ReplyFields fields;
     if (forced) {
         fields.set("respond", *forced);
@@ -283,6 +318,8 @@ int StandinServer::start(int port) {
     if (server_) return -1;
     auto server = std::make_unique<httplib::Server>();
     server->set_keep_alive_timeout(1);
+    // Replies go out at once: without this a reply's second write waits for the client's delayed ack.
+    server->set_tcp_nodelay(true);
     // Address reuse only: a second server must not share a port that one already listens on.
     server->set_socket_options([](socket_t sock) {
         int yes = 1;

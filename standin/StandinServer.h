@@ -37,6 +37,9 @@ class StandinServer {
 public:
     using Handler = std::function<ReplyFields(const StandinRequest&)>;
     using LogSink = std::function<void(const std::string&)>;
+    // Told when a request of an entry has been read (answered false) and again once its reply is
+    // ready to go out, after any delay (answered true).
+    using Watcher = std::function<void(const StandinRequest&, bool answered)>;
     // A file served on a GET: its bytes and content type; none answers 404.
     struct File {
         std::string bytes;
@@ -57,6 +60,13 @@ public:
 
     // role names the handler's role in the request log ("" logs no line).
     void handle(const std::string& entry, Handler handler, const std::string& role = {});
+    // Watches the requests of the entry (one watcher per entry).
+    void watch(const std::string& entry, Watcher watcher);
+    // A POST on path whose body is not a request frame (form fields): the handler gets the body and
+    // the code forced on the route, if any, and returns the reply text. The route is an entry named
+    // name for --force, --dead and --delay.
+    using FormHandler = std::function<std::string(const std::string& body, const std::optional<std::string>& forced)>;
+    void handleForm(const std::string& name, const std::string& path, FormHandler handler, const std::string& role = {});
     // Serves GET requests whose path starts with prefix (registered before start()).
     void handleGet(const std::string& prefix, GetHandler handler);
     void setRules(const std::string& entry, const FrameRules& rules);
@@ -101,6 +111,8 @@ private:
         FrameRules rules;
         bool hexCounts = true;
         Handler handler;
+        Watcher watcher;
+        FormHandler formHandler;
         std::string role;
         std::optional<std::string> forcedCode;
         bool dead = false;

@@ -34,7 +34,7 @@ const char* const kBotLines[] = {
 World::World() : World(Options{}) {}
 
 World::World(Options options, RealClock clock)
-    : options_(options), clock_(clock ? std::move(clock) : RealClock(steadyMs)), rng_(options.seed), mines_(options.seed) {
+    : options_(options), clock_(clock ? std::move(clock) : RealClock(steadyMs)), rng_(options.seed), mines_(options.seed), blacksmith_(options.seed) {
     startRealMs_ = clock_();
     startUnix_ = WireText::nowUnixSeconds();
     nextBotAt_ = startUnix_ + BOT_LINE_SECONDS;
@@ -44,6 +44,11 @@ World::World(Options options, RealClock clock)
 int64_t World::nowSeconds() const {
     const double elapsedMs = static_cast<double>(clock_() - startRealMs_) * options_.timeScale;
     return startUnix_ + static_cast<int64_t>(std::floor(elapsedMs / 1000.0));
+}
+
+int64_t World::nowMillis() const {
+    const double elapsedMs = static_cast<double>(clock_() - startRealMs_) * options_.timeScale;
+    return startUnix_ * 1000 + static_cast<int64_t>(std::floor(elapsedMs));
 }
 
 void World::seedChat() {
@@ -159,6 +164,20 @@ bool World::changeItems(const std::string& realmId, const std::string& pCharId,
                     [this](const std::string& templateId, int64_t quantity) { return newItem(templateId, quantity); }};
     change(stock);
     return true;
+}
+
+void World::setCombatStatus(const std::string& playerId, const std::string& status) {
+    if (playerId.size() <= 3) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (Character* c = touch(playerId.substr(0, 3), playerId.substr(3))) c->combatStatus = status;
+}
+
+void World::clearCombatStatus(const std::string& playerId, const std::string& status) {
+    if (playerId.size() <= 3) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (Character* c = touch(playerId.substr(0, 3), playerId.substr(3)); c && c->combatStatus == status) {
+        c->combatStatus.clear();
+    }
 }
 
 std::optional<ItemTemplate> World::itemTemplate(const std::string& templateId) const {

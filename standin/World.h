@@ -4,7 +4,7 @@
 // characters.json). Time-driven changes (recovery, revival, the chat bot's lines, new event-log
 // entries) are applied lazily, whenever a character or a channel is read, up to the world's now.
 // Every public member takes the one lock, so any server thread may call any of them; reads hand
-// out copies. The mine table (mines()) keeps a lock of its own.
+// out copies. The mine table (mines()) and the fight table (fights()) keep locks of their own.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "standin/AccountTable.h"
+#include "standin/FightTable.h"
+#include "standin/MerchantStock.h"
+#include "standin/BlacksmithTable.h"
 #include "standin/MineTable.h"
 #include "standin/MonsterTable.h"
 #include "standin/PartyTable.h"
@@ -51,7 +54,7 @@ public:
     World& operator=(const World&) = delete;
 
     // Reads accounts.txt (or accountsFile when given), items.json, characters.json and, when present,
-    // events.json, mines.json, monsters.json and parties.json from dir.
+    // events.json, mines.json, monsters.json, parties.json, fights.json and merchant.json from dir.
     // False with the reason when a file cannot be read or is malformed.
     bool loadDirectory(const std::string& dir, const std::string& accountsFile, std::string& reason);
     bool loadItems(const std::string& jsonText, std::string& reason);
@@ -68,11 +71,19 @@ public:
     MonsterTable& monsters() { return monsters_; }
     // The open parties (parties.json; locked on its own).
     PartyTable& parties() { return parties_; }
+    // The running fights (fights.json; locked on its own, and it calls into the World).
+    FightTable& fights() { return fights_; }
+    // What the merchant sells (merchant.json; locked on its own).
+    MerchantStock& merchant() { return merchant_; }
+    // The blacksmith's rules and the random source of its outcomes (blacksmith.json; locked on its own).
+    BlacksmithTable& blacksmith() { return blacksmith_; }
     // The seed of every random choice (--seed).
     uint32_t seed() const { return options_.seed; }
 
     // The world's now in Unix seconds: the real start time plus the scaled real time since.
     int64_t nowSeconds() const;
+    // The world's now in milliseconds, on the same clock.
+    int64_t nowMillis() const;
 
     // The character, brought up to now (created with a starter kit on first sight of an account);
     // none for a character no account has.
@@ -97,6 +108,11 @@ public:
     // character no account has.
     bool changeItems(const std::string& realmId, const std::string& pCharId,
                      const std::function<void(ItemStock&)>& change);
+
+    // The combat status of a player's character ("S", "G" fighting, "P" in a party lobby, "" none);
+    // clearCombatStatus empties it only while it is `status`. Unknown players are left alone.
+    void setCombatStatus(const std::string& playerId, const std::string& status);
+    void clearCombatStatus(const std::string& playerId, const std::string& status);
 
     std::optional<ItemTemplate> itemTemplate(const std::string& templateId) const;
     std::optional<ItemTemplate> templateByDownloadId(const std::string& downloadId) const;
@@ -140,6 +156,7 @@ private:
     AccountTable accounts_;
     MonsterTable monsters_;
     PartyTable parties_;
+    MerchantStock merchant_;
     std::map<std::string, ItemTemplate> templates_;
     std::map<std::string, ItemInstance> items_;
     std::map<std::string, Character> characters_;  // by player id
@@ -148,6 +165,8 @@ private:
     int64_t nextMessageId_ = 5000;
     int64_t nextBotAt_ = 0;
     MineTable mines_;
+    FightTable fights_{*this};
+    BlacksmithTable blacksmith_;
 };
 
 }  // namespace standin

@@ -1,8 +1,9 @@
 // The World's seeding from its readable files (accounts.txt, items.json, characters.json,
-// events.json, mines.json, monsters.json, parties.json).
+// events.json, mines.json, monsters.json, parties.json, fights.json, merchant.json).
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "standin/World.h"
@@ -63,6 +64,13 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
             return false;
         }
     }
+    const std::string blacksmithFile = dir + "/blacksmith.json";
+    if (std::ifstream(blacksmithFile).good()) {
+        if (!readFile(blacksmithFile, text, reason) || !blacksmith_.load(text, reason)) {
+            reason = "blacksmith.json: " + reason;
+            return false;
+        }
+    }
     const std::string monstersFile = dir + "/monsters.json";
     if (std::ifstream(monstersFile).good()) {
         if (!readFile(monstersFile, text, reason) || !monsters_.loadText(text, reason)) {
@@ -74,6 +82,22 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
     if (std::ifstream(partiesFile).good()) {
         if (!readFile(partiesFile, text, reason) || !parties_.load(text, reason)) {
             reason = "parties.json: " + reason;
+            return false;
+        }
+    }
+    const std::string fightsFile = dir + "/fights.json";
+    if (std::ifstream(fightsFile).good()) {
+        if (!readFile(fightsFile, text, reason) || !fights_.load(text, reason)) {
+            reason = "fights.json: " + reason;
+            return false;
+        }
+    }
+    const std::string merchantFile = dir + "/merchant.json";
+    if (std::ifstream(merchantFile).good()) {
+        std::set<std::string> known;
+        for (const ItemTemplate& t : templates()) known.insert(t.id);
+        if (!readFile(merchantFile, text, reason) || !merchant_.load(text, known, reason)) {
+            reason = "merchant.json: " + reason;
             return false;
         }
     }

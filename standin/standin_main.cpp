@@ -1,5 +1,6 @@
 // qor-standin: the stand-in servers on loopback (options in USAGE below; --help, --version and
 // errors follow apps/CommandLine.h).
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -9,10 +10,16 @@
 
 #include "apps/CommandLine.h"
 #include "standin/AccountTable.h"
+#include "standin/BillingRole.h"
 #include "standin/ChatRole.h"
+#include "standin/CombatRole.h"
 #include "standin/DownloadRole.h"
 #include "standin/GameRole.h"
+#include "standin/FormBody.h"
 #include "standin/LoginRole.h"
+#include "standin/PurchaseRole.h"
+#include "standin/StoreCatalog.h"
+#include "standin/StoreRole.h"
 #include "standin/StandinServer.h"
 #include "standin/World.h"
 
@@ -24,7 +31,8 @@ constexpr const char* USAGE =
     "                      (assets/init.xml by default)\n"
     "  --force ENTRY=CODE  answer every request of ENTRY with that reply code (repeatable)\n"
     "  --dead ENTRY        close every request of ENTRY without a reply (repeatable)\n"
-    "  --delay ENTRY=MS    answer every request of ENTRY only after MS milliseconds (repeatable)\n"
+    "  --delay ENTRY=MS    answer every request of ENTRY only after MS milliseconds (repeatable;\n"
+    "                      the combat servers pace getCombatStatusData at 250 ms unless given)\n"
     "  --world DIR         the world's seed files: accounts.txt, items.json, characters.json\n"
     "                      (standin/world by default)\n"
     "  --accounts FILE     the login servers' ready accounts (DIR/accounts.txt by default)\n"
@@ -32,6 +40,8 @@ constexpr const char* USAGE =
     "  --seed N            seed of every random outcome (1 by default)\n"
     "  --host-address A    host[:port] written into sign-in replies as the other servers' address\n"
     "                      (127.0.0.1 and the bound port by default)\n"
+    "  --combat-ports A,B  the two combat servers' ports (the two after --port by default, free\n"
+    "                      ones when --port is 0); new fights are handed to them in turn\n"
     "  --help, --version   this text; the version";
 const qorcli::CommandLine cli("qor-standin", USAGE);
 int usage(const char* why) { return cli.error(why); }
@@ -46,12 +56,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> delayed;
     std::string hostAddress;
     std::vector<std::string> forced, dead;
+    int combatPorts[2] = {-1, -1};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (auto code = cli.standardOption(arg)) return *code;
         const bool known = arg == "--port" || arg == "--init" || arg == "--force" || arg == "--accounts" ||
                            arg == "--host-address" || arg == "--dead" || arg == "--delay" || arg == "--world" ||
-                           arg == "--time-scale" || arg == "--seed";
+                           arg == "--time-scale" || arg == "--seed" || arg == "--combat-ports";
         if (!known) return cli.unknownOption(arg);
         if (i + 1 >= argc) return cli.missingValue(arg);
         if (arg == "--port") {
@@ -80,6 +91,15 @@ int main(int argc, char** argv) {
             if (!end || *end != '\0' || !(scale > 0) || scale > 1e6)
                 return usage("--time-scale takes a number above 0");
             worldOptions.timeScale = scale;
+        } else if (arg == "--combat-ports") {
+            const std::string value = argv[++i];
+            char* end = nullptr;
+            const long a = std::strtol(value.c_str(), &end, 10);
+            const long b = end && *end == ',' ? std::strtol(end + 1, &end, 10) : -1;
+            if (!end || *end != '\0' || a < 0 || a > 65535 || b < 0 || b > 65535 || (a == b && a != 0))
+                return usage("--combat-ports takes two different ports A,B from 0 to 65535");
+            combatPorts[0] = static_cast<int>(a);
+            combatPorts[1] = static_cast<int>(b);
         } else if (arg == "--seed") {
             char* end = nullptr;
             const unsigned long seed = std::strtoul(argv[++i], &end, 10);
@@ -117,23 +137,70 @@ int main(int argc, char** argv) {
     chat.install(server);
     standin::DownloadRole download(world);
     download.install(server);
+    standin::CombatRole combat(world);
+    if (!combat.loadInit(init)) return 1;
+    // The switches reach the combat servers as they reach the main one.
+    std::vector<standin::StandinServer*> servers = {&server, &combat.server(0), &combat.server(1)};
+    // The main server knows every entry (the sign-in ones too); a combat server takes those it has.
+    const auto entryOf = [](const std::string& option) { return option.substr(0, option.find('=')); };
+    standin::StoreCatalog storeCatalog;
+    if (!storeCatalog.loadDirectory(worldDir, reason)) {
+        std::fprintf(stderr, "qor-standin: %s; fix the store file of --world\n", reason.c_str());
+        return 1;
+    }
+    standin::StoreRole storeRole(world, storeCatalog);
+    storeRole.install(server);
+    standin::BillingRole billingRole;
+    billingRole.install(server, standin::FormBody::pathOf(initDoc.child("data").child_value("billingServer")));
+    const std::string purchaseBase =
+        standin::FormBody::pathOf(initDoc.child("data").child_value("IAPServerSG"));
+    standin::PurchaseRole purchaseRole(world, storeCatalog, billingRole, worldOptions.seed);
+    purchaseRole.install(server, purchaseBase + initDoc.child("data").child_value("IAPNonce"),
+                         purchaseBase + initDoc.child("data").child_value("IAPOrder"));
     for (const std::string& option : forced) {
         if (!server.forceFromOption(option))
             return usage(("--force needs ENTRY=CODE with a known entry: " + option).c_str());
+        for (size_t i = 1; i < servers.size(); ++i) {
+            if (servers[i]->hasEntry(entryOf(option))) servers[i]->forceFromOption(option);
+        }
     }
     for (const std::string& option : delayed) {
         if (!server.delayFromOption(option))
             return usage(("--delay needs ENTRY=MS with a known entry: " + option).c_str());
+        for (size_t i = 1; i < servers.size(); ++i) {
+            if (servers[i]->hasEntry(entryOf(option))) servers[i]->delayFromOption(option);
+        }
+    }
+    // The fight screens poll back to back: the status replies are paced unless --delay says otherwise.
+    const bool statusDelayed = std::any_of(delayed.begin(), delayed.end(), [](const std::string& option) {
+        return option.rfind("getCombatStatusData=", 0) == 0;
+    });
+    if (!statusDelayed) {
+        for (size_t i = 0; i < standin::CombatRole::SERVERS; ++i)
+            combat.server(i).delayReply("getCombatStatusData", standin::CombatRole::STATUS_PACE_MS);
     }
     for (const std::string& entry : dead) {
         if (!server.hasEntry(entry)) return usage(("--dead names an unknown entry: " + entry).c_str());
-        server.makeDead(entry);
+        for (standin::StandinServer* s : servers) {
+            if (s->hasEntry(entry)) s->makeDead(entry);
+        }
     }
     const int bound = server.start(port);
     if (bound < 0) return 1;
+    if (combatPorts[0] < 0) {
+        combatPorts[0] = port == 0 || bound + 2 > 65535 ? 0 : bound + 1;
+        combatPorts[1] = port == 0 || bound + 2 > 65535 ? 0 : bound + 2;
+    }
+    if (!combat.start(combatPorts[0], combatPorts[1])) {
+        std::fprintf(stderr, "qor-standin: cannot bind the combat ports %d and %d; choose others with --combat-ports\n",
+                     combatPorts[0], combatPorts[1]);
+        return 1;
+    }
+    const auto fightPorts = combat.ports();
     login.setServerAddress(hostAddress.empty() ? "127.0.0.1:" + std::to_string(bound) : hostAddress);
-    world.mines().setCombatHost(hostAddress.empty() ? "127.0.0.1:" + std::to_string(bound) : hostAddress);
+    world.mines().setCombatHost("127.0.0.1:" + std::to_string(fightPorts[0]));
     std::printf("qor-standin listening on 127.0.0.1:%d\n", bound);
+    std::printf("qor-standin: combat servers on 127.0.0.1:%d and 127.0.0.1:%d\n", fightPorts[0], fightPorts[1]);
     std::printf("qor-standin: %zu ready accounts\n", accounts.size());
     for (const standin::Account& a : accounts.all()) {
         const auto c = world.character(a.realmId, a.pCharId);
@@ -147,6 +214,7 @@ int main(int argc, char** argv) {
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    combat.stop();
     server.stop();
     return 0;
 }

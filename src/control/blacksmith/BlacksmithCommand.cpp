@@ -12,16 +12,24 @@
 
 namespace {
 
-// The reply cut by the entry's layout; a transport failure cuts as an empty reply, so every field
-// the layout names comes out empty, respond included.
+// The reply cut by the entry's layout. A lost reply, or one too short to hold every field of the
+// layout, cuts as an empty reply, so every field comes out empty, respond included, and gives one
+// log line.
 FieldMap replyFields(const char* entryName, const ReplyValue& reply) {
+    const DataConfigEntry entry = CommandSender::entry(entryName);
     if (reply.isIOError()) {
         qor::logWarn("BlacksmithCommand: the ", entryName,
                      " reply was lost (the game server did not answer); ",
                      "it reaches the screen as a failure, try again when the server answers");
+        return entry.parse(std::string_view());
     }
-    return CommandSender::entry(entryName).parse(reply.isIOError() ? std::string_view()
-                                                                   : std::string_view(reply.text));
+    if (!CommandSender::coversFixedFields(entry, reply.text)) {
+        qor::logWarn("BlacksmithCommand: the ", entryName, " reply is cut short (", reply.text.size(),
+                     " characters); it reaches the screen as a failure. Check the server against the ",
+                     entryName, " layout of init.xml");
+        return entry.parse(std::string_view());
+    }
+    return entry.parse(reply.text);
 }
 
 // Copies the reply into the record the property holds and assigns it again, which raises the

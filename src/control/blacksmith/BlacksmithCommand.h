@@ -4,8 +4,8 @@
 // event the screens hear: an offer into a new record in the run-long map upgradeItemData under its
 // own itemId, the others into the one record their property holds (fields the entry's layout does
 // not name keep the previous reply's value). The command judges no reply code and shows nothing;
-// a lost reply reaches the screens as a reply without a code. Replies reach the command only while
-// it lives. Main thread only.
+// a lost reply, or one cut short of its layout, reaches the screens as a reply without a code (and
+// one log line). Replies reach the command only while it lives. Main thread only.
 #pragma once
 #include <functional>
 #include <string>

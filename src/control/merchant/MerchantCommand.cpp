@@ -83,9 +83,15 @@ void MerchantCommand::getItemListDataRespond(const ReplyValue& reply) {
     if (reply.isIOError()) {
         qor::logWarn("MerchantCommand: the merchant list was lost (the game server did not answer); ",
                      "an empty list is shown, open the category again when the server answers");
+        WindowLayer::getInstance()->openAlertWindow(connectionNotice());
     }
     auto record = std::make_shared<MerchantData>();
     QORLogic::convertDynamicToStaticObject(CommandSender::entry(LIST_ENTRY).parse(replyText(reply)), *record);
+    const std::string code = record->respond().value_or("");
+    if (!reply.isIOError() && code != "0" && code != "L" && code != "H") {
+        qor::logWarn("MerchantCommand: the merchant list answered \"", code,
+                     "\" instead of \"0\"; the rows it carries are shown (check the game server's merchant entry)");
+    }
     if (!record->numOfItem) record->numOfItem = FieldList();
     // A count that promises more rows than arrived would show blank rows for sale.
     const size_t whole = wholeRows(CommandSender::entry(LIST_ENTRY), replyText(reply));
@@ -134,6 +140,11 @@ void MerchantCommand::buyItemRespond(const ReplyValue& reply) {
                          "' is no whole number; the gold shown stays until the next profile reply");
         }
         MainCommand::getInstance().characterInfoCommand->getProfileAndInventory();
+    }
+    if (code.size() != 1 || std::string("01234LH").find(code) == std::string::npos) {
+        qor::logWarn("MerchantCommand: the purchase reply answered \"", code,
+                     "\", which no purchase outcome has; \"Failed. Error Processing.\" is shown and gold and bag ",
+                     "stay as they were (check the game server's purchase entry)");
     }
     const std::string notice = buyNotice(code);
     windows.closeAllWindow();

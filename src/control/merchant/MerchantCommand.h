@@ -3,7 +3,7 @@
 // in GET_MERCHANT_DATA_COMPLETE on the model store (nothing of it is kept); a purchase reply is
 // handled to the end: the character's gold (only a numeric currentGold is taken), an inventory
 // refresh on success, every window closed and the "Inventory" notice of the reply's code. A lost
-// purchase reply shows the connection notice and changes nothing. Replies reach the command only
+// list or purchase reply shows the connection notice and changes nothing. Replies reach the command only
 // while it lives. Main thread only.
 #pragma once
 #include <functional>

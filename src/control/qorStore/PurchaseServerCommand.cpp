@@ -91,16 +91,17 @@ std::string PurchaseServerCommand::address(const char* pathSetting) {
 
 void PurchaseServerCommand::post(const std::string& address, RequestBody body,
                                  HTTPRequest::Callback callback) {
-    if (post_) {
-        post_(address, body, std::move(callback));
-        return;
-    }
     std::weak_ptr<PurchaseServerCommand*> weak = self_;
-    auto request = std::make_shared<MainRequest>();
-    request->sendRequest_Post(address, body, [weak, callback = std::move(callback)](const ReplyValue& reply) {
+    HTTPRequest::Callback guarded = [weak, callback = std::move(callback)](const ReplyValue& reply) {
         auto self = weak.lock();
         if (self && *self) callback(reply);
-    });
+    };
+    if (post_) {
+        post_(address, body, std::move(guarded));
+        return;
+    }
+    auto request = std::make_shared<MainRequest>();
+    request->sendRequest_Post(address, body, std::move(guarded));
 }
 
 void PurchaseServerCommand::requestNonce(std::function<void(const NonceReply&)> done) {

@@ -15,6 +15,7 @@
 #include "view/board/auctionHouseScreen/AuctionHouseHomeEvents.h"
 #include "view/board/guildBoard/GuildBoardEvents.h"
 #include "view/board/merchantBoard/MerchantBoardEvents.h"
+#include "view/board/merchantBoard/MerchantBoardRendererEvents.h"
 #include "view/board/qorStore/QORStoreScreenEvents.h"
 #include "view/homeComp/CharacterTab.h"
 #include "view/homeComp/LogTab.h"
@@ -40,7 +41,11 @@ std::string text(const Text& value) { return QORLogic::removeWhiteSpace(value.va
 
 }  // namespace
 
-HomeNavigation::HomeNavigation(HomeScreen& home, HomeRequests& requests) : home_(home), requests_(requests) {}
+HomeNavigation::HomeNavigation(HomeScreen& home, HomeRequests& requests) : home_(home), requests_(requests) {
+    // Raw this: the subscription is a member and ends with this object (or its release).
+    buyWindowSub_ = store().subscribe(MerchantBoardRendererEvents::OPEN_BUY_ITEM_WINDOW,
+                                      [this](qor::Event& e) { onOpenBuyItemWindow(e); });
+}
 
 HomeNavigation::~HomeNavigation() { release(); }
 
@@ -48,6 +53,7 @@ void HomeNavigation::release() {
     released_ = true;
     visits_.clear();
     gotoMarketSub_.reset();
+    buyWindowSub_.reset();
     // The log leaves the display with the home screen and releases itself then.
     logScreen_.reset();
 }
@@ -183,7 +189,9 @@ void HomeNavigation::onGameScreenChange(const std::string& code) {
         auto auction = open(HomeScreen::auctionBoardInfo, code);
         subscribeVisit(auction, AuctionHouseHomeEvents::BACK_TO_HOME_SCREEN, Handler::Back);
     } else if (code == CharacterTab::QOR_STORE) {
-        open(HomeScreen::qorStoreInfo, code);
+        // The store's back button leads to the market whichever way the store was opened.
+        auto shop = open(HomeScreen::qorStoreInfo, code);
+        subscribeVisit(shop, QORStoreScreenEvents::BACK_TO_MARKET_SCREEN, Handler::BackToMarket);
     } else if (code == CharacterTab::LEADER_BOARD) {
         openLeaderBoard(code);
     } else if (code == CharacterTab::HOME) {
@@ -283,6 +291,22 @@ void HomeNavigation::onOpenDetailItemWindow(qor::Event& event) {
     auto window = std::make_shared<InventoryItemWindow>();
     window->setItem(*item);
     window->hideAllButton();
+    WindowLayer::getInstance()->openWindow(window);
+}
+
+void HomeNavigation::onOpenBuyItemWindow(qor::Event& event) {
+    if (released_) return;
+    auto* data = dynamic_cast<ObjectDataEvent*>(&event);
+    const FieldMap* row = data ? data->dataAs<FieldMap>() : nullptr;
+    if (const auto* shared = data ? data->dataAs<std::shared_ptr<FieldMap>>() : nullptr) row = shared->get();
+    if (!row) {
+        qor::logWarn("HomeNavigation: \"openBuyItemWindow\" came without a merchant row; no window is opened");
+        return;
+    }
+    auto item = std::make_shared<InventoryItem>();
+    QORLogic::convertDynamicToStaticObject(*row, *item);
+    auto window = std::make_shared<InventoryItemWindow>(true);
+    window->setItem(item);
     WindowLayer::getInstance()->openWindow(window);
 }
 

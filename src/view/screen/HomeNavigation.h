@@ -2,7 +2,7 @@
 // (refused in a party lobby; hunting, battles and the mines refused in spirit mode), the feature
 // screens' own back, home and move events, the market from the mines and the store from the
 // market, the middle-screen close, the top menu's choices, the own profile and an equipped item's
-// detail window on request, and the event log (one at a time; "logs" again refreshes it). A code
+// detail window on request, the merchant's buy window, and the event log (one at a time; "logs" again refreshes it). A code
 // whose screen class this build has not registered logs one line, stays home and leaves no HUD
 // button selected. It subscribes to an opened screen's events only once that screen exists, for
 // that visit (until it leaves the display or its back or home event is heard), and ends every such
@@ -33,6 +33,8 @@ public:
     void onOpenProfileScreen();
     // "openDetailItemWindow": a read-only item window (no buttons) for the event's item record.
     void onOpenDetailItemWindow(qor::Event& event);
+    // "openBuyItemWindow": the item window in buy mode for a copy of the event's merchant row.
+    void onOpenBuyItemWindow(qor::Event& event);
     void onHandleOpenMarketFromMine();
     void onMiddleScreenCloseHandle();
     void onMenuSelected(qor::Event& event);
@@ -90,5 +92,6 @@ private:
     std::vector<Visit> visits_;
     std::shared_ptr<LogTab> logScreen_;
     qor::Subscription gotoMarketSub_;
+    qor::Subscription buyWindowSub_;
     bool released_ = false;
 };

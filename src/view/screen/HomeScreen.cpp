@@ -21,9 +21,12 @@
 #include "platform/display/Stage.h"
 #include "view/ArtLibrary.h"
 #include "view/board/HuntBoard.h"
+#include "view/board/merchantBoard/MerchantBoard.h"
+#include "view/board/qorStore/QORStoreScreen.h"
 #include "view/minesScreen/MinesScreen.h"
 #include "view/character/Character.h"
 #include "view/character/FullCharacter.h"
+#include "view/screen/BlacksmithScreen.h"
 #include "view/screen/CurrentEquipItemEvents.h"
 #include "view/screen/CombatArenaScreen.h"
 #include "view/screen/CombatStatusScreen.h"
@@ -70,6 +73,9 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(LobbyToPartyScreen::CLASS_NAME))
         registry.add<LobbyToPartyScreen>(LobbyToPartyScreen::CLASS_NAME);
     if (!registry.contains(FightMonsterScreen::CLASS_NAME)) registry.add<FightMonsterScreen>(FightMonsterScreen::CLASS_NAME);
+    if (!registry.contains(MerchantBoard::CLASS_NAME)) registry.add<MerchantBoard>(MerchantBoard::CLASS_NAME);
+    if (!registry.contains(BlacksmithScreen::CLASS_NAME)) registry.add<BlacksmithScreen>(BlacksmithScreen::CLASS_NAME);
+    if (!registry.contains(QORStoreScreen::CLASS_NAME)) registry.add<QORStoreScreen>(QORStoreScreen::CLASS_NAME);
     if (!registry.contains(CombatArenaScreen::CLASS_NAME)) registry.add<CombatArenaScreen>(CombatArenaScreen::CLASS_NAME);
 }
 

@@ -167,6 +167,11 @@ public:
     std::shared_ptr<qor::Sprite> chatTabLayer;
     std::shared_ptr<qor::Sprite> otherProfileScreenLayer;
     std::shared_ptr<qor::Sprite> bigScreenLayer;
+    // The other player's profile board and the battle result board over it, both in the
+    // otherProfileScreenLayer (null when none). The profile board stays referenced after its close
+    // button removed it, until the next profile opening replaces it.
+    std::shared_ptr<qor::DisplayObjectContainer> otherPlayerProfileBoard;
+    std::shared_ptr<qor::DisplayObjectContainer> battleResultBoard;
     std::shared_ptr<Character> character;
     HomeHudLink& characterTab() const { return *hud_; }
     // The header menu: built and wired, never placed on the display.

@@ -55,7 +55,7 @@ TEST_F(WorldTest, SpiritModeCountsDownAndRevivesWithHalfHealth) {
 
 TEST_F(WorldTest, SpecialAccountsAndEveryReadyAccountWearsSeveralQualities) {
     const auto all = world->accounts().all();
-    ASSERT_EQ(all.size(), 10u);
+    ASSERT_EQ(all.size(), 13u);
     int dead = 0, fighting = 0, levelled = 0;
     for (const standin::Account& a : all) {
         const auto c = world->character(a.realmId, a.pCharId);
@@ -74,9 +74,12 @@ TEST_F(WorldTest, SpecialAccountsAndEveryReadyAccountWearsSeveralQualities) {
         EXPECT_FALSE(c->bag.empty()) << a.email;
     }
     EXPECT_EQ(dead, 1);
-    EXPECT_EQ(fighting, 1);
+    // Mid-fight, waiting in a party lobby, in an arena fight.
+    EXPECT_EQ(fighting, 3);
     EXPECT_EQ(levelled, 1);
     EXPECT_EQ(world->character("SG1", "0000000009")->combatStatus, "S");
+    EXPECT_EQ(world->character("SG1", "0000000032")->combatStatus, "P");
+    EXPECT_EQ(world->character("SG1", "0000000033")->combatStatus, "K");
     // An account without a seeded character gets a starter kit on first sight.
     std::string reason;
     ASSERT_EQ(world->accounts().add({"new@qorvandel.test", std::string(32, 'a'), "SG1", "", "Newbie", "D", "F", "", ""}),

@@ -204,3 +204,20 @@ TEST_F(BlacksmithCommandTest, AccountInUseElsewhereLogsOutFromEveryReply) {
     answer(replyFor(BlacksmithCommand::OFFER_ENTRY, {{"respond", "0"}, {"itemId", "L"}}));
     EXPECT_EQ(logouts(), expected);
 }
+
+TEST_F(BlacksmithCommandTest, AReplyCutShortAfterItsCodeIsTakenAsLostWithOneLogLine) {
+    for (const ResultCase& c : resultCases()) {
+        logLines.clear();
+        sent.clear();
+        c.call(command);
+        // A success code, then the reply stops before the fields the layout still names.
+        answer(replyFor(c.entry, {{"respond", "0"}, {c.idField, "100000099"}}, c.idField));
+        EXPECT_EQ(c.record()->respond(), "") << c.entry;
+        EXPECT_EQ(c.id(), "") << c.entry;
+        EXPECT_EQ(logCount("cut short"), 1) << c.entry;
+    }
+    // The offer alike: nothing is kept under the id the cut reply named.
+    command.getUpgradeItemData("100000042");
+    answer(replyFor(BlacksmithCommand::OFFER_ENTRY, {{"respond", "0"}, {"itemId", "100000042"}}, "socketMoney"));
+    EXPECT_EQ(store().upgradeItemData()->count("100000042"), 0u);
+}

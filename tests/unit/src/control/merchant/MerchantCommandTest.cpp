@@ -1,3 +1,4 @@
+#include "MerchantRows.h"
 #include "TradeFixture.h"
 #include "control/merchant/MerchantCommand.h"
 #include "event/ObjectDataEvent.h"
@@ -233,4 +234,29 @@ TEST_F(MerchantCommandTest, AccountInUseElsewhereLogsOutFromBothReplies) {
     EXPECT_TRUE(notices().empty());  // the logout's own notice follows
     loop.advance(1000);
     EXPECT_EQ(logoutNotices.size(), 2u);
+}
+
+TEST_F(MerchantCommandTest, TheRowCountIsReadAsHexadecimal) {
+    // "10" counts sixteen rows; read as decimal it would drop six of them.
+    std::vector<MerchantRow> rows;
+    for (int i = 0; i < 16; ++i) rows.push_back({"1" + std::to_string(1000 + i), "Row " + std::to_string(i), "1", "9"});
+    command.getItemListData("A6");
+    answer(merchantListReply(rows));
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_EQ(lists[0]->numOfItem->size(), 16u);
+    EXPECT_EQ(lists[0]->numOfItem->back().textOr("itemTempId"), "11015");
+}
+
+TEST_F(MerchantCommandTest, AGarbledPurchaseReplyFailsWithOneLogLine) {
+    for (const std::string& reply : {std::string("<html>502 Bad Gateway</html>"), std::string()}) {
+        store().homeData()->gold = "500";
+        sent.clear();
+        const int before = logCount("MerchantCommand");
+        command.buyItem("1002301");
+        answer(reply);
+        EXPECT_EQ(notices(), std::vector<std::string>{"Failed. Error Processing."}) << reply;
+        EXPECT_EQ(store().homeData()->gold, "500") << reply;
+        EXPECT_EQ(logCount("MerchantCommand") - before, 1) << reply;
+        WindowLayer::getInstance()->closeAllWindow();
+    }
 }

@@ -232,7 +232,7 @@ TEST_F(HomeNavigationTest, AScreenThisBuildLacksLogsOneLineStaysHomeAndFreesTheB
     EXPECT_EQ(home->smallScreenLayer->numChildren(), 0);
     EXPECT_TRUE(home->characterLayer->visible());
     // Another code whose screen this build lacks opens nothing either.
-    code(CharacterTab::BLACK_SMITH);
+    code(CharacterTab::FORUMS);
     EXPECT_EQ(home->smallScreenLayer->numChildren(), 0);
     EXPECT_TRUE(home->characterLayer->visible());
 }
@@ -344,6 +344,17 @@ TEST_F(HomeNavigationTest, MarketFromTheMinesStoreFromTheMarketAndTheMiddleScree
     EXPECT_EQ(home->screenIn(HomeScreen::marketScreenInfo), nullptr);
     EXPECT_EQ(home->characterTab().panel()->currentBtn(), nullptr);
     EXPECT_EQ(home->characterTab().panel()->selectedBottomButton(), "homeButton");
+}
+
+TEST_F(HomeNavigationTest, TheBackButtonOfAStoreOpenedFromTheHudOpensTheMarket) {
+    Registered all;
+    passGate();
+    code(CharacterTab::QOR_STORE);
+    auto shop = probe(HomeScreen::qorStoreInfo);
+    ASSERT_TRUE(shop);
+    shop->raise(QORStoreScreenEvents::BACK_TO_MARKET_SCREEN);
+    EXPECT_TRUE(probe(HomeScreen::marketScreenInfo));
+    EXPECT_EQ(home->screenIn(HomeScreen::qorStoreInfo), nullptr);
 }
 
 TEST_F(HomeNavigationTest, TopMenuChoicesRouteWithoutLobbyOrSpiritChecks) {
