@@ -50,6 +50,11 @@ FightButtons::FightButtons(const std::shared_ptr<qor::DisplayObjectContainer>& a
     }
 }
 
+bool FightButtons::ready(Button button) const {
+    const auto& clip = clips_[index(button)];
+    return clip && clip->currentFrame() == 1;
+}
+
 void FightButtons::disableAll() {
     for (const Info& b : table()) {
         if (auto& clip = clips_[index(b.button)]) clip->gotoAndStop(b.disabledFrame);
@@ -68,6 +73,10 @@ void FightButtons::restartCoolDowns() {
         auto& clip = clips_[index(b.button)];
         if (!clip) continue;
         if (b.item && labelText(b.button) == NO_ITEM_LEFT) continue;
+        if (clip->totalFrames() < b.disabledFrame) {
+            clip->gotoAndStop(1);
+            continue;
+        }
         clip->gotoAndPlay(b.disabledFrame);
     }
 }

@@ -2,9 +2,10 @@
 // screen's art: frame 1 is the ready look, where a press counts; the item and run buttons are
 // disabled from frame 2 and the attack, cast and special buttons from frame 3, and a cool-down
 // plays from that frame to the clip's end, whose frame action brings the clip back to frame 1. The
-// three item buttons show their counts in quantityTxt ("x" and the count). Holds plain references
-// to the art (the screen holds the art) and the press subscriptions, dropped by release(). Main
-// thread only.
+// three item buttons show their counts in quantityTxt ("x" and the count). A clip too short to
+// reach its disabled frame has no cool-down and is ready again at once. Used by the monster and the
+// arena fight screens. Holds plain references to the art (the screen holds the art) and the press
+// subscriptions, dropped by release(). Main thread only.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -36,6 +37,9 @@ public:
     // stay inert); onPress runs for a press on a button showing frame 1.
     FightButtons(const std::shared_ptr<qor::DisplayObjectContainer>& art, const char* artClass,
                  std::function<void(Button)> onPress);
+
+    // The button shows frame 1, where a press counts (false when the art lacks it).
+    bool ready(Button button) const;
 
     // Every button stops on its disabled frame.
     void disableAll();

@@ -190,27 +190,13 @@ void FightMonsterScreen::readStatus(const CombatStatusPayload& doc) {
 // ---- item counts ----
 
 void FightMonsterScreen::countItems() {
-    const auto profile = mainData.profileAndInventoryData();
-    if (!profile || !profile->numItems) return;
-    potionsNumber_ = dragonBallsNumber_ = crystalsNumber_ = 0;
-    for (const FieldMap& row : *profile->numItems) {
-        const std::string id = trim(row.textOr("itemTempId"));
-        const int quantity = wholeCount(CombatStatusPayload::number(row.textOr("itemQuantity")));
-        if (id == POTION) potionsNumber_ += quantity;
-        else if (id == DRAGON_BALL) dragonBallsNumber_ += quantity;
-        else if (id == CRYSTAL) crystalsNumber_ += quantity;
-    }
-    showCounts();
+    if (items_.recount(mainData.profileAndInventoryData().get())) showCounts();
 }
 
-void FightMonsterScreen::showCounts() { buttons_->showCounts(potionsNumber_, dragonBallsNumber_, crystalsNumber_); }
+void FightMonsterScreen::showCounts() { items_.showOn(*buttons_); }
 
 void FightMonsterScreen::useOneItem(const std::string& itemTempId) {
-    // A count never goes below 0, whatever the server reports.
-    const std::string id = trim(itemTempId);
-    if (id == POTION) potionsNumber_ = std::max(0, potionsNumber_ - 1);
-    else if (id == DRAGON_BALL) dragonBallsNumber_ = std::max(0, dragonBallsNumber_ - 1);
-    else if (id == CRYSTAL) crystalsNumber_ = std::max(0, crystalsNumber_ - 1);
+    items_.useOne(itemTempId);
     showCounts();
 }
 

@@ -24,6 +24,7 @@
 #include "platform/core/EventSource.h"
 #include "view/BaseScreen.h"
 #include "view/fightMonster/FightButtons.h"
+#include "view/fightMonster/FightItemCounts.h"
 
 class CharacterInfo;
 class CombatStatusPayload;
@@ -44,9 +45,9 @@ public:
     static constexpr const char* CONFIRM_RUN_KEY = "confirmRun";
     static constexpr const char* RUN_SUCCESS_KEY = "runSuccess";
     static constexpr const char* COMBAT_ENDED = "Combat Ended";
-    static constexpr const char* POTION = "FF201";
-    static constexpr const char* DRAGON_BALL = "FF301";
-    static constexpr const char* CRYSTAL = "FF300";
+    static constexpr const char* POTION = FightItemCounts::POTION;
+    static constexpr const char* DRAGON_BALL = FightItemCounts::DRAGON_BALL;
+    static constexpr const char* CRYSTAL = FightItemCounts::CRYSTAL;
     static constexpr int maxOtherPlayer = 7;
     // The summary delay when the start-up document gives none.
     static constexpr int64_t DEFAULT_SUMMARY_DELAY_MS = 2000;
@@ -57,9 +58,9 @@ public:
 
     bool isOnCombat() const { return isOnCombat_; }
     bool isWaiting() const { return isWaiting_; }
-    int potionsNumber() const { return potionsNumber_; }
-    int dragonBallsNumber() const { return dragonBallsNumber_; }
-    int crystalsNumber() const { return crystalsNumber_; }
+    int potionsNumber() const { return items_.potions(); }
+    int dragonBallsNumber() const { return items_.dragonBalls(); }
+    int crystalsNumber() const { return items_.crystals(); }
     int countDead() const { return countDead_; }
     const std::shared_ptr<CharacterInfo>& myCharacterInfo() const { return myCharacterInfo_; }
     const std::vector<std::shared_ptr<CharacterInfo>>& otherCharacterArray() const { return otherCharacterArray_; }
@@ -127,9 +128,7 @@ private:
 
     bool isOnCombat_ = true;
     bool isWaiting_ = true;
-    int potionsNumber_ = 0;
-    int dragonBallsNumber_ = 0;
-    int crystalsNumber_ = 0;
+    FightItemCounts items_;
     int countDead_ = 0;
     std::shared_ptr<CharacterInfo> myCharacterInfo_;
     std::vector<std::shared_ptr<CharacterInfo>> otherCharacterArray_;
