@@ -100,6 +100,9 @@ FightMonsterScreen::FightMonsterScreen(std::shared_ptr<FightMonsterRequests> req
     buttons_->disableAll();
     sendStatus();
     fightSubs_ += mainData.subscribe(MainData::UPDATE_PROFILE_AND_INVENTORY_DATA, [this](qor::Event&) { countItems(); });
+    // A fight resumed at sign-in opens before the hub has loaded the bag: ask for it, so that the
+    // item counts come from the bag rather than staying at x0.
+    if (!hasInventory()) requests_->getProfileAndInventory();
     mainData.isWinCombat = false;
     mainData.setFightMonsterSummaryData(nullptr);
 }
@@ -188,6 +191,11 @@ void FightMonsterScreen::readStatus(const CombatStatusPayload& doc) {
 }
 
 // ---- item counts ----
+
+bool FightMonsterScreen::hasInventory() const {
+    const auto profile = mainData.profileAndInventoryData();
+    return profile && profile->numItems;
+}
 
 void FightMonsterScreen::countItems() {
     if (items_.recount(mainData.profileAndInventoryData().get())) showCounts();

@@ -8,6 +8,9 @@
 // opens the summary) and the screen takes itself off the display. A successful run leaves at once;
 // with no summary to follow it asks for the hunt board's choices and the character summary.
 //
+// The item counts come from the bag's list; a screen opened before the bag was loaded (a fight
+// resumed at sign-in) asks for it once.
+//
 // Owns its art, its cards, the monster picture, the confirm subscription and its model-store
 // subscriptions. Leaving the display, for whatever reason, asks for the profile and inventory
 // again and ends every subscription, the status poll and the picture's answer; a summary delay
@@ -85,6 +88,8 @@ private:
     void sendStatus();
     void onStatus();
     void readStatus(const CombatStatusPayload& doc);
+    // The bag's list is loaded (the item counts can be taken from it).
+    bool hasInventory() const;
     void countItems();
     void showCounts();
 

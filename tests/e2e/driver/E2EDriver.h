@@ -37,6 +37,8 @@ class E2EDriver {
     bool waitFor(const std::function<bool()>& pred, int64_t ms = 10000) {
         return app_->loop().runUntil(pred, ms, 10);
     }
+    // Found, on the stage and visible now.
+    bool shown(const std::string& path) const { return driver_->shown(path); }
     bool waitShown(const std::string& path, int64_t ms = 10000) {
         return waitFor([&] { return driver_->shown(path); }, ms);
     }

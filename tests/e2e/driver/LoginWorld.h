@@ -2,7 +2,8 @@
 // shipped ready accounts, the game, chat and download roles over the shipped stand-in world (so that a
 // sign-in reaches a working home hub), and a copy of the shipped content folder whose start-up
 // document points the login domains and links at that port (the login entries and the sign-in art
-// are added when the shipped document does not list them yet).
+// are added when the shipped document does not list them yet). The world's clock and seed are the
+// given options' (time scale 1 and seed 1 by default).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ class LoginWorld {
   public:
     static constexpr const char* PASSWORD = "qorvandel";  // every ready account's
 
-    LoginWorld() : role_(accounts), game_(world_), chat_(world_), download_(world_) {
+    explicit LoginWorld(standin::World::Options options = {})
+        : role_(accounts), world_(options), game_(world_), chat_(world_), download_(world_) {
         std::string tmpl = (std::filesystem::temp_directory_path() / "qor-e2e-XXXXXX").string();
         root_ = mkdtemp(tmpl.data());
         const std::string source = QOR_SOURCE_DIR;

@@ -1,7 +1,8 @@
 // HubJourneyFixture: what the journeys through the home hub share: the headless client with its
 // shipped content against the stand-in servers on loopback (LoginWorld), a fresh data folder, the
 // sign-in form shown at the start, and a sign-in that waits for the hub's load gate. Pictures go to
-// a folder named by the derived fixture.
+// a folder named by the derived fixture; the derived fixture may give the stand-in world's clock and
+// seed.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -22,7 +23,8 @@
 
 class HubJourneyFixture : public ::testing::Test {
 protected:
-    explicit HubJourneyFixture(std::string shotFolder) : shotFolder_(std::move(shotFolder)) {}
+    explicit HubJourneyFixture(std::string shotFolder, standin::World::Options worldOptions = {})
+        : world(worldOptions), shotFolder_(std::move(shotFolder)) {}
 
     void SetUp() override {
         MainData::getInstance().resetForTests();
@@ -45,15 +47,16 @@ protected:
     MainData& store() { return MainData::getInstance(); }
     bool windowsClosed() { return WindowLayer::getInstance()->windows().empty(); }
 
-    // Signs in from the form and waits for the hub's load gate.
-    ::testing::AssertionResult signIn(const std::string& email) {
+    // Signs in from the form and waits for the hub's load gate (or only for the hub, for an account
+    // whose fight or lobby is resumed at sign-in: the figure is not loaded while it lasts).
+    ::testing::AssertionResult signIn(const std::string& email, bool waitForLoadGate = true) {
         if (!ui->waitShown("*.signinBtn", 10000)) return ::testing::AssertionFailure() << "no sign-in form";
         shell->loadingScreen->emailInput()->inputTxt()->setText(email);
         shell->loadingScreen->passwordInput()->inputTxt()->setText(LoginWorld::PASSWORD);
         if (auto tapped = ui->tap("*.signinBtn"); !tapped) return tapped;
         if (!ui->waitFor([&] { return shell->state() == Main::State::Home && shell->homeScreen; }, 10000))
             return ::testing::AssertionFailure() << email << ": no home screen (" << Main::stateName(shell->state()) << ")";
-        if (!ui->waitFor([&] { return shell->homeScreen->isLoadCharacterComplete(); }, 20000))
+        if (waitForLoadGate && !ui->waitFor([&] { return shell->homeScreen->isLoadCharacterComplete(); }, 20000))
             return ::testing::AssertionFailure() << email << ": the load gate did not pass";
         ui->settle(600);
         return ::testing::AssertionSuccess();

@@ -183,6 +183,26 @@ TEST_F(FightMonsterScreenTest, ItemCountsComeFromTheInventoryAndDropOnTheOwnItem
     EXPECT_EQ(labels(), "x0 x0 x3") << "only this player's successful uses count, never below 0";
 }
 
+TEST_F(FightMonsterScreenTest, AFightOpenedBeforeTheBagWasLoadedAsksForItOnceAndCountsFromIt) {
+    store().profileAndInventoryData()->numItems.reset();
+    show();
+    EXPECT_EQ(requests->count("getProfileAndInventory"), 1) << "a resumed fight asks for the bag";
+    EXPECT_EQ(screen->buttons().label(B::Potion)->text(), "x0");
+    auto profile = store().profileAndInventoryData();
+    profile->numItems = FieldList{bagRow("FF201", "12"), bagRow("FF300", "300")};
+    store().setProfileAndInventoryData(profile);
+    EXPECT_EQ(screen->potionsNumber(), 12);
+    EXPECT_EQ(screen->crystalsNumber(), 300);
+    EXPECT_EQ(screen->buttons().label(B::Crystal)->text(), "x300");
+
+    // With the bag loaded, opening asks for nothing; only the leaving does.
+    stage->removeChild(screen.get());
+    EXPECT_EQ(requests->count("getProfileAndInventory"), 2);
+    show();
+    EXPECT_EQ(requests->count("getProfileAndInventory"), 2);
+    EXPECT_EQ(screen->potionsNumber(), 12);
+}
+
 // ---- the monster, the cards and the log ----
 
 TEST_F(FightMonsterScreenTest, MonsterPanelShowsFiguresAndAnEmptyBarForAMissingMaximum) {

@@ -1,7 +1,7 @@
 // FightScreenFixture: the monster fight screen with its shipped art on the manual clock. Its combat
 // calls go through a real FightMonsterCommand whose frames reach a recording transport (answered by
 // the test, or never); its profile, hunt-board and home calls are recorded. Status documents are
-// written by small helpers. The signed-in player is SG10000000001.
+// written by small helpers. The signed-in player is SG10000000001, with an empty bag loaded.
 #pragma once
 #include <memory>
 #include <string>
@@ -61,6 +61,8 @@ protected:
         store().setCombatServerIp("combat.test:9000");
         store().partyLeaderId = std::string(kMe);
         store().combatID = std::string("C000000042");
+        // The hub has loaded the bag before a fight opens (empty until a test fills it).
+        store().profileAndInventoryData()->numItems = FieldList{};
         ForcedLogoutNotice::setHandlers({[] {}, [](const std::string&) {}});
         command = std::make_unique<FightMonsterCommand>();
         command->setPost([this](const std::string& address, const std::string&, HTTPRequest::Callback cb) {
