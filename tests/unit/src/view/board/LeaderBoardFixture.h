@@ -39,7 +39,7 @@ protected:
         requests = std::make_shared<RecordingLeaderBoardRequests>();
     }
 
-    static std::string count(size_t n) { return QORLogic::convertDecToHex(int32_t(n), 3); }
+    static std::string hexCount(size_t n) { return QORLogic::convertDecToHex(int32_t(n), 3); }
     static std::string playerRow(const Player& p) {
         return fit(p.rank, 3) + fit(p.id, 13) + fit(p.name, 30) + fit(p.level, 3) + fit(p.attack, 10);
     }
@@ -47,7 +47,7 @@ protected:
         return fit(g.rank, 3) + fit(g.id, 8) + fit(g.name, 30) + fit(g.points, 8) + fit(g.attack, 10);
     }
     static std::string players(const std::vector<Player>& rows) {
-        std::string out = count(rows.size());
+        std::string out = hexCount(rows.size());
         for (const Player& p : rows) out += playerRow(p);
         return out;
     }
@@ -55,8 +55,8 @@ protected:
     static std::string reply(const std::vector<Player>& warriors, const std::vector<Player>& druids,
                              const std::vector<Player>& rogues, const std::vector<Guild>& guilds,
                              const std::string& code = "1") {
-        std::string out = replyHead("130", code) + players(warriors) + players(druids) + players(rogues) + count(0);
-        out += count(guilds.size());
+        std::string out = replyHead("130", code) + players(warriors) + players(druids) + players(rogues) + hexCount(0);
+        out += hexCount(guilds.size());
         for (const Guild& g : guilds) out += guildRow(g);
         return out;
     }

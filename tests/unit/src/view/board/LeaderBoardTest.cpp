@@ -43,6 +43,11 @@ protected:
         stage->addChildAt(board, 0);
         return board;
     }
+    // The reply, then the 500 ms after which the loading window no longer covers the board.
+    void settle(const std::string& text) {
+        deliver(text);
+        loop.advance(MainData::timeOpenSmoothDelay);
+    }
     // A press and release at the middle of a display object, as the player taps it.
     void tapAt(const std::shared_ptr<qor::DisplayObject>& target) {
         ASSERT_TRUE(target);
@@ -135,7 +140,7 @@ TEST_F(LeaderBoardTest, EachTabShowsItsOwnListAndMovesTheHighlight) {
         {"_warriorBtn", "Most Powerful Warrior", V{"Brannoc"}},
     };
     show();
-    deliver(oneOfEach());
+    settle(oneOfEach());
     for (const Step& s : steps) {
         SCOPED_TRACE(s.tab);
         tapTab(s.tab);
@@ -157,8 +162,7 @@ TEST_F(LeaderBoardTest, ATabChangeShowsTheNewListFromTheTop) {
     show();
     std::vector<Guild> guilds;
     for (int i = 1; i <= 40; ++i) guilds.push_back({std::to_string(i), "0010" + std::to_string(1000 + i), "Guild " + std::to_string(i), "10", "100"});
-    deliver(reply(warriors(40), {}, {}, guilds));
-    loop.advance(MainData::timeOpenSmoothDelay);
+    settle(reply(warriors(40), {}, {}, guilds));
     tapTab("_guildBtn");
     // Drag the list up by 200 units.
     const auto area = board->part("list")->getBounds(stage.get());
@@ -192,13 +196,13 @@ TEST_F(LeaderBoardTest, ShortOrGarbledRepliesShowWhatTheyCarryUnderEveryTab) {
         {"counts of zero", reply({}, {}, {}, {}), {0, 0, 0, 0}},
         {"a count that is not hexadecimal", replyHead("130", "1") + "zz!" + playerRow(warriors(1)[0]), {0, -1, -1, -1}},
         // The count holds: the rows the reply lacks come blank.
-        {"a list that ends before its count", replyHead("130", "1") + count(3) + playerRow(warriors(1)[0]),
+        {"a list that ends before its count", replyHead("130", "1") + hexCount(3) + playerRow(warriors(1)[0]),
          {3, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         show();
-        deliver(c.text);
+        settle(c.text);
         EXPECT_TRUE(board->visible()) << "the board shows whatever the reply carried";
         for (size_t t = 0; t < LeaderBoard::TABS.size(); ++t) {
             tapTab(LeaderBoard::TABS[t].part);
@@ -220,7 +224,7 @@ TEST_F(LeaderBoardTest, ShortOrGarbledRepliesShowWhatTheyCarryUnderEveryTab) {
 
 TEST_F(LeaderBoardTest, EmptyTextsInARowShowZeros) {
     show();
-    deliver(reply({{"", "SG10000000999", "", "", ""}}, {}, {}, {{"", "00100001", "", "    ", ""}}));
+    settle(reply({{"", "SG10000000999", "", "", ""}}, {}, {}, {{"", "00100001", "", "    ", ""}}));
     ASSERT_TRUE(row(0));
     EXPECT_EQ(row(0)->orderNumber()->text(), "0");
     EXPECT_EQ(row(0)->levelTxt()->text(), "Level 0");
@@ -251,7 +255,7 @@ TEST_F(LeaderBoardTest, RowTapsOpenTheOwnProfileAnotherProfileOrTheGuildPage) {
         openedProfiles.clear();
         store().guildSelectedFromLeaderBoard.clear();
         show();
-        deliver(reply({{"1", "SG10000000005", "Me Myself", "30", "9000"}},
+        settle(reply({{"1", "SG10000000005", "Me Myself", "30", "9000"}},
                       {{"1", "SG10000000201", "Ysolde", "28", "8000"}}, {}, {{"1", "00100042", "Silver Oaks", "0", "1"}}));
         tapTab(c.tab);
         tapAt(row(0));
@@ -265,7 +269,7 @@ TEST_F(LeaderBoardTest, RowTapsOpenTheOwnProfileAnotherProfileOrTheGuildPage) {
 
 TEST_F(LeaderBoardTest, PlayerRowsAreIgnoredWhileAGuildPageIsUpAndAnsweredOnceItIsCleared) {
     show();
-    deliver(reply({{"1", "SG10000000101", "Brannoc", "30", "9000"}}, {}, {}, {{"1", "00100042", "Silver Oaks", "0", "1"}}));
+    settle(reply({{"1", "SG10000000101", "Brannoc", "30", "9000"}}, {}, {}, {{"1", "00100042", "Silver Oaks", "0", "1"}}));
     tapTab("_guildBtn");
     tapAt(row(0));
     ASSERT_EQ(store().guildSelectedFromLeaderBoard, "00100042");
@@ -284,7 +288,7 @@ TEST_F(LeaderBoardTest, PlayerRowsAreIgnoredWhileAGuildPageIsUpAndAnsweredOnceIt
 
 TEST_F(LeaderBoardTest, TheHomeButtonAnnouncesItselfOnTheBoard) {
     show();
-    deliver(reply({}, {}, {}, {}));
+    settle(reply({}, {}, {}, {}));
     int clicks = 0;
     // The home screen removes the board inside the raise.
     auto sub = board->addEventListener(LeaderBoard::HOME_BUTTON_CLICK, [&](qor::Event&) {
