@@ -111,7 +111,10 @@ void LeaderBoard::renderList(const std::string& label) {
         rows.reserve(source->size());
         for (const FieldMap& row : *source) rows.emplace_back(std::make_shared<const FieldMap>(row));
     }
+    // The list is placed once after all rows are in, not again after every row.
+    list_->isResetScroll = false;
     list_->setDataList(std::move(rows));
+    list_->isResetScroll = true;
     list_->updateScroll();
 }
 

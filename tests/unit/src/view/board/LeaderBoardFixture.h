@@ -35,7 +35,7 @@ protected:
 
     void SetUp() override {
         TradeFixture::SetUp();
-        ShippedArt::use({"foundation.xml", "windows.xml", "leaderboard.xml"});
+        ShippedArt::use({"foundation.xml", "windows.xml", "lists.xml", "leaderboard.xml"});
         requests = std::make_shared<RecordingLeaderBoardRequests>();
     }
 
