@@ -38,7 +38,7 @@ LeaderBoardRenderer::Texts LeaderBoardRenderer::textsOf(const FieldMap& row) {
         out.nameTxt = QORLogic::removeWhiteSpace(row.textOr("playerName"));
         out.attackTxt = ATTACK_PREFIX + QORLogic::thousandSeperator(numberOf(row, "attackValue"));
     }
-    out.backgroundFrame = int(numberOf(row, "ranking") % 2) + 1;
+    out.backgroundFrame = numberOf(row, "ranking") % 2 != 0 ? 2 : 1;
     return out;
 }
 

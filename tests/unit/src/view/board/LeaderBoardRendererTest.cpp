@@ -80,6 +80,9 @@ TEST_F(LeaderBoardRendererTest, PlayerAndGuildRowsShowTheirNumbersAndNames) {
         {"texts that are no numbers read as 0", rowOf({{"ranking", "x1"}, {"realmPlayerID", "SG10000000103"},
                                                        {"playerLevel", "-"}, {"attackValue", "12a"}}),
          "0", "Level 0", "", "Attack Power: 0", 1},
+        {"a negative odd rank still takes the odd background", rowOf({{"ranking", "-3"}, {"realmPlayerID", "SG10000000104"},
+                                                                     {"playerLevel", "1"}, {"attackValue", "1"}}),
+         "-3", "Level 1", "", "Attack Power: 1", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
