@@ -3,7 +3,8 @@
 // (GameRoleItems.cpp), the item actions (GameRoleItemActions.cpp), the player search by name
 // (GameRoleSearch.cpp), the mines list and dig (GameRoleMines.cpp), the hunt list, monster details
 // and engage requests (GameRoleHunt.cpp), the party list, creation and join (GameRoleParty.cpp), the
-// merchant's list and purchase (GameRoleMerchant.cpp) and the blacksmith (GameRoleBlacksmith.cpp),
+// merchant's list and purchase (GameRoleMerchant.cpp), the blacksmith (GameRoleBlacksmith.cpp) and the
+// leaderboards (GameRoleLeaderBoard.cpp),
 // answered from the World. Each handler answers one dataConfig entry; unknown players get "1". Safe
 // from any thread (the World locks).
 #pragma once
@@ -84,6 +85,8 @@ public:
     ReplyFields upgradeItem(const StandinRequest& r);
     ReplyFields purchaseSocket(const StandinRequest& r);
     ReplyFields setGem(const StandinRequest& r, bool replace);
+    // The four leaderboards (GameRoleLeaderBoard.cpp).
+    ReplyFields leaderBoard(const StandinRequest& r);
 
 private:
     void installHome(StandinServer& server);
@@ -101,6 +104,7 @@ private:
     // Opens the fight of a party on its monster, with its members as fighters (GameRoleHunt.cpp).
     std::optional<Fight> startPartyFight(const PartyTable::Party& party, const std::string& combatHost);
     void installBlacksmith(StandinServer& server);
+    void installLeaderBoard(StandinServer& server);
 
     World& world_;
 };

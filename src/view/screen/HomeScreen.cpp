@@ -21,6 +21,7 @@
 #include "platform/display/Stage.h"
 #include "view/ArtLibrary.h"
 #include "view/board/HuntBoard.h"
+#include "view/board/LeaderBoard.h"
 #include "view/board/merchantBoard/MerchantBoard.h"
 #include "view/board/qorStore/QORStoreScreen.h"
 #include "view/minesScreen/MinesScreen.h"
@@ -38,6 +39,7 @@
 #include "view/homeComp/TopMenu.h"
 #include "view/screen/FightMonsterScreen.h"
 #include "view/screen/HomeHudLink.h"
+#include "view/screen/HomeLeaderBoardLink.h"
 #include "view/screen/HomeNavigation.h"
 #include "view/screen/HomePolling.h"
 #include "view/screen/SummaryScreen.h"
@@ -77,6 +79,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(BlacksmithScreen::CLASS_NAME)) registry.add<BlacksmithScreen>(BlacksmithScreen::CLASS_NAME);
     if (!registry.contains(QORStoreScreen::CLASS_NAME)) registry.add<QORStoreScreen>(QORStoreScreen::CLASS_NAME);
     if (!registry.contains(CombatArenaScreen::CLASS_NAME)) registry.add<CombatArenaScreen>(CombatArenaScreen::CLASS_NAME);
+    if (!registry.contains(LeaderBoard::CLASS_NAME)) registry.add<LeaderBoard>(LeaderBoard::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
@@ -86,6 +89,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     background = ArtLibrary::part<qor::DisplayObject>(content, "background", ART_CLASS);
     nav_ = std::make_unique<HomeNavigation>(*this, *requests_);
     fight_ = std::make_unique<HomeFightLink>(*this, *requests_);
+    leaderBoardLink_ = std::make_unique<HomeLeaderBoardLink>();
     // Raw this: the polling object is a member and ends with the screen.
     polling_ = std::make_unique<HomePolling>([this] { onGetRecoveryInfo(); }, [this] { onGetWorldChat(); });
     playBackgroundSound();

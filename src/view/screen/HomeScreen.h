@@ -26,6 +26,7 @@ class EquipmentData;
 class HomeData;
 class HomeFightLink;
 class HomeHudLink;
+class HomeLeaderBoardLink;
 class HomeNavigation;
 class HomePolling;
 class TopMenu;
@@ -226,6 +227,7 @@ private:
     std::shared_ptr<HomeRequests> requests_;
     std::unique_ptr<HomeNavigation> nav_;
     std::unique_ptr<HomeFightLink> fight_;
+    std::unique_ptr<HomeLeaderBoardLink> leaderBoardLink_;
     std::unique_ptr<HomeHudLink> hud_;
     std::unique_ptr<HomePolling> polling_;
     std::map<std::string, std::shared_ptr<BaseScreen>> slots_;

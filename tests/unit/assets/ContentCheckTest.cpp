@@ -15,6 +15,7 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentParser.h"
 #include "platform/core/EventLoop.h"
+#include "platform/display/TextField.h"
 #include "platform/sound/SoundSystem.h"
 #include "unit/platform/content/ContentTestSupport.h"
 
@@ -132,4 +133,20 @@ TEST(ContentCheck, EveryRequiredClassAndInstancePathExists) {
         }
     }
     EXPECT_GT(lines, 0);
+}
+
+TEST(ContentCheck, LeaderBoardTabLabelsNameTheirRankings) {
+    // The board picks a tab's list by the text its label shows.
+    auto def = content().set->getDefinition("_LeaderBoard");
+    ASSERT_TRUE(def);
+    auto art = std::dynamic_pointer_cast<qor::DisplayObjectContainer>(def.createInstance());
+    ASSERT_TRUE(art);
+    const std::pair<const char*, const char*> tabs[] = {
+        {"_warriorBtn.label", "Warrior"}, {"_druidBtn.label", "Druid"}, {"_rogueBtn.label", "Rogue"},
+        {"_guildBtn.label", "Guild"}};
+    for (const auto& [path, label] : tabs) {
+        auto field = std::dynamic_pointer_cast<qor::TextField>(art->findByPath(path));
+        ASSERT_TRUE(field) << path << " is no text field";
+        EXPECT_EQ(field->text(), label) << path;
+    }
 }

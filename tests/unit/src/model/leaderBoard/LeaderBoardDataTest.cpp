@@ -37,15 +37,15 @@ TEST(LeaderBoardData, FiveListsFromHexCountsRowsAsReceived) {
     std::string reply =
         "130W553F1000000"
         "0";
-    reply += "0B";  // eleven Warriors
+    reply += "00B";  // eleven Warriors
     for (int i = 1; i <= 11; ++i) {
         const std::string rank = (i < 10 ? "00" : "0") + std::to_string(i);
         reply += playerRow(rank, "SG1000000000" + std::to_string(i % 10), "Warrior " + std::to_string(i));
     }
-    reply += "00";  // no Druids
-    reply += "01" + playerRow("007", "SG10000000003", "Rogue");
-    reply += "00";
-    reply += "02" + guildRow("001") + guildRow("002");
+    reply += "000";  // no Druids
+    reply += "001" + playerRow("007", "SG10000000003", "Rogue");
+    reply += "000";
+    reply += "002" + guildRow("001") + guildRow("002");
     board.copyFrom(layoutcheck::shippedEntry("leaderBoardData").parse(reply, true));
 
     ASSERT_TRUE(board.numOfRecordW && board.numOfRecordD && board.numOfRecordR && board.numOfRecordG &&
