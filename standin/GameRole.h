@@ -84,6 +84,8 @@ public:
     ReplyFields upgradeItem(const StandinRequest& r);
     ReplyFields purchaseSocket(const StandinRequest& r);
     ReplyFields setGem(const StandinRequest& r, bool replace);
+    // Another player's profile (GameRoleProfile.cpp): the identity in the payload, "1" when unknown.
+    ReplyFields otherPlayerProfile(const StandinRequest& r);
 
 private:
     void installHome(StandinServer& server);
@@ -101,6 +103,7 @@ private:
     // Opens the fight of a party on its monster, with its members as fighters (GameRoleHunt.cpp).
     std::optional<Fight> startPartyFight(const PartyTable::Party& party, const std::string& combatHost);
     void installBlacksmith(StandinServer& server);
+    void installProfile(StandinServer& server);
 
     World& world_;
 };
