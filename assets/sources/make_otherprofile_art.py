@@ -17,8 +17,9 @@ from artkit import (DARK, GOLD, GOLD_LIGHT, LABEL, LIGHT, MUTED, button, el, gro
 from make_profile_art import statistics_panel
 
 BOARD_X, BOARD_Y, BOARD_W, BOARD_H = 10, 150, 620, 700
-FIGURE_X, FIGURE_Y, FIGURE_W, FIGURE_H = 30, 270, 250, 440
+FIGURE_X, FIGURE_Y, FIGURE_W, FIGURE_H = 30, 270, 424, 440
 MENU_X, MENU_Y, MENU_W, MENU_H = 262, 262, 360, 420
+LINK_W = 150
 
 
 def title_band():
@@ -60,8 +61,9 @@ def figure_place():
 
 
 def links():
-    """The link column right of the figure; wallBtn stays below the stats panel."""
-    x = MENU_X + MENU_W / 2
+    """The link column at the right edge, clear of the figure's ring and necklace places; wallBtn stays
+    below the stats panel."""
+    x = BOARD_X + BOARD_W - 22 - LINK_W / 2
     names = [("profileBtn", "Stats"), ("guildBtn", "Guild"), ("hireBtn", "Hire"), ("allyBtn", "Allies"),
              ("myAuctionBtn", "Auctions")]
     body = ""
@@ -115,12 +117,12 @@ def main():
         button("_OtherProfile_btnCast", "Cast", w=130, h=52, colours=violet),
         button("_OtherProfile_btnSteal", "Steal", w=130, h=52, colours=green),
         button("_OtherProfile_btnSpecial", "Special", w=130, h=52),
-        button("_OtherProfile_profileBtn", "Stats", w=220, h=54, colours=blue),
-        button("_OtherProfile_guildBtn", "Guild", w=220, h=54, colours=blue),
-        button("_OtherProfile_hireBtn", "Hire", w=220, h=54, colours=green),
-        button("_OtherProfile_allyBtn", "Allies", w=220, h=54, colours=blue),
-        button("_OtherProfile_myAuctionBtn", "Auctions", w=220, h=54, colours=blue),
-        button("_OtherProfile_wallBtn", "Wall", w=220, h=54, colours=violet),
+        button("_OtherProfile_profileBtn", "Stats", w=LINK_W, h=54, colours=blue),
+        button("_OtherProfile_guildBtn", "Guild", w=LINK_W, h=54, colours=blue),
+        button("_OtherProfile_hireBtn", "Hire", w=LINK_W, h=54, colours=green),
+        button("_OtherProfile_allyBtn", "Allies", w=LINK_W, h=54, colours=blue),
+        button("_OtherProfile_myAuctionBtn", "Auctions", w=LINK_W, h=54, colours=blue),
+        button("_OtherProfile_wallBtn", "Wall", w=LINK_W, h=54, colours=violet),
         button("_OtherProfile_menuBtn", "Back", w=160, h=44, colours=blue),
         close_button(),
         board(),
