@@ -48,7 +48,7 @@ const Slot SLOTS[10] = {
     {CharacterConstants::LEFT_WEAPON, &P::leftWeaponTmpID}, {CharacterConstants::RIGHT_WEAPON, &P::rightWeaponTmpID},
 };
 
-// The item types whose pictures light a glow: the armour pieces and the three weapon kinds.
+// The item types whose pictures light a glow: the five kinds of armour and the three weapon kinds.
 bool hasGlow(const std::string& itemType) {
     static const char* const TYPES[] = {"A", "B", "C", "D", "E", "H", "I", "J"};
     for (const char* t : TYPES)

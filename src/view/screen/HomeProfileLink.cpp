@@ -104,20 +104,22 @@ void HomeProfileLink::onHandleOpenOtherPlayerProfile(qor::Event& event) {
         return;
     }
     const FieldMap kept = *player;
-    // 1.-2. Only one profile at a time: the layer is emptied (a result board there goes too).
-    if (home_.otherPlayerProfileBoard) {
+    // Only one profile at a time: the layer is emptied (a result board there goes too). The old
+    // board may be the one raising; it stays alive until this handler returns.
+    const auto previous = home_.otherPlayerProfileBoard;
+    if (previous) {
         closeSub_.reset();
         fullViewSub_.reset();
         home_.otherProfileScreenLayer->removeChildren();
         home_.otherPlayerProfileBoard.reset();
         home_.battleResultBoard.reset();
     }
-    // 3. The screens beneath stay open, hidden; the hub's own art shows.
+    // The screens beneath stay open, hidden; the hub's own art shows.
     home_.logTabLayer->setVisible(false);
     home_.partyTabLayer->setVisible(false);
     for (const auto& screen : home_.smallScreenLayer->children()) screen->setVisible(false);
     if (home_.content) home_.content->setVisible(true);
-    // 4. The board asks for the profile itself.
+    // The board asks for the profile itself.
     auto board = std::make_shared<BattleOtherPlayerProfile>(kept, requests_);
     if (auto close = ArtLibrary::part<qor::DisplayObject>(board->content, "closeBtn", BattleOtherPlayerProfile::ART_CLASS)) {
         // Raw this: the subscription is a member and ends with release().
@@ -125,7 +127,7 @@ void HomeProfileLink::onHandleOpenOtherPlayerProfile(qor::Event& event) {
     }
     home_.otherPlayerProfileBoard = board;
     home_.otherProfileScreenLayer->addChild(board);
-    // 5. Leaving a guild page opened from the profile removes it.
+    // Leaving a guild page opened from the profile removes it.
     guildCloseSub_ = store().subscribe(GuildBoardEvents::HOME_BUTTON_CLICK, [this](qor::Event&) { onCloseGuildScreen(); });
 }
 
