@@ -1,5 +1,6 @@
 // Another player's profile end to end: the headless client against the stand-in servers on
-// loopback (LoginWorld). The warrior finds Elowen by name from the header search; her profile board
+// loopback (LoginWorld). The warrior opens Isolde's profile from his event log and closes it back
+// onto the log; then he finds Elowen by name from the header search; her profile board
 // opens over the hub with her name, guild and six worn items on her figure once its ten pictures
 // have come; the stats panel shows her values with and without allies; her figure opens full size
 // and closes back onto the board; the close button brings the hub back. Pictures of the board, the
@@ -14,6 +15,8 @@
 #include "platform/display/TextField.h"
 #include "view/board/BattleOtherPlayerProfile.h"
 #include "view/homeComp/TopMenu.h"
+#include "view/homeComp/LogTab.h"
+#include "view/screen/HomeNavigation.h"
 #include "view/screen/HomeProfileLink.h"
 #include "view/screen/HomeScreen.h"
 #include "view/window/WindowLayer.h"
@@ -29,9 +32,25 @@ protected:
     }
 };
 
-TEST_F(ProfileJourneyE2E, SearchOpensTheProfileItsStatsAndTheFullView) {
+TEST_F(ProfileJourneyE2E, EventLogAndSearchOpenProfilesWithTheirStatsAndFullView) {
     ASSERT_TRUE(signIn("warrior@qorvandel.test"));
     auto home = shell->homeScreen;
+
+    // The event log names Isolde; its view button opens her profile over the hidden log.
+    ASSERT_TRUE(ui->tap("*.characterTab.*.logsButton"));
+    ASSERT_TRUE(ui->waitShown("*.logTab", 3000));
+    ASSERT_TRUE(ui->waitFor([&] { return windowsClosed(); }, 5000));
+    ui->settle(300);
+    ASSERT_TRUE(ui->tap("*.logTab.*.viewButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return board() && board()->isFigureReady() && windowsClosed(); }, 20000));
+    EXPECT_EQ(board()->realmPlayerID(), "SG10000000006");
+    EXPECT_EQ(text("nameTxt"), " Isolde");
+    EXPECT_FALSE(home->navigation().logScreen()->visible()) << "the log stays open beneath, hidden";
+    // Closing with the log as the only screen beneath keeps it and shows it again.
+    ASSERT_TRUE(ui->tap("*.otherPlayerProfileBoard.*.closeBtn"));
+    ui->settle(300);
+    ASSERT_TRUE(home->navigation().logScreen());
+    EXPECT_TRUE(home->navigation().logScreen()->visible());
 
     // The header search finds Elowen; the hub opens her profile.
     auto menu = home->topMenu;
@@ -40,9 +59,9 @@ TEST_F(ProfileJourneyE2E, SearchOpensTheProfileItsStatsAndTheFullView) {
     ASSERT_TRUE(ui->tap("*.searchInputHome.inputContent"));
     menu->searchInput()->inputTxt()->setText("Elowen");
     ASSERT_TRUE(ui->key("enter"));
-    ASSERT_TRUE(ui->waitFor([&] { return board() && board()->loadDataComplete(); }, 10000));
+    ASSERT_TRUE(ui->waitFor(
+        [&] { return board() && board()->realmPlayerID() == "SG10000000001" && board()->loadDataComplete(); }, 10000));
     menu->removeFromParent();
-    EXPECT_EQ(board()->realmPlayerID(), "SG10000000001");
     ASSERT_TRUE(ui->waitFor([&] { return board()->isFigureReady() && windowsClosed(); }, 20000))
         << board()->pictureCount() << " pictures";
     EXPECT_EQ(text("nameTxt"), " Elowen");
@@ -79,3 +98,4 @@ TEST_F(ProfileJourneyE2E, SearchOpensTheProfileItsStatsAndTheFullView) {
     EXPECT_TRUE(home->characterLayer->visible());
     std::printf("profile journey screenshots in %s\n", std::filesystem::absolute(ui->folder()).c_str());
 }
+
