@@ -146,12 +146,10 @@ BattleOtherPlayerProfile::BattleOtherPlayerProfile(const FieldMap& player,
     if (characterLayer_) characterLayer_->addChild(character_);
     // 3. The stats panel, hidden.
     buildStatsPanel();
-    // 4. Links, the actions (by the tapped part's name), the reply and the other boards' leaving.
+    // 4. Links, the actions (by the tapped part's name) and the other boards' leaving.
     subscribeLinks();
     // Raw this: every subscription is a member and ends when the board leaves the display.
     tapSub_ = addEventListener(qor::MouseEvent::CLICK, [this](qor::Event& e) { onBoardTap(e); });
-    profileSub_ = mainData.subscribe(OtherPlayerProfileData::GET_OTHER_PLAYER_PROFILE_DATA_COMPLETE,
-                                     [this](qor::Event&) { onProfileComplete(); });
     otherBackSub_ = mainData.subscribe(ON_BACK, [this](qor::Event&) { onOtherBoardBack(); });
     // 5. Ask for the profile; no badge until the reply says so.
     getAcctackPlayerData();
@@ -217,8 +215,15 @@ void BattleOtherPlayerProfile::subscribeLinks() {
 }
 
 void BattleOtherPlayerProfile::getAcctackPlayerData() {
+    if (released_) return;
     WindowLayer::getInstance()->openLoadingWindow();
     setLoadDataComplete(false);
+    // Listening from the request until its reply; raw this: the subscription is a member and ends
+    // when the board leaves the display.
+    if (!profileSub_.active()) {
+        profileSub_ = mainData.subscribe(OtherPlayerProfileData::GET_OTHER_PLAYER_PROFILE_DATA_COMPLETE,
+                                         [this](qor::Event&) { onProfileComplete(); });
+    }
     requests_->getOtherPlayerInfo(realmPlayerID_);
 }
 
@@ -292,6 +297,9 @@ void BattleOtherPlayerProfile::loadPictures(const OtherPlayerProfileData& record
     // Raw this: the subscription is a member and ends when the board leaves the display.
     picturesSub_ = mainData.subscribe(BattleItemLoader::DOWNLOAD_ITEM_IMAGE_COMPLETE,
                                       [this](qor::Event& e) { onPictureComplete(e); });
+    // A profile asked for again counts its own ten pictures anew.
+    pictureCount_ = 0;
+    counted_.fill(false);
     for (size_t i = 0; i < loaders_.size() && !released_; ++i) {
         // An empty slot's loader reports while it is being built, before it is held here; it is
         // counted once built, below.

@@ -165,6 +165,22 @@ TEST_F(BattleOtherPlayerProfileTest, SpecialFillsTheSelectionForTheOwnClass) {
     }
 }
 
+TEST_F(BattleOtherPlayerProfileTest, AskingAgainDimsTheActionsAndTakesTheNextReply) {
+    openBoard();
+    announce(profile());
+    ASSERT_EQ(board->pictureCount(), 10);
+    board->getAcctackPlayerData();
+    EXPECT_FALSE(board->loadDataComplete());
+    EXPECT_DOUBLE_EQ(part("btnAttack")->alpha(), Board::DIMMED_ALPHA);
+    EXPECT_EQ(requests->calls.size(), 2u);
+    auto record = profile();
+    record->opponentName = std::string("Ysolde the Second");
+    announce(record);
+    EXPECT_TRUE(board->loadDataComplete());
+    EXPECT_EQ(text("nameTxt"), " Ysolde the Second");
+    EXPECT_EQ(board->pictureCount(), 10) << "its own ten pictures, counted anew";
+}
+
 // ---- the picture gate ----
 
 TEST_F(BattleOtherPlayerProfileTest, GateCountsOnlyItsOwnPicturesAndGlowsByType) {
