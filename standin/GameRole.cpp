@@ -14,6 +14,7 @@ void GameRole::install(StandinServer& server) {
     installMerchant(server);
     installBlacksmith(server);
     installLeaderBoard(server);
+    installProfile(server);
 }
 
 }  // namespace standin

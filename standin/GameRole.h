@@ -87,6 +87,8 @@ public:
     ReplyFields setGem(const StandinRequest& r, bool replace);
     // The four leaderboards (GameRoleLeaderBoard.cpp).
     ReplyFields leaderBoard(const StandinRequest& r);
+    // Another player's profile (GameRoleProfile.cpp): the identity in the payload, "1" when unknown.
+    ReplyFields otherPlayerProfile(const StandinRequest& r);
 
 private:
     void installHome(StandinServer& server);
@@ -105,6 +107,7 @@ private:
     std::optional<Fight> startPartyFight(const PartyTable::Party& party, const std::string& combatHost);
     void installBlacksmith(StandinServer& server);
     void installLeaderBoard(StandinServer& server);
+    void installProfile(StandinServer& server);
 
     World& world_;
 };

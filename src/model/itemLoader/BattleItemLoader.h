@@ -30,6 +30,8 @@ public:
     const FieldMap& downLoadItemInfo() const { return downLoadItemInfo_; }
     // The loader shown in this container; null until one is added.
     const std::shared_ptr<ImageLoader>& picture() const { return picture_; }
+    // True once the loader has reported its completion.
+    bool isComplete() const { return completed_; }
 
     const char* kindName() const override { return "BattleItemLoader"; }
 

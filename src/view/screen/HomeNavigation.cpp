@@ -409,11 +409,3 @@ void HomeNavigation::onLogDelete(qor::Event& event) {
     const std::string* id = data ? data->dataAs<std::string>() : nullptr;
     if (id) requests_.deleteEventMessage(*id);
 }
-
-void HomeNavigation::onUpdateSearchPlayerData() {
-    auto reply = store().searchPlayerData();
-    const std::string respond = reply ? QORLogic::removeWhiteSpace(reply->textOr("respond")) : std::string();
-    const std::string opponent = reply ? QORLogic::removeWhiteSpace(reply->textOr("opponentID")) : std::string();
-    qor::logInfo("HomeScreen: player search answered \"", respond, "\" (player \"", opponent,
-                 "\"); the found profile is not opened from here in this build");
-}

@@ -43,7 +43,6 @@ public:
     void onBackToMarketScreen();
     void onHideLogTab();
     void onLogDelete(qor::Event& event);
-    void onUpdateSearchPlayerData();
 
     // The open event log, or null.
     const std::shared_ptr<LogTab>& logScreen() const { return logScreen_; }

@@ -41,6 +41,7 @@
 #include "view/screen/HomeHudLink.h"
 #include "view/screen/HomeLeaderBoardLink.h"
 #include "view/screen/HomeNavigation.h"
+#include "view/screen/HomeProfileLink.h"
 #include "view/screen/HomePolling.h"
 #include "view/screen/SummaryScreen.h"
 #include "view/screen/HomeUserCard.h"
@@ -90,6 +91,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     nav_ = std::make_unique<HomeNavigation>(*this, *requests_);
     fight_ = std::make_unique<HomeFightLink>(*this, *requests_);
     leaderBoardLink_ = std::make_unique<HomeLeaderBoardLink>();
+    profile_ = std::make_unique<HomeProfileLink>(*this);
     // Raw this: the polling object is a member and ends with the screen.
     polling_ = std::make_unique<HomePolling>([this] { onGetRecoveryInfo(); }, [this] { onGetWorldChat(); });
     playBackgroundSound();
@@ -186,11 +188,10 @@ void HomeScreen::subscribeStore() {
     storeSubs_ += store.subscribe(OPEN_PROFILE_SCREEN, [this](qor::Event&) { nav_->onOpenProfileScreen(); });
     storeSubs_ += store.subscribe(CurrentEquipItemEvents::OPEN_DETAIL_ITEM_WINDOW,
                                   [this](qor::Event& e) { nav_->onOpenDetailItemWindow(e); });
-    storeSubs_ += store.subscribe(MainData::UPDATE_SEARCH_PLAYER_DATA,
-                                  [this](qor::Event&) { nav_->onUpdateSearchPlayerData(); });
     storeSubs_ += store.subscribe(BaseScreen::ON_MIDDLE_SCREEN_CLOSE,
                                   [this](qor::Event&) { nav_->onMiddleScreenCloseHandle(); });
     fight_->subscribe();
+    profile_->subscribe();
 }
 
 void HomeScreen::onAddToStage() {
@@ -312,6 +313,7 @@ void HomeScreen::onScreenRemovedFromStage() {
     topMenuSub_.reset();
     nav_->release();
     fight_->release();
+    profile_->release();
     for (auto& sub : slotSubs_) sub.reset();
     slotSource_.reset();
     onDisposeCharacterData();

@@ -1,6 +1,7 @@
 // HomeScreen: the hub shown from sign-in to logout. It owns its art "_HomeScreen", its nine layers,
 // the player's figure, the HUD panel (through HomeHudLink), the routing between feature screens and
-// the event log (HomeNavigation), the party, fight and mines hand-offs (HomeFightLink), the
+// the event log (HomeNavigation), the party, fight and mines hand-offs (HomeFightLink), the other
+// player's profile board (HomeProfileLink), the
 // unplaced top menu, the table of 27 screen descriptors and every feature screen it created into a
 // slot, the load gate that waits for the ten slot pictures,
 // and the polling timers (HomePolling). Requests go through a HomeRequests. When it leaves the
@@ -29,6 +30,7 @@ class HomeHudLink;
 class HomeLeaderBoardLink;
 class HomeNavigation;
 class HomePolling;
+class HomeProfileLink;
 class TopMenu;
 class HomeRequests;
 
@@ -180,6 +182,8 @@ public:
     HomeNavigation& navigation() const { return *nav_; }
     // The party, fight and mines hand-offs.
     HomeFightLink& fightLink() const { return *fight_; }
+    // The other player's profile hand-offs.
+    HomeProfileLink& profileLink() const { return *profile_; }
 
     const char* kindName() const override { return "HomeScreen"; }
 
@@ -228,6 +232,7 @@ private:
     std::unique_ptr<HomeNavigation> nav_;
     std::unique_ptr<HomeFightLink> fight_;
     std::unique_ptr<HomeLeaderBoardLink> leaderBoardLink_;
+    std::unique_ptr<HomeProfileLink> profile_;
     std::unique_ptr<HomeHudLink> hud_;
     std::unique_ptr<HomePolling> polling_;
     std::map<std::string, std::shared_ptr<BaseScreen>> slots_;
