@@ -20,6 +20,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "view/ArtLibrary.h"
+#include "view/board/BattlePageBoard.h"
 #include "view/board/HuntBoard.h"
 #include "view/board/merchantBoard/MerchantBoard.h"
 #include "view/board/qorStore/QORStoreScreen.h"
@@ -31,6 +32,7 @@
 #include "view/screen/CombatStatusScreen.h"
 #include "view/screen/EquippedItemScreen.h"
 #include "view/screen/HomeCommandRequests.h"
+#include "view/screen/HomeBattleLink.h"
 #include "view/screen/HomeFightLink.h"
 #include "view/homeComp/CharacterTab.h"
 #include "view/homeComp/LogTab.h"
@@ -75,6 +77,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(MerchantBoard::CLASS_NAME)) registry.add<MerchantBoard>(MerchantBoard::CLASS_NAME);
     if (!registry.contains(BlacksmithScreen::CLASS_NAME)) registry.add<BlacksmithScreen>(BlacksmithScreen::CLASS_NAME);
     if (!registry.contains(QORStoreScreen::CLASS_NAME)) registry.add<QORStoreScreen>(QORStoreScreen::CLASS_NAME);
+    if (!registry.contains(BattlePageBoard::CLASS_NAME)) registry.add<BattlePageBoard>(BattlePageBoard::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
@@ -84,6 +87,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     background = ArtLibrary::part<qor::DisplayObject>(content, "background", ART_CLASS);
     nav_ = std::make_unique<HomeNavigation>(*this, *requests_);
     fight_ = std::make_unique<HomeFightLink>(*this, *requests_);
+    battle_ = std::make_unique<HomeBattleLink>(*this);
     // Raw this: the polling object is a member and ends with the screen.
     polling_ = std::make_unique<HomePolling>([this] { onGetRecoveryInfo(); }, [this] { onGetWorldChat(); });
     playBackgroundSound();
@@ -185,6 +189,7 @@ void HomeScreen::subscribeStore() {
     storeSubs_ += store.subscribe(BaseScreen::ON_MIDDLE_SCREEN_CLOSE,
                                   [this](qor::Event&) { nav_->onMiddleScreenCloseHandle(); });
     fight_->subscribe();
+    battle_->subscribe();
 }
 
 void HomeScreen::onAddToStage() {
@@ -306,6 +311,7 @@ void HomeScreen::onScreenRemovedFromStage() {
     topMenuSub_.reset();
     nav_->release();
     fight_->release();
+    battle_->release();
     for (auto& sub : slotSubs_) sub.reset();
     slotSource_.reset();
     onDisposeCharacterData();

@@ -23,6 +23,7 @@
 
 class Character;
 class EquipmentData;
+class HomeBattleLink;
 class HomeData;
 class HomeFightLink;
 class HomeHudLink;
@@ -179,6 +180,8 @@ public:
     HomeNavigation& navigation() const { return *nav_; }
     // The party, fight and mines hand-offs.
     HomeFightLink& fightLink() const { return *fight_; }
+    // The player-battle hand-offs.
+    HomeBattleLink& battleLink() const { return *battle_; }
 
     const char* kindName() const override { return "HomeScreen"; }
 
@@ -226,6 +229,7 @@ private:
     std::shared_ptr<HomeRequests> requests_;
     std::unique_ptr<HomeNavigation> nav_;
     std::unique_ptr<HomeFightLink> fight_;
+    std::unique_ptr<HomeBattleLink> battle_;
     std::unique_ptr<HomeHudLink> hud_;
     std::unique_ptr<HomePolling> polling_;
     std::map<std::string, std::shared_ptr<BaseScreen>> slots_;
