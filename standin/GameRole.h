@@ -84,6 +84,12 @@ public:
     ReplyFields upgradeItem(const StandinRequest& r);
     ReplyFields purchaseSocket(const StandinRequest& r);
     ReplyFields setGem(const StandinRequest& r, bool replace);
+    // Player battles (GameRoleBattle.cpp): the battle page, an action (kind "A" attack, "C" cast,
+    // "T" steal, "P" special), the Druid's self heal and a revival.
+    ReplyFields battlePage(const StandinRequest& r);
+    ReplyFields battleAction(const StandinRequest& r, const std::string& kind);
+    ReplyFields druidSpecial(const StandinRequest& r);
+    ReplyFields reviveOpponent(const StandinRequest& r);
 
 private:
     void installHome(StandinServer& server);
@@ -101,6 +107,7 @@ private:
     // Opens the fight of a party on its monster, with its members as fighters (GameRoleHunt.cpp).
     std::optional<Fight> startPartyFight(const PartyTable::Party& party, const std::string& combatHost);
     void installBlacksmith(StandinServer& server);
+    void installBattle(StandinServer& server);
 
     World& world_;
 };

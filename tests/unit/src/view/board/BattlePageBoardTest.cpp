@@ -78,9 +78,9 @@ TEST_F(BattlePageBoardTest, ListFollowsEachReplyInOrderAndLeavingEmptiesTheRecor
     tap(board->content->findByPath("refreshBtn"));
     EXPECT_EQ(battleRequests->calls.back(), "page");
     EXPECT_TRUE(window<LoadingWindow>());
-    pageReply({pageRow("SG2000000011", "Tamsin", "3", "R")});
+    pageReply({pageRow("SG2000000011", "Tavish", "3", "R")});
     ASSERT_EQ(board->list()->rowArray().size(), 1u);
-    EXPECT_EQ(row(0)->charNameTxt()->text(), "Tamsin");
+    EXPECT_EQ(row(0)->charNameTxt()->text(), "Tavish");
     pageReply({});
     EXPECT_TRUE(board->list()->rowArray().empty()) << "a reply without rows leaves the list empty";
 
