@@ -18,7 +18,7 @@ from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL,
                     frame, group, instance, panel, path, rect, shadow, symbol, text, write_module)
 
 SCREEN_X, SCREEN_Y, SCREEN_W, SCREEN_H = 14, 168, 612, 684
-VIEW_X, VIEW_Y, VIEW_W, VIEW_H = 34, 250, 572, 520
+VIEW_X, VIEW_Y, VIEW_W, VIEW_H = 34, 312, 572, 460
 ROW_W, ROW_H = VIEW_W, 150
 THUMB_W, THUMB_H = 120, 128
 CENTRE_X = SCREEN_X + SCREEN_W / 2
