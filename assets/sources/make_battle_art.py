@@ -75,9 +75,8 @@ def char_thumb():
             + path([(18, THUMB_H), (30, 84), (THUMB_W / 2, 72), (THUMB_W - 30, 84), (THUMB_W - 18, THUMB_H)],
                    fill="#4A5474"))
     body = (bust + group(name="mcBodyAmour", x=0, y=0) + group(name="mcHelm", x=0, y=0)
-            + group(circle(x=0, y=0, r=12, fill="#E2B650", stroke=DARK, strokeWidth=1.5)
-                    + text("P", x=-8, y=-10, w=16, h=20, size=14, bold=True, align="center", color=DARK),
-                    name="mcProIcon", x=THUMB_W - 16, y=16)
+            # the holder of a pro mark; the row's own badge charPro says it
+            + group(name="mcProIcon", x=THUMB_W - 16, y=16)
             # wider than its clip, so that the row's clip shows
             + rect(x=THUMB_W, y=0, w=30, h=THUMB_H, fill="#000000", fillAlpha=0))
     return symbol("_mcCharThumb", frame(body), kind="clip",
