@@ -221,4 +221,53 @@ TEST_F(BattlePageBoardTest, SearchRefusesAnEmptyNameAndOnlyTheLastWindowIsHeard)
     EXPECT_TRUE(window<LoadingWindow>());
 }
 
+TEST_F(BattlePageBoardTest, RowsSurviveThePageLeavingInsideTheirOwnAction) {
+    showBoard();
+    pageReply({pageRow(FOE, "Vesna", "7", "D"), pageRow("SG2000000010", "Orrin", "12", "W")});
+    // Whoever hears the special takes the page down, rows and all, inside the raise.
+    auto selection = store().battleSelectionData();
+    auto sub = selection->subscribe(BattleSelectionData::SHOW_SELECTION_WINDOW, [&](qor::Event&) {
+        board->list()->removeAll();
+        board->removeFromParent();
+        board.reset();
+    });
+    auto button = rowPart(0, "btnSpecial");
+    tap(button, qor::MouseEvent::MOUSE_UP);
+    EXPECT_FALSE(board);
+    EXPECT_EQ(selection->realmID, FOE);
+    EXPECT_FALSE(store().battlePageData()->numOfPlayer.has_value()) << "the page that left emptied its record";
+    // The detached row's buttons no longer act.
+    battleRequests->calls.clear();
+    tap(button, qor::MouseEvent::MOUSE_UP);
+    EXPECT_TRUE(battleRequests->calls.empty());
+}
+
+TEST_F(BattlePageBoardTest, PictureLookupsReachOnlyTheRowsWhoseTemplateTheyName) {
+    showBoard();
+    pageReply({pageRow(FOE, "Vesna", "7", "D")});
+    auto helm = std::static_pointer_cast<qor::DisplayObjectContainer>(rowPart(0, "mcCharThumb.mcHelm"));
+    auto body = std::static_pointer_cast<qor::DisplayObjectContainer>(rowPart(0, "mcCharThumb.mcBodyAmour"));
+    ASSERT_TRUE(helm && body);
+    const size_t helmBefore = helm->numChildren(), bodyBefore = body->numChildren();
+    auto lookup = [](const char* event, const std::string& tempId) {
+        auto fields = std::make_shared<FieldMap>();
+        fields->set("respond", std::string("0"));
+        fields->set("itemTempId", tempId);
+        fields->set("itemDownloadId", std::string("  77  "));
+        ObjectDataEvent e(event, false, false, FieldMapPtr(fields));
+        MainData::getInstance().raise(e);
+    };
+    lookup(BattlePageData::GET_BATTLE_PLAYER_ITEM_COMPLETE, "ZZ999");
+    lookup(BattlePageData::GET_BATTLE_PLAYER_BODYARMOUR_COMPLETE, "AB123");
+    EXPECT_EQ(helm->numChildren(), helmBefore) << "another template";
+    EXPECT_EQ(body->numChildren(), bodyBefore) << "the helm's template on the armour's lookup";
+    lookup(BattlePageData::GET_BATTLE_PLAYER_ITEM_COMPLETE, "AB123");
+    lookup(BattlePageData::GET_BATTLE_PLAYER_BODYARMOUR_COMPLETE, "CD456");
+    EXPECT_EQ(helm->numChildren(), helmBefore + 1);
+    EXPECT_EQ(body->numChildren(), bodyBefore + 1);
+    ObjectDataEvent empty(BattlePageData::GET_BATTLE_PLAYER_ITEM_COMPLETE);
+    store().raise(empty);
+    EXPECT_EQ(helm->numChildren(), helmBefore + 1) << "a lookup without data changes nothing";
+}
+
 }  // namespace
