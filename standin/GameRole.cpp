@@ -15,6 +15,7 @@ void GameRole::install(StandinServer& server) {
     installBlacksmith(server);
     installLeaderBoard(server);
     installProfile(server);
+    installBattle(server);
 }
 
 }  // namespace standin

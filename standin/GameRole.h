@@ -89,6 +89,12 @@ public:
     ReplyFields leaderBoard(const StandinRequest& r);
     // Another player's profile (GameRoleProfile.cpp): the identity in the payload, "1" when unknown.
     ReplyFields otherPlayerProfile(const StandinRequest& r);
+    // Player battles (GameRoleBattle.cpp): the battle page, an action (kind "A" attack, "C" cast,
+    // "T" steal, "P" special), the Druid's self heal and a revival.
+    ReplyFields battlePage(const StandinRequest& r);
+    ReplyFields battleAction(const StandinRequest& r, const std::string& kind);
+    ReplyFields druidSpecial(const StandinRequest& r);
+    ReplyFields reviveOpponent(const StandinRequest& r);
 
 private:
     void installHome(StandinServer& server);
@@ -108,6 +114,7 @@ private:
     void installBlacksmith(StandinServer& server);
     void installLeaderBoard(StandinServer& server);
     void installProfile(StandinServer& server);
+    void installBattle(StandinServer& server);
 
     World& world_;
 };

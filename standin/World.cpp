@@ -286,7 +286,8 @@ std::optional<std::string> World::playerIdByName(const std::string& name) const 
     for (const Account& a : accounts_.all()) {
         if (lower(a.charName) == wanted) return a.realmId + a.pCharId;
     }
-    return std::nullopt;
+    // The battle page's opponents are characters too.
+    return battle_.idByName(name);
 }
 
 }  // namespace standin

@@ -19,6 +19,7 @@
 #include "standin/AccountTable.h"
 #include "standin/FightTable.h"
 #include "standin/MerchantStock.h"
+#include "standin/BattleTable.h"
 #include "standin/BlacksmithTable.h"
 #include "standin/MineTable.h"
 #include "standin/MonsterTable.h"
@@ -77,6 +78,8 @@ public:
     MerchantStock& merchant() { return merchant_; }
     // The blacksmith's rules and the random source of its outcomes (blacksmith.json; locked on its own).
     BlacksmithTable& blacksmith() { return blacksmith_; }
+    // The battle page's opponents (opponents.json; locked on its own).
+    BattleTable& battle() { return battle_; }
     // The seed of every random choice (--seed).
     uint32_t seed() const { return options_.seed; }
 
@@ -167,6 +170,7 @@ private:
     MineTable mines_;
     FightTable fights_{*this};
     BlacksmithTable blacksmith_;
+    BattleTable battle_;
 };
 
 }  // namespace standin

@@ -92,6 +92,13 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
             return false;
         }
     }
+    const std::string opponentsFile = dir + "/opponents.json";
+    if (std::ifstream(opponentsFile).good()) {
+        if (!readFile(opponentsFile, text, reason) || !battle_.load(text, reason)) {
+            reason = "opponents.json: " + reason;
+            return false;
+        }
+    }
     const std::string merchantFile = dir + "/merchant.json";
     if (std::ifstream(merchantFile).good()) {
         std::set<std::string> known;

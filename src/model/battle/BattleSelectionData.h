@@ -13,6 +13,8 @@ public:
     static constexpr const char* SHOW_SELECTION_WINDOW = "showSelectionWindow";
     // Raised by the confirmation window.
     static constexpr const char* SPECIAL_ATTACK_OK = "specialAttackOK";
+    // ObjectDataEvent raised by a battle-page row's thumbnail; data: the row's FieldMap.
+    static constexpr const char* SHOW_PROFILE_BOARD = "showProfileBoard";
 
     std::string realmID;
     std::string currentSelection = "B";

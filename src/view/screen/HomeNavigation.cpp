@@ -21,6 +21,7 @@
 #include "view/homeComp/LogTab.h"
 #include "view/homeComp/TopMenu.h"
 #include "view/screen/ForumScreenEvents.h"
+#include "view/screen/HomeBattleLink.h"
 #include "view/screen/HomeFightLink.h"
 #include "view/screen/HomeHudLink.h"
 #include "view/screen/HomeRequests.h"
@@ -158,7 +159,7 @@ void HomeNavigation::onGameScreenChange(const std::string& code) {
     } else if (code == CharacterTab::MARKET) {
         openMarket(code);
     } else if (code == CharacterTab::BATTLE) {
-        open(HomeScreen::battleScreenInfo, code);
+        home_.battleLink().onBattlePageOpened(open(HomeScreen::battleScreenInfo, code));
     } else if (code == CharacterTab::MINE) {
         if (open(HomeScreen::mineScreenInfo, code)) {
             // Raw this: the subscription is a member and ends with this object.

@@ -17,11 +17,13 @@
 #include "view/board/auctionHouseScreen/AuctionHouseHomeEvents.h"
 #include "view/board/guildBoard/GuildBoardEvents.h"
 #include "view/homeComp/LogTab.h"
+#include "view/screen/HomeBattleLink.h"
 #include "view/screen/HomeNavigation.h"
 #include "view/screen/HomeScreen.h"
 #include "view/screen/OtherAllyScreenEvents.h"
 #include "view/screen/WallScreenEvents.h"
 #include "view/window/WindowLayer.h"
+#include "view/window/WindowText.h"
 
 namespace {
 
@@ -205,6 +207,11 @@ void HomeProfileLink::onUpdateSearchPlayerData() {
                                                         "gameDescription/window/alertWindow/playerNotFound")
                                   : std::string();
         windows->openAlertWindow(notice.empty() ? std::string(PLAYER_NOT_FOUND) : notice);
+        return;
+    }
+    if (!HomeBattleLink::isCode(respond)) {
+        // A lost or unreadable reply is no "not found": the connection notice says what happened.
+        windows->openAlertWindow(WindowText::get("alertWindow", HomeBattleLink::NO_ANSWER_KEY, HomeBattleLink::NO_ANSWER));
         return;
     }
     windows->openAlertWindow(SEARCH_FAILED + respond);

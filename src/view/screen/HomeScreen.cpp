@@ -20,6 +20,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "view/ArtLibrary.h"
+#include "view/board/BattlePageBoard.h"
 #include "view/board/HuntBoard.h"
 #include "view/board/LeaderBoard.h"
 #include "view/board/merchantBoard/MerchantBoard.h"
@@ -33,6 +34,7 @@
 #include "view/screen/CombatStatusScreen.h"
 #include "view/screen/EquippedItemScreen.h"
 #include "view/screen/HomeCommandRequests.h"
+#include "view/screen/HomeBattleLink.h"
 #include "view/screen/HomeFightLink.h"
 #include "view/homeComp/CharacterTab.h"
 #include "view/homeComp/LogTab.h"
@@ -81,6 +83,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(QORStoreScreen::CLASS_NAME)) registry.add<QORStoreScreen>(QORStoreScreen::CLASS_NAME);
     if (!registry.contains(CombatArenaScreen::CLASS_NAME)) registry.add<CombatArenaScreen>(CombatArenaScreen::CLASS_NAME);
     if (!registry.contains(LeaderBoard::CLASS_NAME)) registry.add<LeaderBoard>(LeaderBoard::CLASS_NAME);
+    if (!registry.contains(BattlePageBoard::CLASS_NAME)) registry.add<BattlePageBoard>(BattlePageBoard::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
@@ -92,6 +95,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     fight_ = std::make_unique<HomeFightLink>(*this, *requests_);
     leaderBoardLink_ = std::make_unique<HomeLeaderBoardLink>();
     profile_ = std::make_unique<HomeProfileLink>(*this);
+    battle_ = std::make_unique<HomeBattleLink>(*this);
     // Raw this: the polling object is a member and ends with the screen.
     polling_ = std::make_unique<HomePolling>([this] { onGetRecoveryInfo(); }, [this] { onGetWorldChat(); });
     playBackgroundSound();
@@ -192,6 +196,7 @@ void HomeScreen::subscribeStore() {
                                   [this](qor::Event&) { nav_->onMiddleScreenCloseHandle(); });
     fight_->subscribe();
     profile_->subscribe();
+    battle_->subscribe();
 }
 
 void HomeScreen::onAddToStage() {
@@ -314,6 +319,7 @@ void HomeScreen::onScreenRemovedFromStage() {
     nav_->release();
     fight_->release();
     profile_->release();
+    battle_->release();
     for (auto& sub : slotSubs_) sub.reset();
     slotSource_.reset();
     onDisposeCharacterData();

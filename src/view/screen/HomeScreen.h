@@ -24,6 +24,7 @@
 
 class Character;
 class EquipmentData;
+class HomeBattleLink;
 class HomeData;
 class HomeFightLink;
 class HomeHudLink;
@@ -184,6 +185,8 @@ public:
     HomeFightLink& fightLink() const { return *fight_; }
     // The other player's profile hand-offs.
     HomeProfileLink& profileLink() const { return *profile_; }
+    // The player-battle hand-offs.
+    HomeBattleLink& battleLink() const { return *battle_; }
 
     const char* kindName() const override { return "HomeScreen"; }
 
@@ -233,6 +236,7 @@ private:
     std::unique_ptr<HomeFightLink> fight_;
     std::unique_ptr<HomeLeaderBoardLink> leaderBoardLink_;
     std::unique_ptr<HomeProfileLink> profile_;
+    std::unique_ptr<HomeBattleLink> battle_;
     std::unique_ptr<HomeHudLink> hud_;
     std::unique_ptr<HomePolling> polling_;
     std::map<std::string, std::shared_ptr<BaseScreen>> slots_;

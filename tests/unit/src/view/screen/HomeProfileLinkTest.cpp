@@ -16,6 +16,7 @@
 #include "view/homeComp/CharacterTab.h"
 #include "view/homeComp/LogTab.h"
 #include "view/screen/HomeNavigation.h"
+#include "view/screen/HomeBattleLink.h"
 #include "view/screen/HomeProfileLink.h"
 #include "view/window/AlertWindow.h"
 
@@ -169,7 +170,8 @@ TEST_F(HomeProfileLinkTest, PlayerSearchReplyByCode) {
         {"0", "SG10000000001", false, true, nullptr},
         {"9", "", false, false, HomeProfileLink::PLAYER_NOT_FOUND},
         {"L", "", false, false, "search player fail L"},
-        {"", "", false, false, "search player fail "},
+        // A reply without a code is a lost one: the connection notice, not a failed search.
+        {"", "", false, false, HomeBattleLink::NO_ANSWER},
     };
     for (const auto& c : cases) {
         home->otherPlayerProfileBoard.reset();
