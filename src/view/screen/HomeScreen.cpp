@@ -31,7 +31,11 @@
 #include "view/screen/CombatStatusScreen.h"
 #include "view/screen/EquippedItemScreen.h"
 #include "view/screen/HomeCommandRequests.h"
+#include "view/screen/ArenaListScreen.h"
+#include "view/screen/HomeArenaLink.h"
 #include "view/screen/HomeFightLink.h"
+#include "view/screen/LobbyToArenaScreen.h"
+#include "view/screen/SelectBattleOrArenaScreen.h"
 #include "view/homeComp/CharacterTab.h"
 #include "view/homeComp/LogTab.h"
 #include "view/homeComp/TopMenu.h"
@@ -75,6 +79,10 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(MerchantBoard::CLASS_NAME)) registry.add<MerchantBoard>(MerchantBoard::CLASS_NAME);
     if (!registry.contains(BlacksmithScreen::CLASS_NAME)) registry.add<BlacksmithScreen>(BlacksmithScreen::CLASS_NAME);
     if (!registry.contains(QORStoreScreen::CLASS_NAME)) registry.add<QORStoreScreen>(QORStoreScreen::CLASS_NAME);
+    if (!registry.contains(LobbyToArenaScreen::CLASS_NAME)) registry.add<LobbyToArenaScreen>(LobbyToArenaScreen::CLASS_NAME);
+    if (!registry.contains(SelectBattleOrArenaScreen::CLASS_NAME))
+        registry.add<SelectBattleOrArenaScreen>(SelectBattleOrArenaScreen::CLASS_NAME);
+    if (!registry.contains(ArenaListScreen::CLASS_NAME)) registry.add<ArenaListScreen>(ArenaListScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
@@ -84,6 +92,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     background = ArtLibrary::part<qor::DisplayObject>(content, "background", ART_CLASS);
     nav_ = std::make_unique<HomeNavigation>(*this, *requests_);
     fight_ = std::make_unique<HomeFightLink>(*this, *requests_);
+    arena_ = std::make_unique<HomeArenaLink>(*this);
     // Raw this: the polling object is a member and ends with the screen.
     polling_ = std::make_unique<HomePolling>([this] { onGetRecoveryInfo(); }, [this] { onGetWorldChat(); });
     playBackgroundSound();
@@ -185,6 +194,7 @@ void HomeScreen::subscribeStore() {
     storeSubs_ += store.subscribe(BaseScreen::ON_MIDDLE_SCREEN_CLOSE,
                                   [this](qor::Event&) { nav_->onMiddleScreenCloseHandle(); });
     fight_->subscribe();
+    arena_->subscribe();
 }
 
 void HomeScreen::onAddToStage() {
@@ -306,6 +316,7 @@ void HomeScreen::onScreenRemovedFromStage() {
     topMenuSub_.reset();
     nav_->release();
     fight_->release();
+    arena_->release();
     for (auto& sub : slotSubs_) sub.reset();
     slotSource_.reset();
     onDisposeCharacterData();
@@ -393,15 +404,7 @@ bool HomeScreen::resumeCombat(const std::string& combatStatus) {
         requests_->getPartyInformationData();
         return true;
     }
-    if (combatStatus == "K" || combatStatus == "J") {
-        if (!registry.contains(lobbyToArenaScreenInfo.className)) {
-            qor::logWarn("HomeScreen: the home data reports an arena lobby, but this build has no \"",
-                         lobbyToArenaScreenInfo.className, "\"; staying home");
-            return false;
-        }
-        addScreen(lobbyToArenaScreenInfo);
-        return true;
-    }
+    if (combatStatus == "K" || combatStatus == "J") return arena_->resumeArena();
     return false;
 }
 

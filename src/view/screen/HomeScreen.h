@@ -24,6 +24,7 @@
 class Character;
 class EquipmentData;
 class HomeData;
+class HomeArenaLink;
 class HomeFightLink;
 class HomeHudLink;
 class HomeNavigation;
@@ -179,6 +180,8 @@ public:
     HomeNavigation& navigation() const { return *nav_; }
     // The party, fight and mines hand-offs.
     HomeFightLink& fightLink() const { return *fight_; }
+    // The arena hand-offs.
+    HomeArenaLink& arenaLink() const { return *arena_; }
 
     const char* kindName() const override { return "HomeScreen"; }
 
@@ -226,6 +229,7 @@ private:
     std::shared_ptr<HomeRequests> requests_;
     std::unique_ptr<HomeNavigation> nav_;
     std::unique_ptr<HomeFightLink> fight_;
+    std::unique_ptr<HomeArenaLink> arena_;
     std::unique_ptr<HomeHudLink> hud_;
     std::unique_ptr<HomePolling> polling_;
     std::map<std::string, std::shared_ptr<BaseScreen>> slots_;
