@@ -163,7 +163,8 @@ void LobbyToArenaScreen::onLobbyInfo() {
     const std::string code = QORLogic::removeWhiteSpace(info->respond());
     if (code.empty()) {
         // No answer came back (a transport failure): what is shown stays, the next tick asks again.
-        qor::logInfo("LobbyToArenaScreen: the lobby poll got no answer; the next poll asks again");
+        qor::logWarn("LobbyToArenaScreen: the lobby poll got no answer (server down or slow?); the next poll asks "
+                     "again");
         return;
     }
     if (code != "0") {
