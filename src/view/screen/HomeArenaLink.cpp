@@ -52,6 +52,10 @@ HomeArenaLink::HomeArenaLink(HomeScreen& home, std::shared_ptr<ArenaRequests> re
 
 HomeArenaLink::~HomeArenaLink() { release(); }
 
+void HomeArenaLink::setRequests(std::shared_ptr<ArenaRequests> requests) {
+    requests_ = requests ? std::move(requests) : std::make_shared<ArenaRequests>();
+}
+
 void HomeArenaLink::subscribe() {
     // Raw this: the subscription lives in storeSubs_, ended by release().
     storeSubs_ += store().subscribe(MainData::UPDATE_CREATE_ARENA_DATA, [this](qor::Event&) { onUpdateCreateArenaData(); });

@@ -32,6 +32,8 @@ public:
     // Home data "J" or "K": the arena lobby opens (the open one is kept) and its start is heard.
     // False when this build has no arena lobby.
     bool resumeArena();
+    // Replaces where the create request goes (tests); none restores the command registry.
+    void setRequests(std::shared_ptr<ArenaRequests> requests);
     // Ends every subscription; nothing reaches the home screen through this object afterwards.
     void release();
 
