@@ -13,6 +13,7 @@ void GameRole::install(StandinServer& server) {
     installLobby(server);
     installMerchant(server);
     installBlacksmith(server);
+    installArena(server);
 }
 
 }  // namespace standin

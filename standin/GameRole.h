@@ -84,6 +84,15 @@ public:
     ReplyFields upgradeItem(const StandinRequest& r);
     ReplyFields purchaseSocket(const StandinRequest& r);
     ReplyFields setGem(const StandinRequest& r, bool replace);
+    // The arenas (GameRoleArena.cpp): create, the lobby poll and start (a fight's server named
+    // combatHost when the combat role names none), abandon and kick on one entry, list, join, ready.
+    ReplyFields createArena(const StandinRequest& r);
+    ReplyFields arenaLobby(const StandinRequest& r, const std::string& combatHost);
+    ReplyFields startArena(const StandinRequest& r, const std::string& combatHost);
+    ReplyFields abandonOrKickArena(const StandinRequest& r);
+    ReplyFields arenaList(const StandinRequest& r);
+    ReplyFields joinArena(const StandinRequest& r);
+    ReplyFields readyArena(const StandinRequest& r);
 
 private:
     void installHome(StandinServer& server);
@@ -101,6 +110,7 @@ private:
     // Opens the fight of a party on its monster, with its members as fighters (GameRoleHunt.cpp).
     std::optional<Fight> startPartyFight(const PartyTable::Party& party, const std::string& combatHost);
     void installBlacksmith(StandinServer& server);
+    void installArena(StandinServer& server);
 
     World& world_;
 };
