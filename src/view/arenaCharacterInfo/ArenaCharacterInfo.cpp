@@ -17,6 +17,8 @@ ArenaCharacterInfo::ArenaCharacterInfo() {
     energyMask_ = ArtLibrary::part<qor::DisplayObject>(art_, "energyBar.mcMask", ART_CLASS);
     if (auto bar = ArtLibrary::part<qor::MovieClip>(art_, "energyBar.mcBar", ART_CLASS)) {
         bar->gotoAndStop(ENERGY_BAR_LABEL);
+        // The fill shows the colour clip through it.
+        if (energyMask_) bar->setMask(energyMask_);
     }
     kickButton = ArtLibrary::part<qor::DisplayObject>(art_, "kickButton", ART_CLASS);
     if (kickButton) {
