@@ -39,7 +39,8 @@ protected:
         return r;
     }
     size_t members(GameRole& role, const std::string& player) {
-        const FieldList* rows = lobby(role, player).list("numPlayer");
+        const FieldMap reply = lobby(role, player);
+        const FieldList* rows = reply.list("numPlayer");
         return rows ? rows->size() : 0;
     }
 };
