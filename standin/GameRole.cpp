@@ -16,6 +16,7 @@ void GameRole::install(StandinServer& server) {
     installLeaderBoard(server);
     installProfile(server);
     installBattle(server);
+    installArena(server);
 }
 
 }  // namespace standin

@@ -95,6 +95,15 @@ public:
     ReplyFields battleAction(const StandinRequest& r, const std::string& kind);
     ReplyFields druidSpecial(const StandinRequest& r);
     ReplyFields reviveOpponent(const StandinRequest& r);
+    // The arenas (GameRoleArena.cpp): create, the lobby poll and start (a fight's server named
+    // combatHost when the combat role names none), abandon and kick on one entry, list, join, ready.
+    ReplyFields createArena(const StandinRequest& r);
+    ReplyFields arenaLobby(const StandinRequest& r, const std::string& combatHost);
+    ReplyFields startArena(const StandinRequest& r, const std::string& combatHost);
+    ReplyFields abandonOrKickArena(const StandinRequest& r);
+    ReplyFields arenaList(const StandinRequest& r);
+    ReplyFields joinArena(const StandinRequest& r);
+    ReplyFields readyArena(const StandinRequest& r);
 
 private:
     void installHome(StandinServer& server);
@@ -115,6 +124,7 @@ private:
     void installLeaderBoard(StandinServer& server);
     void installProfile(StandinServer& server);
     void installBattle(StandinServer& server);
+    void installArena(StandinServer& server);
 
     World& world_;
 };

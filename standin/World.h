@@ -24,6 +24,7 @@
 #include "standin/MineTable.h"
 #include "standin/MonsterTable.h"
 #include "standin/PartyTable.h"
+#include "standin/ArenaTable.h"
 #include "standin/WorldTypes.h"
 
 namespace standin {
@@ -72,6 +73,8 @@ public:
     MonsterTable& monsters() { return monsters_; }
     // The open parties (parties.json; locked on its own).
     PartyTable& parties() { return parties_; }
+    // The arena lobbies (arenas.json; locked on its own).
+    ArenaTable& arenas() { return arenas_; }
     // The running fights (fights.json; locked on its own, and it calls into the World).
     FightTable& fights() { return fights_; }
     // What the merchant sells (merchant.json; locked on its own).
@@ -159,6 +162,7 @@ private:
     AccountTable accounts_;
     MonsterTable monsters_;
     PartyTable parties_;
+    ArenaTable arenas_;
     MerchantStock merchant_;
     std::map<std::string, ItemTemplate> templates_;
     std::map<std::string, ItemInstance> items_;

@@ -99,6 +99,13 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
             return false;
         }
     }
+    const std::string arenasFile = dir + "/arenas.json";
+    if (std::ifstream(arenasFile).good()) {
+        if (!readFile(arenasFile, text, reason) || !arenas_.load(text, nowSeconds(), reason)) {
+            reason = "arenas.json: " + reason;
+            return false;
+        }
+    }
     const std::string merchantFile = dir + "/merchant.json";
     if (std::ifstream(merchantFile).good()) {
         std::set<std::string> known;

@@ -158,3 +158,22 @@ std::optional<std::string> CombatHost::address(std::string_view value, std::stri
     }
     return std::string(scheme) + std::string(rest);
 }
+
+bool CombatHost::isHostAndPath(std::string_view value) {
+    const size_t slash = value.find('/');
+    if (slash == std::string_view::npos) return isHostAndPort(value);
+    if (!isHostAndPort(value.substr(0, slash))) return false;
+    for (char c : value.substr(slash)) {
+        if (!isLetter(c) && !isDigit(c) && c != '-' && c != '.' && c != '_' && c != '~' && c != '/') return false;
+    }
+    return true;
+}
+
+std::optional<std::string> CombatHost::checkWithPath(std::string_view value, std::string_view source) {
+    const std::string trimmed = QORLogic::removeWhiteSpace(value);
+    if (isHostAndPath(trimmed)) return trimmed;
+    qor::logWarn("CombatHost: refused the combat server address '", shown(value), "' from ", source,
+                 ": it must be host[:port] with an optional path of letters, digits and -._~/ (no scheme, "
+                 "no \"@\", no query); no request goes to it. Check the server's reply");
+    return std::nullopt;
+}

@@ -23,4 +23,10 @@ class CombatHost {
 
     // True for a bare host[:port] (no blanks around it); no log line.
     static bool isHostAndPort(std::string_view value);
+
+    // As check, but a path may follow the host[:port]: "/" and then letters, digits and
+    // "-", ".", "_", "~", "/" only (no scheme, no "@", no blanks, no query or fragment).
+    static std::optional<std::string> checkWithPath(std::string_view value, std::string_view source);
+    // True for host[:port] optionally followed by such a path; no log line.
+    static bool isHostAndPath(std::string_view value);
 };

@@ -35,7 +35,11 @@
 #include "view/screen/EquippedItemScreen.h"
 #include "view/screen/HomeCommandRequests.h"
 #include "view/screen/HomeBattleLink.h"
+#include "view/screen/ArenaListScreen.h"
+#include "view/screen/HomeArenaLink.h"
 #include "view/screen/HomeFightLink.h"
+#include "view/screen/LobbyToArenaScreen.h"
+#include "view/screen/SelectBattleOrArenaScreen.h"
 #include "view/homeComp/CharacterTab.h"
 #include "view/homeComp/LogTab.h"
 #include "view/homeComp/TopMenu.h"
@@ -84,6 +88,10 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(CombatArenaScreen::CLASS_NAME)) registry.add<CombatArenaScreen>(CombatArenaScreen::CLASS_NAME);
     if (!registry.contains(LeaderBoard::CLASS_NAME)) registry.add<LeaderBoard>(LeaderBoard::CLASS_NAME);
     if (!registry.contains(BattlePageBoard::CLASS_NAME)) registry.add<BattlePageBoard>(BattlePageBoard::CLASS_NAME);
+    if (!registry.contains(LobbyToArenaScreen::CLASS_NAME)) registry.add<LobbyToArenaScreen>(LobbyToArenaScreen::CLASS_NAME);
+    if (!registry.contains(SelectBattleOrArenaScreen::CLASS_NAME))
+        registry.add<SelectBattleOrArenaScreen>(SelectBattleOrArenaScreen::CLASS_NAME);
+    if (!registry.contains(ArenaListScreen::CLASS_NAME)) registry.add<ArenaListScreen>(ArenaListScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
@@ -96,6 +104,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     leaderBoardLink_ = std::make_unique<HomeLeaderBoardLink>();
     profile_ = std::make_unique<HomeProfileLink>(*this);
     battle_ = std::make_unique<HomeBattleLink>(*this);
+    arena_ = std::make_unique<HomeArenaLink>(*this);
     // Raw this: the polling object is a member and ends with the screen.
     polling_ = std::make_unique<HomePolling>([this] { onGetRecoveryInfo(); }, [this] { onGetWorldChat(); });
     playBackgroundSound();
@@ -197,6 +206,7 @@ void HomeScreen::subscribeStore() {
     fight_->subscribe();
     profile_->subscribe();
     battle_->subscribe();
+    arena_->subscribe();
 }
 
 void HomeScreen::onAddToStage() {
@@ -320,6 +330,7 @@ void HomeScreen::onScreenRemovedFromStage() {
     fight_->release();
     profile_->release();
     battle_->release();
+    arena_->release();
     for (auto& sub : slotSubs_) sub.reset();
     slotSource_.reset();
     onDisposeCharacterData();
@@ -407,15 +418,7 @@ bool HomeScreen::resumeCombat(const std::string& combatStatus) {
         requests_->getPartyInformationData();
         return true;
     }
-    if (combatStatus == "K" || combatStatus == "J") {
-        if (!registry.contains(lobbyToArenaScreenInfo.className)) {
-            qor::logWarn("HomeScreen: the home data reports an arena lobby, but this build has no \"",
-                         lobbyToArenaScreenInfo.className, "\"; staying home");
-            return false;
-        }
-        addScreen(lobbyToArenaScreenInfo);
-        return true;
-    }
+    if (combatStatus == "K" || combatStatus == "J") return arena_->resumeArena();
     return false;
 }
 

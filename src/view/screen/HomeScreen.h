@@ -26,6 +26,7 @@ class Character;
 class EquipmentData;
 class HomeBattleLink;
 class HomeData;
+class HomeArenaLink;
 class HomeFightLink;
 class HomeHudLink;
 class HomeLeaderBoardLink;
@@ -187,6 +188,8 @@ public:
     HomeProfileLink& profileLink() const { return *profile_; }
     // The player-battle hand-offs.
     HomeBattleLink& battleLink() const { return *battle_; }
+    // The arena hand-offs.
+    HomeArenaLink& arenaLink() const { return *arena_; }
 
     const char* kindName() const override { return "HomeScreen"; }
 
@@ -237,6 +240,7 @@ private:
     std::unique_ptr<HomeLeaderBoardLink> leaderBoardLink_;
     std::unique_ptr<HomeProfileLink> profile_;
     std::unique_ptr<HomeBattleLink> battle_;
+    std::unique_ptr<HomeArenaLink> arena_;
     std::unique_ptr<HomeHudLink> hud_;
     std::unique_ptr<HomePolling> polling_;
     std::map<std::string, std::shared_ptr<BaseScreen>> slots_;

@@ -55,7 +55,7 @@ TEST_F(WorldTest, SpiritModeCountsDownAndRevivesWithHalfHealth) {
 
 TEST_F(WorldTest, SpecialAccountsAndEveryReadyAccountWearsSeveralQualities) {
     const auto all = world->accounts().all();
-    ASSERT_EQ(all.size(), 13u);
+    ASSERT_EQ(all.size(), 15u);
     int dead = 0, fighting = 0, levelled = 0;
     for (const standin::Account& a : all) {
         const auto c = world->character(a.realmId, a.pCharId);
@@ -74,8 +74,8 @@ TEST_F(WorldTest, SpecialAccountsAndEveryReadyAccountWearsSeveralQualities) {
         EXPECT_FALSE(c->bag.empty()) << a.email;
     }
     EXPECT_EQ(dead, 1);
-    // Mid-fight, waiting in a party lobby, in an arena fight.
-    EXPECT_EQ(fighting, 3);
+    // Mid-fight, waiting in a party lobby, in an arena fight, and the two in an arena lobby.
+    EXPECT_EQ(fighting, 5);
     EXPECT_EQ(levelled, 1);
     EXPECT_EQ(world->character("SG1", "0000000009")->combatStatus, "S");
     EXPECT_EQ(world->character("SG1", "0000000032")->combatStatus, "P");

@@ -115,3 +115,26 @@ TEST(CombatHost, LogLineOfAHugeValueIsCutShort) {
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_LT(log.lines[0].size(), 400u);
 }
+
+TEST(CombatHost, AHostWithAnOptionalUrlSafePathIsAcceptedNothingElse) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"arena.test", "arena.test"},
+        {"10.0.0.5:9101", "10.0.0.5:9101"},
+        {"  arena.test:9101/fight/one  ", "arena.test:9101/fight/one"},
+        {"arena.test/a-b_c.d~e/", "arena.test/a-b_c.d~e/"},
+        {"http://arena.test", std::nullopt},
+        {"user@arena.test/fight", std::nullopt},
+        {"arena.test/fight?id=1", std::nullopt},
+        {"arena.test/fight#x", std::nullopt},
+        {"arena.test/a b", std::nullopt},
+        {"arena.test/%2e%2e", std::nullopt},
+        {"/fight", std::nullopt},
+        {"arena.test:0/fight", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [value, expected] : cases) {
+        LogCapture log;
+        EXPECT_EQ(CombatHost::checkWithPath(value, "serverIp"), expected) << value;
+        EXPECT_EQ(log.lines.size(), expected ? 0u : 1u) << value;
+    }
+}
