@@ -202,8 +202,16 @@ TEST_F(StorePurchaseFlowTest, ABillingFailureCreditsNothingAndSaysWhy) {
         s_->server.forceReply(standin::BillingRole::PURCHASE, code);
         visit();
         const int64_t before = crystals();
+        // The flag may be set and cleared between two looks at it, so the billing service's own
+        // answer marks the purchase's end.
+        bool answered = false;
+        qor::SubscriptionBag results;
+        for (const char* name : GoogleBillingEvent::ALL) {
+            if (std::string(name) == GoogleBillingEvent::PURCHASE_SUPPORTED) continue;
+            results += GoogleBillingController::getInstance().subscribe(name, [&](qor::Event&) { answered = true; });
+        }
         buy("IAP_CRYSTAL50");
-        ASSERT_TRUE(runUntil([&] { return MainData::getInstance().isRecentPurchaseItem; })) << code;
+        ASSERT_TRUE(runUntil([&] { return answered; })) << code;
         ASSERT_TRUE(runUntil([&] { return !MainData::getInstance().isRecentPurchaseItem; })) << code;
         // A loaded machine may draw the notice a little later than the flag clears.
         if (!notice.empty()) runUntil([&] { return !notices().empty(); }, 2000);
