@@ -12,6 +12,7 @@
 #include "logic/QORLogic.h"
 #include "model/arena/GetLobbyArenaInfoData.h"
 #include "view/arenaCharacterInfo/ArenaCharacterInfo.h"
+#include "e2e/driver/CombatServers.h"
 #include "view/screen/ArenaListScreen.h"
 #include "view/screen/HomeArenaLink.h"
 #include "view/screen/LobbyToArenaScreen.h"
@@ -35,6 +36,9 @@ protected:
         ui->settle(1500);
         return ::testing::AssertionSuccess();
     }
+    // The stand-in's combat servers, which run the arena's fight once the leader starts it.
+    CombatServers combat{world};
+
     std::shared_ptr<LobbyToArenaScreen> lobby() {
         auto l = std::dynamic_pointer_cast<LobbyToArenaScreen>(
             shell->homeScreen->screenIn(HomeScreen::lobbyToArenaScreenInfo));

@@ -148,7 +148,7 @@ class ArenaCombatServer {
 
 class ArenaFightHarnessE2E : public HubJourneyFixture {
   protected:
-    ArenaFightHarnessE2E() : HubJourneyFixture("e2e-screens/arena") {}
+    ArenaFightHarnessE2E() : HubJourneyFixture("e2e-screens/arena-harness") {}
 
     // A press and release on the middle of a display object, through the stage's pointer path.
     void tapOn(const qor::DisplayObject& object) {
