@@ -7,6 +7,9 @@ namespace standin {
 
 namespace {
 
+// The summary row's attribute counting a fighter's special attacks, as the client reads it.
+constexpr const char* SPECIALS_ATTRIBUTE = "spec";
+
 void set(pugi::xml_node node, const char* name, const std::string& value) {
     node.append_attribute(name).set_value(value.c_str());
 }
@@ -68,7 +71,7 @@ std::string FightDocument::build(const Fight& f, const std::string& playerId, si
             set(c, "dS", x.taken);
             set(c, "att", x.attacks);
             set(c, "cast", x.casts);
-            set(c, "spec", x.specials);
+            set(c, SPECIALS_ATTRIBUTE, x.specials);
         }
     }
     std::ostringstream out;

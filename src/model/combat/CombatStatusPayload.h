@@ -40,6 +40,8 @@ class CombatStatusPayload {
   public:
     // Documents above this size are refused unread.
     static constexpr size_t MAX_PAYLOAD_BYTES = 1 << 20;
+    // The summary row's attribute counting a fighter's special attacks (the server's own name).
+    static constexpr const char* SPECIALS_ATTRIBUTE = "spec";
 
     // Reads a document; source names the reply in the log line of a refused one. An empty payload
     // reads as empty without a log line (a failed reply carries none).

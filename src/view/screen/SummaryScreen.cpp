@@ -98,7 +98,7 @@ void SummaryScreen::addRow(const FieldMap& entry, const CharacterInfo& card, boo
     row->setDamageSustained(numberOf(entry, "dS"));
     row->setAttackNumber(numberOf(entry, "att"));
     row->setCastNumber(numberOf(entry, "cast"));
-    row->setSpecialNumber(numberOf(entry, "spec"));
+    row->setSpecialNumber(numberOf(entry, CombatStatusPayload::SPECIALS_ATTRIBUTE));
     if (row->winIcon) row->winIcon->setVisible(mainData.isWinCombat && killedTheMonster);
     rows_.push_back(row);
     if (list_->container()) list_->addRow(row);

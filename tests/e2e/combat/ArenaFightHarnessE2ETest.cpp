@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/combat/CombatStatusPayload.h"
 #include "e2e/home/HubJourneyFixture.h"
 #include "engine/utils/ClassRegistry.h"
 #include "logic/QORLogic.h"
@@ -106,14 +107,14 @@ class ArenaCombatServer {
             return "<combat status=\"1\" timeLeft=\"" + left + "\">" + stats() + messages({}) + "</combat>";
         }
         if (finished_) {
+            const std::string specials = CombatStatusPayload::SPECIALS_ATTRIBUTE;
             return "<combat status=\"0\" timeLeft=\"0\">" + stats() +
                    messages({{"type=\"9\"", "The arena closes: time is up."},
                              {"type=\"4\" pID=\"SG10000000005\" xp=\"320\" gold=\"150\" lvlUp=\"0\"",
                               "Brannoc earns 320 experience and 150 gold."}}) +
                    "<summary><char pID=\"SG10000000005\" name=\"Brannoc\" dI=\"410\" dS=\"160\" att=\"4\" "
-                   "cast=\"0\" "
-                   "spec=\"1\"/><char pID=\"SG10000000011\" name=\"Sylvra\" dI=\"160\" dS=\"300\" att=\"1\" "
-                   "cast=\"3\" spec=\"0\"/></summary></combat>";
+                   "cast=\"0\" " + specials + "=\"1\"/><char pID=\"SG10000000011\" name=\"Sylvra\" dI=\"160\" "
+                   "dS=\"300\" att=\"1\" cast=\"3\" " + specials + "=\"0\"/></summary></combat>";
         }
         ++polls_;
         std::vector<std::pair<const char*, std::string>> list;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/combat/CombatStatusPayload.h"
 #include "control/MainCommand.h"
 #include "engine/utils/ClassRegistry.h"
 #include "model/character/ProfileAndInventoryData.h"
@@ -88,11 +89,12 @@ std::string document(const std::string& status, const std::vector<std::string>& 
 
 std::string msg(const std::string& attributes) { return "<msg " + attributes + "/>"; }
 
-const char* kSummary =
-    "<summary><char pID=\"SG10000000001\" name=\"Aria\" dI=\"120\" dS=\"40\" att=\"3\" cast=\"1\" "
-    "spec=\"0\"/>"
-    "<char pID=\"SG10000000007\" name=\"Borin\" dI=\"40\" dS=\"120\" att=\"2\" cast=\"0\" "
-    "spec=\"1\"/></summary>";
+const std::string kSpecials = CombatStatusPayload::SPECIALS_ATTRIBUTE;
+const std::string kSummary =
+    "<summary><char pID=\"SG10000000001\" name=\"Aria\" dI=\"120\" dS=\"40\" att=\"3\" cast=\"1\" " +
+    kSpecials + "=\"0\"/>"
+    "<char pID=\"SG10000000007\" name=\"Borin\" dI=\"40\" dS=\"120\" att=\"2\" cast=\"0\" " +
+    kSpecials + "=\"1\"/></summary>";
 
 class CombatArenaScreenTest : public CombatCardsFixture {
   protected:

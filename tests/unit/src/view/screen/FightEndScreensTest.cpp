@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/combat/CombatStatusPayload.h"
 #include "engine/utils/ClassRegistry.h"
 #include "model/home/HomeData.h"
 #include "platform/display/TextField.h"
@@ -39,7 +40,7 @@ FieldMap entry(const std::string& pID, const std::string& dI, const std::string&
     if (!dS.empty()) m.set("dS", dS);
     if (!att.empty()) m.set("att", att);
     if (!cast.empty()) m.set("cast", cast);
-    if (!special.empty()) m.set("spec", special);
+    if (!special.empty()) m.set(CombatStatusPayload::SPECIALS_ATTRIBUTE, special);
     return m;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/combat/CombatStatusPayload.h"
 #include "engine/outer/ImageLoader.h"
 #include "model/character/EquipmentData.h"
 #include "model/character/ProfileAndInventoryData.h"
@@ -371,8 +372,8 @@ TEST_F(FightMonsterScreenTest, BothEndingsFillTheSummaryAndHandItOverAfterTheDel
         store().profileAndInventoryData()->numItems = FieldList{};
         show();
         status(solo());
-        const std::string summary =
-            R"(<summary><char pID="SG10000000001" name="Ayla" dI="40" dS="5" att="3" cast="0" spec="1"/></summary>)";
+        const std::string summary = R"(<summary><char pID="SG10000000001" name="Ayla" dI="40" dS="5" att="3" cast="0" )" +
+                                    std::string(CombatStatusPayload::SPECIALS_ATTRIBUTE) + R"(="1"/></summary>)";
         status(doc("0", fighter(kMe),
                    {c.ending, msg(R"(type="8" pID="SG10000000001" value="Slain")"),
                     msg(R"(type="4" pID="SG10000000001" xp="1500" gold="20" lvlUp="1" value="Rewards")"),
