@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
+
 #include "logic/FieldMap.h"
 #include "model/MainData.h"
 #include "model/arena/GetLobbyArenaInfoData.h"
@@ -24,14 +26,9 @@
 #include "view/screen/ArenaRequests.h"
 #include "view/screen/LobbyToArenaScreen.h"
 
-namespace {
+using namespace bench_support;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+namespace {
 
 // The lobby's requests go nowhere: the bench answers the polls itself.
 struct SilentRequests : ArenaRequests {

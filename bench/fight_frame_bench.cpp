@@ -14,6 +14,8 @@
 
 #include <pugixml.hpp>
 
+#include "BenchSupport.h"
+
 #include "engine/outer/ImageLoader.h"
 #include "model/MainData.h"
 #include "model/combat/GetCombatStatusData.h"
@@ -31,17 +33,11 @@
 #include "view/screen/FightMonsterScreen.h"
 #include "view/window/WindowLayer.h"
 
+using namespace bench_support;
+
 namespace {
 
-constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
 constexpr const char* ME = "SG10000000001";
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Sends nothing: the scene hands the screen its status replies itself.
 struct SilentRequests : FightMonsterRequests {
@@ -129,20 +125,6 @@ struct FightScene {
         store.setGetCombatStatusData(record);
     }
 };
-
-double since(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-void report(benchmark::State& state, std::vector<double> ms) {
-    if (ms.empty()) return;
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    state.counters["median_ms"] = median;
-    state.counters["worst_ms"] = ms.back();
-    state.counters["budget_share"] = median / FRAME_BUDGET_MS;
-    state.counters["worst_budget_share"] = ms.back() / FRAME_BUDGET_MS;
-}
 
 // One frame with one new status message, against a log of state.range(0) lines.
 void BM_FightFrame(benchmark::State& state) {

@@ -14,6 +14,8 @@
 
 #include <pugixml.hpp>
 
+#include "BenchSupport.h"
+
 #include "engine/outer/ImageLoader.h"
 #include "model/MainData.h"
 #include "model/character/InventoryItem.h"
@@ -31,17 +33,11 @@
 #include "view/screen/InventoryScreen.h"
 #include "view/window/WindowLayer.h"
 
+using namespace bench_support;
+
 namespace {
 
-constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
 constexpr int BAG_SIZE = 150;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct BagScene {
     std::shared_ptr<qor::ManualClock> clock = std::make_shared<qor::ManualClock>();
@@ -122,20 +118,6 @@ struct BagScene {
         screen.reset();
     }
 };
-
-double since(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-void report(benchmark::State& state, std::vector<double> ms) {
-    if (ms.empty()) return;
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    state.counters["median_ms"] = median;
-    state.counters["worst_ms"] = ms.back();
-    state.counters["budget_share"] = median / FRAME_BUDGET_MS;
-    state.counters["worst_budget_share"] = ms.back() / FRAME_BUDGET_MS;
-}
 
 // From creating the screen to the first page drawn with every tile's picture.
 void BM_FirstPageShown(benchmark::State& state) {
