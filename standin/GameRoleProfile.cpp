@@ -3,6 +3,7 @@
 // (0 for an empty slot).
 #include <cstdio>
 
+#include "standin/BattleTable.h"
 #include "standin/CharacterStats.h"
 #include "standin/GameRole.h"
 #include "standin/WireText.h"
@@ -41,7 +42,10 @@ void GameRole::installProfile(StandinServer& server) {
 ReplyFields GameRole::otherPlayerProfile(const StandinRequest& r) {
     if (!world_.character(r.frame.realmId, r.frame.pCharId)) return ReplyFields().set("respond", NOT_FOUND);
     const std::string target = WireText::trimmed(r.frame.payload);
-    const auto c = target.size() > 3 ? world_.character(target.substr(0, 3), target.substr(3)) : std::nullopt;
+    auto c = target.size() > 3 ? world_.character(target.substr(0, 3), target.substr(3)) : std::nullopt;
+    // The battle page's opponents are characters no account signs in with; they wear templates.
+    std::optional<BattleTable::Opponent> opponent;
+    if (!c && (opponent = world_.battle().find(target))) c = opponent->character;
     if (!c) return ReplyFields().set("respond", NOT_FOUND).set("opponentID", target);
     const CharacterStats stats = CharacterStats::of(*c, [this](const std::string& itemId) {
         const auto item = world_.item(itemId);
@@ -94,6 +98,11 @@ ReplyFields GameRole::otherPlayerProfile(const StandinRequest& r) {
         .set("magicalDefenseDerivedWithAllies", num(stats.magicDef + allyBonus))
         .set("goldHireValue", num(lv * 400));
     for (const auto& [slot, field] : PROFILE_SLOTS) {
+        if (opponent) {
+            auto worn = opponent->wear.find(slot);
+            f.set(field, worn == opponent->wear.end() ? std::string("0") : worn->second);
+            continue;
+        }
         auto it = c->worn.find(slot);
         const auto item = it == c->worn.end() ? std::nullopt : world_.item(it->second);
         // A worn id the World does not know travels as its own id: the client's picture lookup fails.

@@ -43,6 +43,16 @@ TEST_F(GameRoleProfileTest, AnswersFromTheWorldsCharacters) {
     EXPECT_EQ(trimmed(thornwick, "realmGuildID").substr(3, 5), "00000");
     EXPECT_EQ(trimmed(thornwick, "helmTmpID"), "0");
 
+    // An opponent of the battle page (no account signs in with it) wears templates of its own.
+    const FieldMap orrin = ask("SG10000000005", "SG20000000002");
+    EXPECT_EQ(trimmed(orrin, "respond"), "0");
+    EXPECT_EQ(trimmed(orrin, "opponentName"), "Orrin");
+    EXPECT_EQ(trimmed(orrin, "className"), "R");
+    EXPECT_EQ(trimmed(orrin, "level"), "10");
+    EXPECT_EQ(trimmed(orrin, "bodyAmourTmpID"), "A1001");
+    EXPECT_EQ(trimmed(orrin, "rightWeaponTmpID"), "J1001");
+    EXPECT_EQ(trimmed(orrin, "helmTmpID"), "0") << "an empty slot";
+
     // Nobody by that identity, a malformed one, or an asker the World does not know.
     EXPECT_EQ(trimmed(ask("SG10000000005", "SG19999999999"), "respond"), "1");
     EXPECT_EQ(trimmed(ask("SG10000000005", "X"), "respond"), "1");
