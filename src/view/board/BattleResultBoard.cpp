@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <map>
+#include <optional>
 
 #include "logic/QORLogic.h"
 #include "model/MainData.h"
@@ -74,6 +75,20 @@ BattleResultBoard::BattleResultBoard() {
 }
 
 BattleResultBoard::~BattleResultBoard() = default;
+
+void BattleResultBoard::copyGoldAndXp(const PlayerActionData& record) {
+    auto home = MainData::getInstance().homeData();
+    auto decimal = [](const std::optional<std::string>& wire) -> std::optional<std::string> {
+        const std::string t = QORLogic::removeWhiteSpace(wire.value_or(""));
+        if (t.empty() || t.size() > 18) return std::nullopt;
+        for (char c : t) {
+            if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        }
+        return std::to_string(std::stoll(t));
+    };
+    if (auto gold = decimal(record.goldCurrent)) home->gold = *gold;
+    if (auto xp = decimal(record.xpCurrent)) home->xp = *xp;
+}
 
 std::string BattleResultBoard::amount(const std::string& wire) { return QORLogic::thousandSeperator(wholeNumber(wire)); }
 

@@ -39,6 +39,9 @@ public:
     static std::string noticeFor(Kind kind, const std::string& respond);
     // The record of a kind in the model store.
     static std::shared_ptr<PlayerActionData> recordOf(Kind kind);
+    // Writes the record's goldCurrent and xpCurrent into the home data as decimal texts; a field
+    // that holds no number (a lost reply) leaves its value as it was.
+    static void copyGoldAndXp(const PlayerActionData& record);
     // "," thousands separators over the whole number the wire text holds; 0 when it holds none.
     static std::string amount(const std::string& wire);
 

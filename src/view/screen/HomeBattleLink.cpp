@@ -1,7 +1,6 @@
 #include "view/screen/HomeBattleLink.h"
 
 #include <cctype>
-#include <optional>
 
 #include <pugixml.hpp>
 
@@ -57,16 +56,6 @@ const char* kindName(HomeBattleLink::Kind kind) {
         case K::Special: return "special attack";
     }
     return "";
-}
-
-// The decimal text a wire number holds ("000123" gives "123"); none when it holds no number.
-std::optional<std::string> decimal(const std::string& wire) {
-    const std::string t = QORLogic::removeWhiteSpace(wire);
-    if (t.empty() || t.size() > 18) return std::nullopt;
-    for (char c : t) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    }
-    return std::to_string(std::stoll(t));
 }
 
 }  // namespace
@@ -168,9 +157,7 @@ void HomeBattleLink::showResultBoard(Kind kind, const PlayerActionData& record) 
     }
     resultSubs_ += board->addEventListener(BattleResultBoard::MARKET_CLICK, [this](qor::Event&) { onLinkToMarket(); });
     board->show(boardKind(kind));
-    auto home = store().homeData();
-    if (auto gold = decimal(record.goldCurrent.value_or(""))) home->gold = *gold;
-    if (auto xp = decimal(record.xpCurrent.value_or(""))) home->xp = *xp;
+    BattleResultBoard::copyGoldAndXp(record);
     if (home_.otherPlayerProfileBoard) home_.otherPlayerProfileBoard->setVisible(false);
 }
 

@@ -20,7 +20,6 @@
 #include "view/screen/HomeBattleLink.h"
 #include "view/screen/HomeNavigation.h"
 #include "view/screen/HomeScreen.h"
-#include "view/screen/OtherAllyScreenEvents.h"
 #include "view/screen/WallScreenEvents.h"
 #include "view/window/WindowLayer.h"
 #include "view/window/WindowText.h"
@@ -66,10 +65,6 @@ void HomeProfileLink::subscribe() {
                               [this](qor::Event&) { onViewFullCharacter(); });
     storeSubs_ += s.subscribe(BattleOtherPlayerProfile::ON_OPEN_WALL, [this](qor::Event&) {
         answerMissingScreen(HomeScreen::wallScreenInfo.className, "wall", WallScreenEvents::BACK_BUTTON_CLICK);
-    });
-    storeSubs_ += s.subscribe(BattleOtherPlayerProfile::OPEN_ALLIES_BOARD, [this](qor::Event&) {
-        answerMissingScreen(HomeScreen::otherAllyScreenInfo.className, "allies",
-                            OtherAllyScreenEvents::HOME_BUTTON_CLICK);
     });
     storeSubs_ += s.subscribe(BattleOtherPlayerProfile::OPEN_MY_AUCTION, [this](qor::Event&) {
         answerMissingScreen(HomeScreen::auctionBoardInfo.className, "auction posts",

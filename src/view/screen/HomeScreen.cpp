@@ -36,6 +36,9 @@
 #include "view/screen/HomeCommandRequests.h"
 #include "view/screen/HomeBattleLink.h"
 #include "view/screen/ArenaListScreen.h"
+#include "view/screen/HomeAllyLink.h"
+#include "view/screen/OtherAllyScreen.h"
+#include "view/board/allyProfile/AllyProfile.h"
 #include "view/screen/HomeArenaLink.h"
 #include "view/screen/HomeFightLink.h"
 #include "view/screen/LobbyToArenaScreen.h"
@@ -92,6 +95,8 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(SelectBattleOrArenaScreen::CLASS_NAME))
         registry.add<SelectBattleOrArenaScreen>(SelectBattleOrArenaScreen::CLASS_NAME);
     if (!registry.contains(ArenaListScreen::CLASS_NAME)) registry.add<ArenaListScreen>(ArenaListScreen::CLASS_NAME);
+    if (!registry.contains(OtherAllyScreen::CLASS_NAME)) registry.add<OtherAllyScreen>(OtherAllyScreen::CLASS_NAME);
+    if (!registry.contains(AllyProfile::CLASS_NAME)) registry.add<AllyProfile>(AllyProfile::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
@@ -105,6 +110,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     profile_ = std::make_unique<HomeProfileLink>(*this);
     battle_ = std::make_unique<HomeBattleLink>(*this);
     arena_ = std::make_unique<HomeArenaLink>(*this);
+    allyLink_ = std::make_unique<HomeAllyLink>(*this);
     // Raw this: the polling object is a member and ends with the screen.
     polling_ = std::make_unique<HomePolling>([this] { onGetRecoveryInfo(); }, [this] { onGetWorldChat(); });
     playBackgroundSound();
@@ -207,6 +213,7 @@ void HomeScreen::subscribeStore() {
     profile_->subscribe();
     battle_->subscribe();
     arena_->subscribe();
+    allyLink_->subscribe();
 }
 
 void HomeScreen::onAddToStage() {
@@ -331,6 +338,7 @@ void HomeScreen::onScreenRemovedFromStage() {
     profile_->release();
     battle_->release();
     arena_->release();
+    allyLink_->release();
     for (auto& sub : slotSubs_) sub.reset();
     slotSource_.reset();
     onDisposeCharacterData();

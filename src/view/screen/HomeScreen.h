@@ -26,6 +26,7 @@ class Character;
 class EquipmentData;
 class HomeBattleLink;
 class HomeData;
+class HomeAllyLink;
 class HomeArenaLink;
 class HomeFightLink;
 class HomeHudLink;
@@ -190,6 +191,8 @@ public:
     HomeBattleLink& battleLink() const { return *battle_; }
     // The arena hand-offs.
     HomeArenaLink& arenaLink() const { return *arena_; }
+    // Another player's allies.
+    HomeAllyLink& allyLink() const { return *allyLink_; }
 
     const char* kindName() const override { return "HomeScreen"; }
 
@@ -241,6 +244,7 @@ private:
     std::unique_ptr<HomeProfileLink> profile_;
     std::unique_ptr<HomeBattleLink> battle_;
     std::unique_ptr<HomeArenaLink> arena_;
+    std::unique_ptr<HomeAllyLink> allyLink_;
     std::unique_ptr<HomeHudLink> hud_;
     std::unique_ptr<HomePolling> polling_;
     std::map<std::string, std::shared_ptr<BaseScreen>> slots_;
