@@ -8,6 +8,7 @@
 #include "model/battle/BattleSelectionData.h"
 #include "model/battle/StealPlayerData.h"
 #include "model/home/HomeData.h"
+#include "platform/display/MouseEvent.h"
 #include "unit/src/view/board/OtherProfileFixture.h"
 #include "view/board/BattleResultBoard.h"
 #include "view/board/allyProfile/AllyProfile.h"
@@ -101,7 +102,8 @@ TEST_F(AllyProfileTest, EachResultReplacesTheBoardAndWritesGoldAndExperience) {
     auto close = ArtLibrary::part<qor::DisplayObject>(ally->resultBoard()->content, "btnClose",
                                                       BattleResultBoard::ART_CLASS);
     ASSERT_TRUE(close);
-    tap(*close);
+    qor::MouseEvent click(qor::MouseEvent::CLICK, true, 0, 0, 0, 0);
+    close->dispatchEvent(click);  // under the board's notice window
     EXPECT_EQ(resultBoards(), 0);
     EXPECT_FALSE(ally->resultBoard());
 }

@@ -6,6 +6,7 @@
 #include "event/ObjectDataEvent.h"
 #include "model/social/GetAlliesInfoData.h"
 #include "unit/src/view/screen/HomeScreenFixture.h"
+#include "platform/display/MouseEvent.h"
 #include "view/ArtLibrary.h"
 #include "view/allyInfo/AllyInfo.h"
 #include "view/board/BattleOtherPlayerProfileEvents.h"
@@ -140,9 +141,8 @@ TEST_F(OtherAllyScreenTest, HomeButtonTellsTheProfileAndTheHomeScreenRemovesIt) 
     auto shown = screen();
     auto button = ArtLibrary::part<qor::DisplayObject>(shown->content, "homeBtn", OtherAllyScreen::ART_CLASS);
     ASSERT_TRUE(button);
-    const auto b = button->getBounds(stage.get());
-    stage->pointerDown(b.x + b.width / 2, b.y + b.height / 2);
-    stage->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+    qor::MouseEvent click(qor::MouseEvent::CLICK, true, 0, 0, 0, 0);
+    button->dispatchEvent(click);
     EXPECT_EQ(heard, 1);
     EXPECT_FALSE(screen());
     EXPECT_EQ(shown->parent(), nullptr);
