@@ -53,6 +53,7 @@
 #include "view/screen/HomeUserCard.h"
 #include "view/screen/InventoryScreen.h"
 #include "view/screen/LobbyToPartyScreen.h"
+#include "view/screen/MyAlliesScreen.h"
 #include "view/screen/ProfileScreen.h"
 #include "view/window/WindowLayer.h"
 
@@ -92,6 +93,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(SelectBattleOrArenaScreen::CLASS_NAME))
         registry.add<SelectBattleOrArenaScreen>(SelectBattleOrArenaScreen::CLASS_NAME);
     if (!registry.contains(ArenaListScreen::CLASS_NAME)) registry.add<ArenaListScreen>(ArenaListScreen::CLASS_NAME);
+    if (!registry.contains(MyAlliesScreen::CLASS_NAME)) registry.add<MyAlliesScreen>(MyAlliesScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
