@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "e2e/home/HubJourneyFixture.h"
+#include "control/MainCommand.h"
+#include "control/ally/AllyCommand.h"
 #include "logic/QORLogic.h"
 #include "model/MainData.h"
 #include "model/home/HomeData.h"
+#include "model/social/GetAlliesInfoData.h"
 #include "view/allyInfo/AllyInfo.h"
 #include "view/screen/HomeScreen.h"
 #include "view/screen/MyAlliesScreen.h"
@@ -84,4 +87,16 @@ TEST_F(AlliesJourneyE2E, ListDropOneAndCollectTheVault) {
     ASSERT_TRUE(ui->tap("*.myAlliesScreen.*.collectButton"));
     ASSERT_TRUE(ui->waitFor([&] { return !topNotice().empty(); }, 10000));
     EXPECT_EQ(topNotice(), "The vault is empty.");
+
+    // Another player's allies travel in the short frame; the open screen, which did not ask, keeps
+    // its own list.
+    int lists = 0;
+    auto sub = store().subscribe(MainData::UPDATE_GET_ALLIES_INFO_DATA, [&](qor::Event&) { ++lists; });
+    MainCommand::getInstance().allyCommand->getAlliesInfo("SG20000000002");
+    ASSERT_TRUE(ui->waitFor([&] { return lists == 1; }, 10000));
+    const auto other = store().getAlliesInfoData();
+    EXPECT_EQ(QORLogic::removeWhiteSpace(other->respond()), "0");
+    ASSERT_TRUE(other->numAllies);
+    EXPECT_EQ(other->numAllies->size(), 3u);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Vessa", "Aldous"}));
 }
