@@ -34,6 +34,12 @@ AllyCommand::AllyCommand() : searchSender_("AllyCommand") {}
 void AllyCommand::setPost(GameServerSender::Post post) { searchSender_.setPost(std::move(post)); }
 
 std::string AllyCommand::nameField(const std::string& name) {
+    const int units = QORLogic::textLength(name);
+    if (units >= NAME_WIDTH) return name;
+    return QORLogic::createWhiteSpace(NAME_WIDTH - units) + name;
+}
+
+std::string AllyCommand::fittedNameField(const std::string& name) {
     std::string kept;
     int units = 0;
     for (size_t pos = 0; pos < name.size();) {

@@ -43,13 +43,17 @@ public:
     // frame, or with shortFrame the one without the own ids, whose length counts the payload alone.
     static std::string allyFrame(const std::string& entryName, const std::string& payload, bool shortFrame = false);
 
-    // Searches a player by name. The name is filled with blanks on the left to 30 characters; a
-    // longer one is cut to its first 30 (a character that would not fit whole is left out and its
-    // place filled with a blank), so the field is always 30 wide.
+    // Searches a player by name. A name shorter than 30 characters (as the wire counts them) gets
+    // blanks in front of it up to 30; a name of 30 or more goes as it is, neither padded nor cut
+    // (the frame's length field counts it whole).
     void searchAllyByName(const std::string& name);
 
-    // The 30-character name field for a name (see searchAllyByName).
+    // The name as searchAllyByName sends it.
     static std::string nameField(const std::string& name);
+    // A field of exactly 30 characters: the name filled with blanks on the left, or cut to its
+    // first 30 (a character that would not fit whole is left out and its place filled with a
+    // blank). For callers that shape a fixed field themselves before searching.
+    static std::string fittedNameField(const std::string& name);
 
     // Replaces how the player search's frames are posted (tests); an empty function restores the default.
     void setPost(GameServerSender::Post post);

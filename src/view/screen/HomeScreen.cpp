@@ -56,6 +56,7 @@
 #include "view/screen/HomeUserCard.h"
 #include "view/screen/InventoryScreen.h"
 #include "view/screen/LobbyToPartyScreen.h"
+#include "view/screen/MyAlliesScreen.h"
 #include "view/screen/ProfileScreen.h"
 #include "view/window/WindowLayer.h"
 
@@ -97,6 +98,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(ArenaListScreen::CLASS_NAME)) registry.add<ArenaListScreen>(ArenaListScreen::CLASS_NAME);
     if (!registry.contains(OtherAllyScreen::CLASS_NAME)) registry.add<OtherAllyScreen>(OtherAllyScreen::CLASS_NAME);
     if (!registry.contains(AllyProfile::CLASS_NAME)) registry.add<AllyProfile>(AllyProfile::CLASS_NAME);
+    if (!registry.contains(MyAlliesScreen::CLASS_NAME)) registry.add<MyAlliesScreen>(MyAlliesScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)

@@ -139,6 +139,28 @@ TEST_F(AllyCommandTest, AHireListOfDecimalCountReadsDecimalNotHex) {
     EXPECT_EQ(players->back().textOr("dragonBallValue"), "000005");
 }
 
+TEST_F(AllyCommandTest, DropCountsAreDecimalAndCollectCountsHexadecimal) {
+    AllyCommand command;
+    int& drops = count(MainData::UPDATE_DROP_ALLY_DATA);
+    int& collects = count(MainData::UPDATE_COLLECT_VAULT_DATA);
+    // "10" is ten rows of a drop reply but sixteen of a collect reply; the rows are not in the reply.
+    server.reply("/qor/allies_drop.php", head("194", "0") + "000000001500" + "10");
+    command.dropAlly(kOther);
+    ASSERT_TRUE(runUntil([&] { return drops == 1; }));
+    ASSERT_TRUE(store().dropAllyData()->numAllies);
+    EXPECT_EQ(store().dropAllyData()->numAllies->size(), 10u);
+    EXPECT_EQ(store().dropAllyData()->numAllies->front().textOr("realPlayerId"), "");
+
+    server.reply("/qor/allies_collect.php", head("195", "0") + "000000000250" + "000004" + "000001" + "10");
+    command.collectVault();
+    ASSERT_TRUE(runUntil([&] { return collects == 1; }));
+    const auto collected = store().collectVaultData();
+    EXPECT_EQ(collected->gold, "000000000250");
+    EXPECT_EQ(collected->dragonBall, "000004");
+    ASSERT_TRUE(collected->numDragonBall);
+    EXPECT_EQ(collected->numDragonBall->size(), 16u);
+}
+
 TEST_F(AllyCommandTest, CodesLAndHInARecordLogThePlayerOut) {
     for (const char* code : {"L", "H"}) {
         SCOPED_TRACE(code);

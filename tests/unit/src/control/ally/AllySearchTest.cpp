@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "control/ally/AllyCommand.h"
@@ -28,7 +29,7 @@ class AllySearchTest : public GameServerFixture {
     std::unique_ptr<AllyCommand> command;
 };
 
-TEST(AllyCommandName, TheNameFieldIsAlwaysThirtyWideWithBlanksInFront) {
+TEST(AllyCommandName, ShortNamesGetBlanksInFrontLongOnesGoWhole) {
     struct Case {
         const char* what;
         std::string name;
@@ -41,21 +42,22 @@ TEST(AllyCommandName, TheNameFieldIsAlwaysThirtyWideWithBlanksInFront) {
         {"exactly thirty", std::string(30, 'x'), std::string(30, 'x')},
         {"right-padded to thirty already (the top menu)", "Elowen" + std::string(24, ' '),
          "Elowen" + std::string(24, ' ')},
-        {"thirty-one: cut to the first thirty", std::string(29, 'x') + "yz", std::string(29, 'x') + "y"},
-        {"a very long name", std::string(5000, 'q'), std::string(30, 'q')},
-        {"two-byte characters count once", times(kAccent, 31), times(kAccent, 30)},
+        {"thirty-two: not cut", std::string(30, 'x') + "yz", std::string(30, 'x') + "yz"},
+        {"a very long name goes whole", std::string(5000, 'q'), std::string(5000, 'q')},
+        {"two-byte characters count once", times(kAccent, 29), " " + times(kAccent, 29)},
+        {"thirty-one two-byte characters go whole", times(kAccent, 31), times(kAccent, 31)},
         {"a short name with two-byte characters", "Ren" + kAccent, std::string(26, ' ') + "Ren" + kAccent},
-        {"characters of two units: fifteen fill the field", times(kEmoji, 16), times(kEmoji, 15)},
-        {"one that would not fit whole is left out", "a" + times(kEmoji, 15),
-         std::string(1, ' ') + "a" + times(kEmoji, 14)},
-        {"a stray byte is one character", "\xFF" + std::string(40, 'z'), "\xFF" + std::string(29, 'z')},
+        {"characters of two units: fifteen fill the field", times(kEmoji, 15), times(kEmoji, 15)},
+        {"fourteen of two units and one more", "a" + times(kEmoji, 14), std::string(1, ' ') + "a" + times(kEmoji, 14)},
+        {"a stray byte is one character", "\xFF" + std::string(28, 'z'), " \xFF" + std::string(28, 'z')},
         {"a sequence cut at the end is bytes of their own", "ab\xE2\x82",
          std::string(26, ' ') + "ab\xE2\x82"},
     };
     for (const Case& c : cases) {
         const std::string field = AllyCommand::nameField(c.name);
         EXPECT_EQ(field, c.field) << c.what;
-        EXPECT_EQ(QORLogic::textLength(field), AllyCommand::NAME_WIDTH) << c.what;
+        EXPECT_EQ(QORLogic::textLength(field), std::max(AllyCommand::NAME_WIDTH, QORLogic::textLength(c.name)))
+            << c.what;
     }
 }
 
@@ -63,12 +65,14 @@ TEST_F(AllySearchTest, SearchFrameCarriesTheThirtyCharacterNameField) {
     const Sent s = sendOne([&] { command->searchAllyByName("Brannoc"); });
     EXPECT_EQ(s.address, std::string(kGame) + "/qor/player_search.php");
     EXPECT_EQ(s.frame, head("170", "002B") + kSelf + std::string(23, ' ') + "Brannoc");
-    // Whatever the name, the frame keeps its layout.
-    for (const std::string& name : {std::string(80, 'n'), times(kEmoji, 40), std::string()}) {
-        const std::string frame = sendOne([&] { command->searchAllyByName(name); }).frame;
-        EXPECT_EQ(frame.substr(0, 18), head("170", "002B"));
-        EXPECT_EQ(QORLogic::textLength(frame), 18 + 13 + 30);
-    }
+    // A 3-character name after 27 blanks; 30 and 32 characters as they are, the length counting them.
+    EXPECT_EQ(sendOne([&] { command->searchAllyByName("Bob"); }).frame,
+              head("170", "002B") + kSelf + std::string(27, ' ') + "Bob");
+    EXPECT_EQ(sendOne([&] { command->searchAllyByName(std::string(30, 'n')); }).frame,
+              head("170", "002B") + kSelf + std::string(30, 'n'));
+    EXPECT_EQ(sendOne([&] { command->searchAllyByName(std::string(32, 'n')); }).frame,
+              head("170", "002D") + kSelf + std::string(32, 'n'));
+    EXPECT_EQ(sendOne([&] { command->searchAllyByName(""); }).frame, head("170", "002B") + kSelf + std::string(30, ' '));
 }
 
 TEST_F(AllySearchTest, SearchReplyIsANewPlainMapAsReceivedAndItsCodesForceNothing) {
