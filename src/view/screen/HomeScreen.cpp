@@ -38,6 +38,8 @@
 #include "view/screen/ArenaListScreen.h"
 #include "view/screen/HomeArenaLink.h"
 #include "view/screen/HomeFightLink.h"
+#include "view/screen/HomeHireLink.h"
+#include "view/screen/HireAllyScreen.h"
 #include "view/screen/LobbyToArenaScreen.h"
 #include "view/screen/SelectBattleOrArenaScreen.h"
 #include "view/homeComp/CharacterTab.h"
@@ -92,6 +94,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(SelectBattleOrArenaScreen::CLASS_NAME))
         registry.add<SelectBattleOrArenaScreen>(SelectBattleOrArenaScreen::CLASS_NAME);
     if (!registry.contains(ArenaListScreen::CLASS_NAME)) registry.add<ArenaListScreen>(ArenaListScreen::CLASS_NAME);
+    if (!registry.contains(HireAllyScreen::CLASS_NAME)) registry.add<HireAllyScreen>(HireAllyScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
@@ -105,6 +108,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     profile_ = std::make_unique<HomeProfileLink>(*this);
     battle_ = std::make_unique<HomeBattleLink>(*this);
     arena_ = std::make_unique<HomeArenaLink>(*this);
+    hire_ = std::make_unique<HomeHireLink>(*this);
     // Raw this: the polling object is a member and ends with the screen.
     polling_ = std::make_unique<HomePolling>([this] { onGetRecoveryInfo(); }, [this] { onGetWorldChat(); });
     playBackgroundSound();
@@ -331,6 +335,7 @@ void HomeScreen::onScreenRemovedFromStage() {
     profile_->release();
     battle_->release();
     arena_->release();
+    hire_->release();
     for (auto& sub : slotSubs_) sub.reset();
     slotSource_.reset();
     onDisposeCharacterData();

@@ -28,6 +28,7 @@ class HomeBattleLink;
 class HomeData;
 class HomeArenaLink;
 class HomeFightLink;
+class HomeHireLink;
 class HomeHudLink;
 class HomeLeaderBoardLink;
 class HomeNavigation;
@@ -190,6 +191,8 @@ public:
     HomeBattleLink& battleLink() const { return *battle_; }
     // The arena hand-offs.
     HomeArenaLink& arenaLink() const { return *arena_; }
+    // The hiring hand-offs.
+    HomeHireLink& hireLink() const { return *hire_; }
 
     const char* kindName() const override { return "HomeScreen"; }
 
@@ -241,6 +244,7 @@ private:
     std::unique_ptr<HomeProfileLink> profile_;
     std::unique_ptr<HomeBattleLink> battle_;
     std::unique_ptr<HomeArenaLink> arena_;
+    std::unique_ptr<HomeHireLink> hire_;
     std::unique_ptr<HomeHudLink> hud_;
     std::unique_ptr<HomePolling> polling_;
     std::map<std::string, std::shared_ptr<BaseScreen>> slots_;
