@@ -6,6 +6,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "view/ArtLibrary.h"
+#include "view/screen/HomeBattleLink.h"
 #include "view/screen/HireRequests.h"
 #include "view/window/WindowLayer.h"
 #include "view/window/WindowText.h"
@@ -105,6 +106,12 @@ void SearchHireAllyWindow::onUpdateSearchPlayerData() {
     }
     if (respond == "9") {
         windows->openAlertWindow(WindowText::get("alertWindow", PLAYER_NOT_FOUND_KEY, PLAYER_NOT_FOUND));
+        return;
+    }
+    if (!HomeBattleLink::isCode(respond)) {
+        // A lost or unreadable reply is no failed search: the connection notice says what happened.
+        windows->openAlertWindow(
+            WindowText::get("alertWindow", HomeBattleLink::NO_ANSWER_KEY, HomeBattleLink::NO_ANSWER));
         return;
     }
     windows->openAlertWindow(SEARCH_FAILED + respond);

@@ -3,7 +3,8 @@
 // window for the opener to read the field, and a name field `allyName` (at most 30 characters)
 // with its button, which sends the name search as typed. The window answers its own name searches
 // and no other: a found player becomes `playerObject` {realmPlayerID} and SEARCH_BY_NAME is raised
-// on the window; "9" shows the not-found notice, another code "search player fail " and the code.
+// on the window; "9" shows the not-found notice, another code "search player fail " and the code,
+// a lost reply (no code) the connection notice.
 // Each search it sends is also counted in claimedSearches() until a search reply arrives, so the
 // home screen's answer leaves that reply to the window (also after the window has gone; a new home
 // screen clears what an old one left). It listens from creation until it leaves the stage. Main

@@ -75,7 +75,7 @@ TEST_F(SearchHireAllyWindowTest, TheNameTravelsAsTypedAndEachAnswerIsTheWindows)
         {" Ysolde ", "0", {"name:SG10000000002"}, {}},
         {"", "9", {}, {"No player by that name was found."}},
         {"Nobody", "3", {}, {"search player fail 3"}},
-        {"Nobody", "", {}, {"search player fail "}},
+        {"Nobody", "", {}, {"The connection timed out. Please check your network and try again."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("typed [") + c.typed + "] code " + c.code);
