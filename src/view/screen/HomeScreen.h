@@ -1,7 +1,7 @@
 // HomeScreen: the hub shown from sign-in to logout. It owns its art "_HomeScreen", its nine layers,
 // the player's figure, the HUD panel (through HomeHudLink), the routing between feature screens and
 // the event log (HomeNavigation), the party, fight and mines hand-offs (HomeFightLink), the other
-// player's profile board (HomeProfileLink), the
+// player's profile board (HomeProfileLink), the hiring hand-offs (HomeHireLink), the
 // unplaced top menu, the table of 27 screen descriptors and every feature screen it created into a
 // slot, the load gate that waits for the ten slot pictures,
 // and the polling timers (HomePolling). Requests go through a HomeRequests. When it leaves the
