@@ -48,8 +48,12 @@ public:
     // (the frame's length field counts it whole).
     void searchAllyByName(const std::string& name);
 
-    // The 30-character name field for a name (see searchAllyByName).
+    // The name as searchAllyByName sends it.
     static std::string nameField(const std::string& name);
+    // A field of exactly 30 characters: the name filled with blanks on the left, or cut to its
+    // first 30 (a character that would not fit whole is left out and its place filled with a
+    // blank). For callers that shape a fixed field themselves before searching.
+    static std::string fittedNameField(const std::string& name);
 
     // Replaces how the player search's frames are posted (tests); an empty function restores the default.
     void setPost(GameServerSender::Post post);

@@ -54,9 +54,9 @@ std::string TopMenu::clickState(const std::string& button) const {
 }
 
 std::string TopMenu::searchField(const std::string& text) {
-    // The allies command keeps the first 30 characters of what it is given; given the text with
-    // 30 blanks after it, that is the text cut to 30 and filled with blanks behind it.
-    return AllyCommand::nameField(text + QORLogic::createWhiteSpace(NAME_WIDTH));
+    // The first 30 characters of the text with 30 blanks after it: the text cut to 30 and filled
+    // with blanks behind it, so the search puts no blanks in front.
+    return AllyCommand::fittedNameField(text + QORLogic::createWhiteSpace(NAME_WIDTH));
 }
 
 void TopMenu::onHover(const std::string& name, bool over) {

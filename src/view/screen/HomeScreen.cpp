@@ -55,6 +55,7 @@
 #include "view/screen/HomeUserCard.h"
 #include "view/screen/InventoryScreen.h"
 #include "view/screen/LobbyToPartyScreen.h"
+#include "view/screen/MyAlliesScreen.h"
 #include "view/screen/ProfileScreen.h"
 #include "view/window/WindowLayer.h"
 
@@ -95,6 +96,7 @@ void HomeScreen::registerScreenClasses() {
         registry.add<SelectBattleOrArenaScreen>(SelectBattleOrArenaScreen::CLASS_NAME);
     if (!registry.contains(ArenaListScreen::CLASS_NAME)) registry.add<ArenaListScreen>(ArenaListScreen::CLASS_NAME);
     if (!registry.contains(HireAllyScreen::CLASS_NAME)) registry.add<HireAllyScreen>(HireAllyScreen::CLASS_NAME);
+    if (!registry.contains(MyAlliesScreen::CLASS_NAME)) registry.add<MyAlliesScreen>(MyAlliesScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)

@@ -93,7 +93,7 @@ TEST_F(HomeScreenTest, TheTableHoldsTwentySevenDistinctSlots) {
 TEST_F(HomeScreenTest, AScreenClassThisBuildLacksLogsOneLineShowsNothingAndHidesNothing) {
     showHome();
     const int before = int(logLines.size());
-    for (const auto* descriptor : {&HomeScreen::myAlliesScreenInfo, &HomeScreen::auctionBoardInfo, &HomeScreen::logScreenInfo}) {
+    for (const auto* descriptor : {&HomeScreen::guildScreenInfo, &HomeScreen::auctionBoardInfo, &HomeScreen::logScreenInfo}) {
         logLines.resize(size_t(before));
         EXPECT_EQ(home->addScreen(*descriptor), nullptr) << descriptor->varName;
         EXPECT_EQ(int(logLines.size()) - before, 1) << descriptor->varName;
