@@ -192,10 +192,10 @@ void HireAllyScreen::searchByName(const FieldMap& player) {
 // ---- the list ----
 
 void HireAllyScreen::onListReply() {
-    if (left_) return;
+    const auto reply = mainData.getHireAlliesListData();
+    if (left_ || !reply->respond()) return;
     auto windows = WindowLayer::getInstance();
     windows->closeAllWindow();
-    const auto reply = mainData.getHireAlliesListData();
     if (QORLogic::removeWhiteSpace(reply->respond()) != "0") {
         windows->openAlertWindow(LIST_FAILED, ALERT_TITLE);
         return;
@@ -263,10 +263,12 @@ void HireAllyScreen::onHireReply() {
     // A hire sent from elsewhere (the hire window of a profile opened over this screen) is its
     // sender's to answer.
     if (left_ || !awaitingHire_) return;
+    const auto reply = mainData.hireAllyData();
+    // An emptied record (no code at all) is no reply.
+    if (!reply->respond()) return;
     awaitingHire_ = false;
     auto windows = WindowLayer::getInstance();
     windows->closeAllWindow();
-    const auto reply = mainData.hireAllyData();
     const std::string code = QORLogic::removeWhiteSpace(reply->respond());
     if (code == "0") {
         mainData.homeData()->gold = reply->gold;

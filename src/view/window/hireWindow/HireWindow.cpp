@@ -91,12 +91,15 @@ void HireWindow::onCancelClick() {
 }
 
 void HireWindow::onUpdateHireAllyData() {
-    pendingAnswer().reset();
     auto& store = MainData::getInstance();
+    auto reply = store.hireAllyData();
+    // A record emptied by a screen that left has no code at all: no reply yet, keep waiting. (A
+    // reply that never came has the empty code and is a failure.)
+    if (!reply || !reply->respond()) return;
+    pendingAnswer().reset();
     auto windows = WindowLayer::getInstance();
     windows->closeAllWindow();
-    auto reply = store.hireAllyData();
-    const std::string code = reply ? QORLogic::removeWhiteSpace(reply->respond()) : std::string();
+    const std::string code = QORLogic::removeWhiteSpace(reply->respond());
     if (code == "0") {
         store.homeData()->gold = reply->gold;
         windows->openAlertWindow(HIRE_SUCCESS, ALERT_TITLE);

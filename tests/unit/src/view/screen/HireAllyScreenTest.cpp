@@ -283,6 +283,19 @@ TEST_F(HireAllyScreenTest, AHireItDidNotSendIsNotItsToAnswer) {
     EXPECT_EQ(screen->rows().size(), 3u);
 }
 
+TEST_F(HireAllyScreenTest, EmptiedRecordsAreNoReplies) {
+    listReply("0", players(3));
+    hireRow(0);
+    store().setHireAllyData(nullptr);
+    store().setGetHireAlliesListData(nullptr);
+    EXPECT_TRUE(screen->awaitingHireReply());
+    EXPECT_TRUE(notices().empty());
+    EXPECT_EQ(screen->rows().size(), 3u);
+    hireReply("0");
+    EXPECT_EQ(notices(), std::vector<std::string>{"Hire Ally Successfully"});
+    EXPECT_EQ(screen->rows().size(), 2u);
+}
+
 TEST_F(HireAllyScreenTest, TheNoticesAreTitledHireAllies) {
     auto provider = std::make_shared<FakeDialogProvider>();
     qor::NativeDialogs::setProvider(provider);

@@ -240,6 +240,20 @@ TEST_F(HireWindowTest, AConfirmedHireIsAnsweredOnceAfterTheWindowHasGone) {
     }
 }
 
+TEST_F(HireWindowTest, ARecordEmptiedByALeavingScreenIsNoReply) {
+    openWindow(profile());
+    press("hireBtn");
+    confirm(true);
+    // The hire screen beneath leaves (a logout, say) and empties the shared record.
+    store().setHireAllyData(nullptr);
+    EXPECT_TRUE(HireWindow::awaitingReply());
+    EXPECT_TRUE(notices().empty());
+    EXPECT_TRUE(loadingShown());
+    hireReply("0");
+    EXPECT_EQ(notices(), std::vector<std::string>{"Hire Ally Successfully"});
+    EXPECT_FALSE(HireWindow::awaitingReply());
+}
+
 TEST_F(HireWindowTest, ItsNoticesAreTitledHireAlly) {
     auto shared = std::make_shared<FakeDialogProvider>();
     auto& provider = *shared;
