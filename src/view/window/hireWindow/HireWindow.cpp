@@ -1,26 +1,18 @@
 #include "view/window/hireWindow/HireWindow.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "logic/QORLogic.h"
 #include "model/MainData.h"
-#include "model/combat/CombatStatusPayload.h"
 #include "model/home/HomeData.h"
 #include "model/social/HireAllyData.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "view/ArtLibrary.h"
+#include "view/allyInfo/AllyInfo.h"
 #include "view/screen/HireRequests.h"
 #include "view/window/ConfirmWindow.h"
 #include "view/window/WindowLayer.h"
 
 namespace {
-
-int64_t wholeNumber(const std::string& text) {
-    const double value = CombatStatusPayload::number(QORLogic::removeWhiteSpace(text));
-    return std::isfinite(value) ? int64_t(std::clamp(value, 0.0, 1e15)) : 0;
-}
 
 // The answer to the one hire confirmed from a hire window; it outlives the window.
 qor::Subscription& pendingAnswer() {
@@ -31,11 +23,11 @@ qor::Subscription& pendingAnswer() {
 }  // namespace
 
 std::string HireWindow::dragonBallText(const std::string& value) {
-    return std::to_string(wholeNumber(value)) + " Dragon Ball";
+    return std::to_string(AllyInfo::readNumber(value)) + " Dragon Ball";
 }
 
 std::string HireWindow::goldText(const std::string& value) {
-    return QORLogic::thousandSeperator(wholeNumber(value)) + " Gold";
+    return QORLogic::thousandSeperator(AllyInfo::readNumber(value)) + " Gold";
 }
 
 bool HireWindow::awaitingReply() { return pendingAnswer().active(); }
