@@ -17,6 +17,7 @@ void GameRole::install(StandinServer& server) {
     installProfile(server);
     installBattle(server);
     installArena(server);
+    installAllies(server);
 }
 
 }  // namespace standin

@@ -8,7 +8,10 @@
 // answered from the World. Each handler answers one dataConfig entry; unknown players get "1". Safe
 // from any thread (the World locks).
 #pragma once
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "standin/StandinServer.h"
 #include "standin/World.h"
@@ -104,6 +107,14 @@ public:
     ReplyFields arenaList(const StandinRequest& r);
     ReplyFields joinArena(const StandinRequest& r);
     ReplyFields readyArena(const StandinRequest& r);
+    // The allies (GameRoleAllies.cpp): the allies list (own or another player's), the vault and its
+    // collection, the hire list, a hire and a drop.
+    ReplyFields alliesInfo(const StandinRequest& r);
+    ReplyFields vaultInfo(const StandinRequest& r);
+    ReplyFields collectVault(const StandinRequest& r);
+    ReplyFields hireAlliesList(const StandinRequest& r);
+    ReplyFields hireAlly(const StandinRequest& r);
+    ReplyFields dropAlly(const StandinRequest& r);
 
 private:
     void installHome(StandinServer& server);
@@ -125,6 +136,13 @@ private:
     void installProfile(StandinServer& server);
     void installBattle(StandinServer& server);
     void installArena(StandinServer& server);
+    void installAllies(StandinServer& server);
+    // An allies-list row of the player (hireable, account or opponent), or none for no one known.
+    std::optional<ReplyFields::Row> allyRow(const std::string& playerId);
+    // The owner's allies as the hire and drop replies list them (realPlayerId, pCharName).
+    std::vector<ReplyFields::Row> allyNameRows(const std::string& owner);
+    // A player's dragon balls in the bag and gold (an opponent has gold only).
+    std::pair<int64_t, int64_t> dragonBallsAndGold(const std::string& playerId);
 
     World& world_;
 };

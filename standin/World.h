@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "standin/AccountTable.h"
+#include "standin/AllyTable.h"
 #include "standin/FightTable.h"
 #include "standin/MerchantStock.h"
 #include "standin/BattleTable.h"
@@ -56,7 +57,8 @@ public:
     World& operator=(const World&) = delete;
 
     // Reads accounts.txt (or accountsFile when given), items.json, characters.json and, when present,
-    // events.json, mines.json, monsters.json, parties.json, fights.json and merchant.json from dir.
+    // events.json, mines.json, monsters.json, parties.json, fights.json, merchant.json and allies.json
+    // from dir.
     // False with the reason when a file cannot be read or is malformed.
     bool loadDirectory(const std::string& dir, const std::string& accountsFile, std::string& reason);
     bool loadItems(const std::string& jsonText, std::string& reason);
@@ -83,6 +85,8 @@ public:
     BlacksmithTable& blacksmith() { return blacksmith_; }
     // The battle page's opponents (opponents.json; locked on its own).
     BattleTable& battle() { return battle_; }
+    // Who has hired whom, the allies' vaults and the hireable players (allies.json; locked on its own).
+    AllyTable& allies() { return allies_; }
     // The seed of every random choice (--seed).
     uint32_t seed() const { return options_.seed; }
 
@@ -175,6 +179,7 @@ private:
     FightTable fights_{*this};
     BlacksmithTable blacksmith_;
     BattleTable battle_;
+    AllyTable allies_;
 };
 
 }  // namespace standin

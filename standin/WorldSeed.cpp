@@ -106,6 +106,13 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
             return false;
         }
     }
+    const std::string alliesFile = dir + "/allies.json";
+    if (std::ifstream(alliesFile).good()) {
+        if (!readFile(alliesFile, text, reason) || !allies_.load(text, nowSeconds(), reason)) {
+            reason = "allies.json: " + reason;
+            return false;
+        }
+    }
     const std::string merchantFile = dir + "/merchant.json";
     if (std::ifstream(merchantFile).good()) {
         std::set<std::string> known;
