@@ -1,8 +1,8 @@
 // Hiring allies end to end: the headless client against the stand-in servers on loopback
 // (LoginWorld). The warrior opens his allies and their Hire Ally button: the hire screen lists the
-// first fifteen players at one dragon ball; Next shows the second page; the search window finds
-// Orrin by name and his profile opens once over the hire screen; a cost search lists the dearer
-// players; one is hired after the question, and leaves the list. Then from the battle page's player
+// first fifteen players at one dragon ball; Next shows the second page, where one is hired after
+// the question and leaves the list; the search window finds Orrin by name and his profile opens
+// once over the hire screen; a cost search lists the one player at five dragon balls. Then from the battle page's player
 // search, Orrin's profile offers him for hire. Pictures of both pages, the search window, the
 // question and the hire offer.
 #include <gtest/gtest.h>
@@ -53,6 +53,8 @@ TEST_F(HireJourneyE2E, PagesSearchesHiresAndTheProfilesOffer) {
     ASSERT_TRUE(signIn("warrior@qorvandel.test"));
     auto home = shell->homeScreen;
     std::vector<std::string> profiles;
+    int lists = 0;
+    auto listSub = store().subscribe(MainData::UPDATE_GET_HIRE_ALLIES_LIST_DATA, [&](qor::Event&) { ++lists; });
     auto sub = store().subscribe(HomeScreenEvents::ON_OPEN_OTHER_PLAYER_PROFILE, [&](qor::Event& e) {
         auto* data = dynamic_cast<ObjectDataEvent*>(&e);
         const FieldMap* player = data ? data->dataAs<FieldMap>() : nullptr;
@@ -81,6 +83,21 @@ TEST_F(HireJourneyE2E, PagesSearchesHiresAndTheProfilesOffer) {
     ui->settle(400);
     ui->screenshot("hire-2.png");
 
+    // A hire from the second page after the question: the player leaves the list.
+    const size_t before = screen()->rows().size();
+    const std::string hired = screen()->rows()[0]->pId();
+    ui->settle(400);
+    tapObject(*screen()->rows()[0]->hireButton);
+    ASSERT_TRUE(ui->waitShown("*.confirmWindow", 3000));
+    ui->settle(300);
+    ui->screenshot("hire-confirm.png");
+    ASSERT_TRUE(ui->tap("*.confirmWindow.*.confirmButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return !notice().empty(); }, 10000));
+    EXPECT_EQ(notice(), "Hire Ally Successfully");
+    EXPECT_EQ(screen()->rows().size(), before - 1);
+    for (const auto& row : screen()->rows()) EXPECT_NE(row->pId(), hired);
+    WindowLayer::getInstance()->closeAllWindow();
+
     // The search window finds Orrin by name: his profile opens once, over the hire screen.
     ASSERT_TRUE(ui->tap("*.hireAllyScreen.*.searchButton"));
     ASSERT_TRUE(ui->waitShown("*.searchHireAllyWindow", 3000));
@@ -98,33 +115,20 @@ TEST_F(HireJourneyE2E, PagesSearchesHiresAndTheProfilesOffer) {
     // A cost search: the window with its cost typed, then page 1 at that cost.
     ASSERT_TRUE(ui->tap("*.hireAllyScreen.*.searchButton"));
     ASSERT_TRUE(ui->waitShown("*.searchHireAllyWindow", 3000));
-    ASSERT_TRUE(ui->tapAndType("*.searchHireAllyWindow.*.dragonBallNumber", "2x"));
+    ASSERT_TRUE(ui->tapAndType("*.searchHireAllyWindow.*.dragonBallNumber", "5x"));
     auto window = home->hireLink().searchWindow();
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->dragonBallNumber->text(), "2") << "digits only";
+    EXPECT_EQ(window->dragonBallNumber->text(), "5") << "digits only";
     ui->settle(400);
     ui->screenshot("hire-search.png");
+    const int listsBefore = lists;
     ASSERT_TRUE(ui->tap("*.searchHireAllyWindow.*.searchByDragonBallButton"));
-    ASSERT_TRUE(ui->waitFor([&] { return screen() && screen()->numDragonBall() == "0002" && windowsClosed(); }, 10000));
-    ASSERT_TRUE(ui->waitFor([&] { return !screen()->rows().empty(); }, 10000));
+    ASSERT_TRUE(ui->waitFor([&] { return lists > listsBefore && windowsClosed(); }, 10000));
+    EXPECT_EQ(screen()->numDragonBall(), "0005");
+    ASSERT_EQ(screen()->rows().size(), 1u) << "one player costs five";
     EXPECT_EQ(label("pageNumber"), "Page 1");
-    EXPECT_EQ(label("hireCost"), "2 Dragon Balls");
+    EXPECT_EQ(label("hireCost"), "5 Dragon Balls");
     EXPECT_FALSE(ui->shown("*.hireAllyScreen.*.backButton"));
-
-    // A hire after the question: the player leaves the list.
-    const size_t before = screen()->rows().size();
-    const std::string hired = screen()->rows()[0]->pId();
-    ui->settle(400);
-    tapObject(*screen()->rows()[0]->hireButton);
-    ASSERT_TRUE(ui->waitShown("*.confirmWindow", 3000));
-    ui->settle(300);
-    ui->screenshot("hire-confirm.png");
-    ASSERT_TRUE(ui->tap("*.confirmWindow.*.confirmButton"));
-    ASSERT_TRUE(ui->waitFor([&] { return !notice().empty(); }, 10000));
-    EXPECT_EQ(notice(), "Hire Ally Successfully");
-    EXPECT_EQ(screen()->rows().size(), before - 1);
-    for (const auto& row : screen()->rows()) EXPECT_NE(row->pId(), hired);
-    WindowLayer::getInstance()->closeAllWindow();
 
     // Home, then the battle page's search: Orrin's profile offers him for hire.
     ASSERT_TRUE(ui->tap("*.hireAllyScreen.*.homeBtn"));
