@@ -3,8 +3,8 @@
 // (GameRoleItems.cpp), the item actions (GameRoleItemActions.cpp), the player search by name
 // (GameRoleSearch.cpp), the mines list and dig (GameRoleMines.cpp), the hunt list, monster details
 // and engage requests (GameRoleHunt.cpp), the party list, creation and join (GameRoleParty.cpp), the
-// merchant's list and purchase (GameRoleMerchant.cpp), the blacksmith (GameRoleBlacksmith.cpp) and the
-// leaderboards (GameRoleLeaderBoard.cpp),
+// merchant's list and purchase (GameRoleMerchant.cpp), the blacksmith (GameRoleBlacksmith.cpp), the
+// leaderboards (GameRoleLeaderBoard.cpp) and the allies with their vault and hiring (GameRoleAllies.cpp),
 // answered from the World. Each handler answers one dataConfig entry; unknown players get "1". Safe
 // from any thread (the World locks).
 #pragma once

@@ -159,6 +159,7 @@ void MyAlliesScreen::rebuildList(std::vector<std::shared_ptr<AllyInfo>> rows) {
         rowSubs_ += row->addEventListener(AllyInfo::DROP_CLICK, [this, weakRow](qor::Event&) {
             if (auto r = weakRow.lock()) onDropClick(r->pId());
         });
+        row->setName("ally" + row->pId());  // reached by the ally's id (tours, end-to-end runs)
         list_->addRow(row);
     }
     list_->updateScroll();

@@ -228,3 +228,14 @@ TEST_F(GameRoleAlliesTest, DropRemovesOneAllyAndKeepsTheOthersInOrder) {
     realMs += 60000;
     EXPECT_EQ(std::stoll(call("getVaultInfoData", kWarrior).textOr("crystal")), before + 4);
 }
+
+TEST_F(GameRoleAlliesTest, EveryAllyEntryTakesTheTestSwitches) {
+    for (const char* entry : {"getAlliesInfoData", "getVaultInfoData", "getHireAlliesListData", "hireAllyData",
+                              "dropAllyData", "collectVaultData"}) {
+        SCOPED_TRACE(entry);
+        EXPECT_TRUE(server.forceFromOption(std::string(entry) + "=2"));
+        EXPECT_TRUE(server.delayFromOption(std::string(entry) + "=500"));
+        server.makeDead(entry);
+        server.clearOverride(entry);
+    }
+}
