@@ -23,6 +23,7 @@
 #include "view/screen/ForumScreenEvents.h"
 #include "view/screen/HomeBattleLink.h"
 #include "view/screen/HomeFightLink.h"
+#include "view/screen/HomeHireLink.h"
 #include "view/screen/HomeHudLink.h"
 #include "view/screen/HomeRequests.h"
 #include "view/screen/InventoryScreenEvents.h"
@@ -184,6 +185,7 @@ void HomeNavigation::onGameScreenChange(const std::string& code) {
     } else if (code == CharacterTab::ALLIES) {
         auto allies = open(HomeScreen::myAlliesScreenInfo, code);
         subscribeVisit(allies, MyAlliesScreenEvents::HOME_BUTTON_CLICK, Handler::Back);
+        if (allies) home_.hireLink().watchAlliesScreen(*allies);
     } else if (code == CharacterTab::BLACK_SMITH) {
         open(HomeScreen::blacksmithScreenInfo, code);
     } else if (code == CharacterTab::AUCTION) {

@@ -21,6 +21,8 @@
 #include "view/screen/HomeNavigation.h"
 #include "view/screen/HomeScreen.h"
 #include "view/screen/WallScreenEvents.h"
+#include "view/window/hireWindow/HireWindow.h"
+#include "view/window/SearchHireAllyWindow.h"
 #include "view/window/WindowLayer.h"
 #include "view/window/WindowText.h"
 
@@ -56,6 +58,11 @@ std::shared_ptr<BattleOtherPlayerProfile> HomeProfileLink::board() const {
 
 void HomeProfileLink::subscribe() {
     auto& s = store();
+    // A new hub starts with no search or hire left pending by an earlier one.
+    SearchHireAllyWindow::clearClaims();
+    HireWindow::stopAwaiting();
+    BattleOtherPlayerProfile::setHireWindowFactory(
+        [](const FieldMap& player) -> std::shared_ptr<BaseWindow> { return std::make_shared<HireWindow>(player); });
     // Raw this: every subscription is a member and ends with release().
     storeSubs_ += s.subscribe(HomeScreen::ON_OPEN_OTHER_PLAYER_PROFILE,
                               [this](qor::Event& e) { onHandleOpenOtherPlayerProfile(e); });
@@ -180,6 +187,8 @@ void HomeProfileLink::onFullViewClosed() {
 
 void HomeProfileLink::onUpdateSearchPlayerData() {
     if (released_) return;
+    // A search sent from the hire search window is that window's to answer, also once it has gone.
+    if (SearchHireAllyWindow::takeClaim()) return;
     auto reply = store().searchPlayerData();
     const std::string respond = reply ? QORLogic::removeWhiteSpace(reply->textOr("respond")) : std::string();
     const std::string opponent = reply ? QORLogic::removeWhiteSpace(reply->textOr("opponentID")) : std::string();

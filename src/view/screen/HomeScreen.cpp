@@ -41,6 +41,8 @@
 #include "view/board/allyProfile/AllyProfile.h"
 #include "view/screen/HomeArenaLink.h"
 #include "view/screen/HomeFightLink.h"
+#include "view/screen/HomeHireLink.h"
+#include "view/screen/HireAllyScreen.h"
 #include "view/screen/LobbyToArenaScreen.h"
 #include "view/screen/SelectBattleOrArenaScreen.h"
 #include "view/homeComp/CharacterTab.h"
@@ -98,6 +100,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(ArenaListScreen::CLASS_NAME)) registry.add<ArenaListScreen>(ArenaListScreen::CLASS_NAME);
     if (!registry.contains(OtherAllyScreen::CLASS_NAME)) registry.add<OtherAllyScreen>(OtherAllyScreen::CLASS_NAME);
     if (!registry.contains(AllyProfile::CLASS_NAME)) registry.add<AllyProfile>(AllyProfile::CLASS_NAME);
+    if (!registry.contains(HireAllyScreen::CLASS_NAME)) registry.add<HireAllyScreen>(HireAllyScreen::CLASS_NAME);
     if (!registry.contains(MyAlliesScreen::CLASS_NAME)) registry.add<MyAlliesScreen>(MyAlliesScreen::CLASS_NAME);
 }
 
@@ -113,6 +116,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     battle_ = std::make_unique<HomeBattleLink>(*this);
     arena_ = std::make_unique<HomeArenaLink>(*this);
     allyLink_ = std::make_unique<HomeAllyLink>(*this);
+    hire_ = std::make_unique<HomeHireLink>(*this);
     // Raw this: the polling object is a member and ends with the screen.
     polling_ = std::make_unique<HomePolling>([this] { onGetRecoveryInfo(); }, [this] { onGetWorldChat(); });
     playBackgroundSound();
@@ -341,6 +345,7 @@ void HomeScreen::onScreenRemovedFromStage() {
     battle_->release();
     arena_->release();
     allyLink_->release();
+    hire_->release();
     for (auto& sub : slotSubs_) sub.reset();
     slotSource_.reset();
     onDisposeCharacterData();

@@ -1,7 +1,7 @@
 // HomeScreen: the hub shown from sign-in to logout. It owns its art "_HomeScreen", its nine layers,
 // the player's figure, the HUD panel (through HomeHudLink), the routing between feature screens and
 // the event log (HomeNavigation), the party, fight and mines hand-offs (HomeFightLink), the other
-// player's profile board (HomeProfileLink), the
+// player's profile board (HomeProfileLink), the hiring hand-offs (HomeHireLink), the
 // unplaced top menu, the table of 27 screen descriptors and every feature screen it created into a
 // slot, the load gate that waits for the ten slot pictures,
 // and the polling timers (HomePolling). Requests go through a HomeRequests. When it leaves the
@@ -29,6 +29,7 @@ class HomeData;
 class HomeAllyLink;
 class HomeArenaLink;
 class HomeFightLink;
+class HomeHireLink;
 class HomeHudLink;
 class HomeLeaderBoardLink;
 class HomeNavigation;
@@ -193,6 +194,8 @@ public:
     HomeArenaLink& arenaLink() const { return *arena_; }
     // Another player's allies.
     HomeAllyLink& allyLink() const { return *allyLink_; }
+    // The hiring hand-offs.
+    HomeHireLink& hireLink() const { return *hire_; }
 
     const char* kindName() const override { return "HomeScreen"; }
 
@@ -245,6 +248,7 @@ private:
     std::unique_ptr<HomeBattleLink> battle_;
     std::unique_ptr<HomeArenaLink> arena_;
     std::unique_ptr<HomeAllyLink> allyLink_;
+    std::unique_ptr<HomeHireLink> hire_;
     std::unique_ptr<HomeHudLink> hud_;
     std::unique_ptr<HomePolling> polling_;
     std::map<std::string, std::shared_ptr<BaseScreen>> slots_;
