@@ -64,9 +64,7 @@ void HomeProfileLink::subscribe() {
     // After the home screen's own handler, which opens the full view.
     storeSubs_ += s.subscribe(BattleOtherPlayerProfile::ON_VIEW_FULL_CHARACTER,
                               [this](qor::Event&) { onViewFullCharacter(); });
-    storeSubs_ += s.subscribe(BattleOtherPlayerProfile::ON_OPEN_WALL, [this](qor::Event&) {
-        answerMissingScreen(HomeScreen::wallScreenInfo.className, "wall", WallScreenEvents::BACK_BUTTON_CLICK);
-    });
+    // "onOpenWall" is the wall link's (HomeWallLink).
     storeSubs_ += s.subscribe(BattleOtherPlayerProfile::OPEN_ALLIES_BOARD, [this](qor::Event&) {
         answerMissingScreen(HomeScreen::otherAllyScreenInfo.className, "allies",
                             OtherAllyScreenEvents::HOME_BUTTON_CLICK);

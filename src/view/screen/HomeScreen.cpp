@@ -48,12 +48,14 @@
 #include "view/screen/HomeLeaderBoardLink.h"
 #include "view/screen/HomeNavigation.h"
 #include "view/screen/HomeProfileLink.h"
+#include "view/screen/HomeWallLink.h"
 #include "view/screen/HomePolling.h"
 #include "view/screen/SummaryScreen.h"
 #include "view/screen/HomeUserCard.h"
 #include "view/screen/InventoryScreen.h"
 #include "view/screen/LobbyToPartyScreen.h"
 #include "view/screen/ProfileScreen.h"
+#include "view/screen/WallScreen.h"
 #include "view/window/WindowLayer.h"
 
 namespace {
@@ -92,6 +94,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(SelectBattleOrArenaScreen::CLASS_NAME))
         registry.add<SelectBattleOrArenaScreen>(SelectBattleOrArenaScreen::CLASS_NAME);
     if (!registry.contains(ArenaListScreen::CLASS_NAME)) registry.add<ArenaListScreen>(ArenaListScreen::CLASS_NAME);
+    if (!registry.contains(WallScreen::CLASS_NAME)) registry.add<WallScreen>(WallScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
@@ -105,6 +108,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     profile_ = std::make_unique<HomeProfileLink>(*this);
     battle_ = std::make_unique<HomeBattleLink>(*this);
     arena_ = std::make_unique<HomeArenaLink>(*this);
+    wall_ = std::make_unique<HomeWallLink>(*this);
     // Raw this: the polling object is a member and ends with the screen.
     polling_ = std::make_unique<HomePolling>([this] { onGetRecoveryInfo(); }, [this] { onGetWorldChat(); });
     playBackgroundSound();

@@ -33,6 +33,7 @@ class HomeLeaderBoardLink;
 class HomeNavigation;
 class HomePolling;
 class HomeProfileLink;
+class HomeWallLink;
 class TopMenu;
 class HomeRequests;
 
@@ -190,6 +191,8 @@ public:
     HomeBattleLink& battleLink() const { return *battle_; }
     // The arena hand-offs.
     HomeArenaLink& arenaLink() const { return *arena_; }
+    // The wall hand-offs.
+    HomeWallLink& wallLink() const { return *wall_; }
 
     const char* kindName() const override { return "HomeScreen"; }
 
@@ -242,6 +245,7 @@ private:
     std::unique_ptr<HomeBattleLink> battle_;
     std::unique_ptr<HomeArenaLink> arena_;
     std::unique_ptr<HomeHudLink> hud_;
+    std::unique_ptr<HomeWallLink> wall_;
     std::unique_ptr<HomePolling> polling_;
     std::map<std::string, std::shared_ptr<BaseScreen>> slots_;
 

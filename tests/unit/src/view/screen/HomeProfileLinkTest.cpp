@@ -150,7 +150,8 @@ TEST_F(HomeProfileLinkTest, LinksWithoutTheirScreensShowTheBoardAgainAtOnce) {
     store().raise(OtherPlayerProfileData::GET_OTHER_PLAYER_PROFILE_DATA_COMPLETE);
     WindowLayer::getInstance()->closeAllWindow();
     loop.advance(600);
-    for (const char* link : {"wallBtn", "allyBtn", "myAuctionBtn", "guildBtn"}) {
+    // The wall has its screen (and its own hand-off, HomeWallLink).
+    for (const char* link : {"allyBtn", "myAuctionBtn", "guildBtn"}) {
         tap(*boardPart(link));
         EXPECT_TRUE(board()->content->visible()) << link;
     }
