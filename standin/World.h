@@ -25,6 +25,7 @@
 #include "standin/MonsterTable.h"
 #include "standin/PartyTable.h"
 #include "standin/ArenaTable.h"
+#include "standin/WallTable.h"
 #include "standin/WorldTypes.h"
 
 namespace standin {
@@ -83,6 +84,13 @@ public:
     BlacksmithTable& blacksmith() { return blacksmith_; }
     // The battle page's opponents (opponents.json; locked on its own).
     BattleTable& battle() { return battle_; }
+    // The players' walls (walls.json; locked on its own).
+    WallTable& walls() { return walls_; }
+    // Sets the unread wall messages the counters reply gives a character (the wall table counts them).
+    void setUnreadWall(const std::string& playerId, int64_t unread) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (auto it = characters_.find(playerId); it != characters_.end()) it->second.unreadWall = unread;
+    }
     // The seed of every random choice (--seed).
     uint32_t seed() const { return options_.seed; }
 
@@ -175,6 +183,7 @@ private:
     FightTable fights_{*this};
     BlacksmithTable blacksmith_;
     BattleTable battle_;
+    WallTable walls_;
 };
 
 }  // namespace standin
