@@ -49,7 +49,7 @@ void ChatRole::installWall(StandinServer& server) {
 }
 
 void ChatRole::syncUnreadWall(const std::string& owner) {
-    world_.setUnreadWall(owner, world_.walls().unread(owner, world_.nowSeconds()));
+    if (const auto unread = world_.walls().unread(owner, world_.nowSeconds())) world_.setUnreadWall(owner, *unread);
 }
 
 std::string ChatRole::wallDocument(const std::vector<WallTable::Message>& messages) {

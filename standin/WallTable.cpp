@@ -132,12 +132,13 @@ bool WallTable::unblock(const std::string& viewer, const std::string& playerId) 
     return it != walls_.end() && it->second.blacklist.erase(playerId) == 1;
 }
 
-int64_t WallTable::unread(const std::string& owner, int64_t now) {
+std::optional<int64_t> WallTable::unread(const std::string& owner, int64_t now) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = walls_.find(owner);
-    if (it == walls_.end()) return 0;
+    if (it == walls_.end()) return std::nullopt;
     runBots(it->second, now);
-    return std::count_if(it->second.messages.begin(), it->second.messages.end(), [](const Message& m) { return m.isNew; });
+    return int64_t(std::count_if(it->second.messages.begin(), it->second.messages.end(),
+                                 [](const Message& m) { return m.isNew; }));
 }
 
 std::vector<std::string> WallTable::owners() const {

@@ -58,8 +58,9 @@ public:
     // False when the player is already blocked (block) or not blocked (unblock), or is the viewer.
     bool block(const std::string& viewer, const Poster& player);
     bool unblock(const std::string& viewer, const std::string& playerId);
-    // The unread messages of owner's wall at now, bots caught up.
-    int64_t unread(const std::string& owner, int64_t now);
+    // The unread messages of owner's wall at now, bots caught up; none for a player without a wall
+    // (his counter is the World's seeded one).
+    std::optional<int64_t> unread(const std::string& owner, int64_t now);
     // The owners of the seeded walls.
     std::vector<std::string> owners() const;
 

@@ -105,7 +105,8 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
             reason = "walls.json: " + reason;
             return false;
         }
-        for (const std::string& owner : walls_.owners()) setUnreadWall(owner, walls_.unread(owner, nowSeconds()));
+        for (const std::string& owner : walls_.owners())
+            if (const auto unread = walls_.unread(owner, nowSeconds())) setUnreadWall(owner, *unread);
     }
     const std::string arenasFile = dir + "/arenas.json";
     if (std::ifstream(arenasFile).good()) {

@@ -19,7 +19,7 @@ from artkit import (button, BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, LABEL
                     rect, shadow, symbol, text, write_module)
 
 SCREEN_X, SCREEN_Y, SCREEN_W, SCREEN_H = 6, 168, 628, 684
-VIEW_X, VIEW_Y, VIEW_W, VIEW_H = 22, 262, 596, 500
+VIEW_X, VIEW_Y, VIEW_W, VIEW_H = 22, 270, 596, 492
 ROW_W = VIEW_W - 12
 WIN_W, WIN_H = 520, 360
 
