@@ -47,7 +47,7 @@ protected:
     void SetUp() override {
         ArtFixture::SetUp();
         WindowLayer::resetForTests();
-        ShippedArt::use({"foundation.xml", "windows.xml", "wall.xml"});
+        ShippedArt::use({"foundation.xml", "windows.xml", "lists.xml", "wall.xml"});
         stage = std::make_shared<qor::Stage>();
         stage->addChild(WindowLayer::getInstance());
         auto login = store().loginData();
