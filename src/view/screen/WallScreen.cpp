@@ -51,6 +51,8 @@ WallScreen::WallScreen() {
     blockBtn_ = ArtLibrary::part<qor::DisplayObjectContainer>(content, "_btnBlockWall", ART_CLASS);
     list_ = std::make_shared<ScrollViewVosk>();
     list_->setName("messageList");
+    // The list is placed once after all rows of a reply are in, not after each row.
+    list_->isResetScroll = false;
     if (auto area = ArtLibrary::part<qor::DisplayObjectContainer>(content, "elementContainer", ART_CLASS)) {
         list_->setData(area);
         content->addChild(list_);
