@@ -1,9 +1,13 @@
 // The stand-in's wall entries: the seeded walls and their ids, the unread counter that bots raise
 // and the own read clears, posts taken, blocked and refused (with and without a reason, read back
 // as the client reads a refusal), the blacklist, the delete, and malformed frames.
+#include <httplib.h>
+
 #include <pugixml.hpp>
 
 #include "WorldFixture.h"
+#include "logic/RequestFrame.h"
+#include "tests_support/ManualLoop.h"
 #include "model/social/WallMessageControler.h"
 #include "standin/ChatRole.h"
 
@@ -153,4 +157,66 @@ TEST_F(ChatRoleWallTest, MalformedFramesAndUnknownPlayers) {
         {"post by an unknown player", [&] { return role.wallPost(request(ChatRole::WALL_POST, "SG10000009999", std::string(ELOWEN) + "x")); }, "1"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.call().text["respond"], c.code) << c.what;
+}
+
+// Over HTTP: each wall command id reaches its own entry on the one wall link (so --force can name
+// it), and the counters reply is brought up to date with the bots' posts before it is written.
+TEST_F(ChatRoleWallTest, EachCommandIdReachesItsEntryAndTheCountersFollowTheBots) {
+    ManualMainLoop loop;
+    standin::StandinServer server;
+    server.setLogSink([](const std::string&) {});
+    ASSERT_TRUE(server.loadInit(QOR_SOURCE_DIR "/assets/init.xml"));
+    server.setHashKey("K3Y");
+    ChatRole role(*world);
+    role.install(server);
+    const int port = server.start(0);
+    ASSERT_GT(port, 0);
+    auto send = [&](const std::string& entry, const std::string& commandId, const std::string& payload) {
+        RequestFrame f;
+        f.commandId = commandId;
+        f.realmId = "SG1";
+        f.pCharId = "0000000001";
+        f.hashKey = "K3Y";
+        f.payload = payload;
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(5, 0);
+        auto res = client.Post(DataConfigEntry::read(init, entry).requestLink().c_str(), f.build(), "text/plain");
+        return res ? res->body : std::string("(no answer)");
+    };
+    struct Case {
+        const char* entry;
+        const char* commandId;
+        std::string payload;
+        std::string code;
+    };
+    const Case cases[] = {
+        {ChatRole::WALL_READ, "358", std::string(ELOWEN) + "L", "0"},
+        {ChatRole::WALL_BLACKLIST, "366", "", "0"},
+        {ChatRole::WALL_POST, "360", std::string(VESSA) + "hello", "5"},
+        {ChatRole::WALL_DELETE, "362", "12345", "1"},
+        {ChatRole::WALL_BLOCK, "368", CORVIN, "2"},
+        {ChatRole::WALL_UNBLOCK, "370", BRANNOC, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(DataConfigEntry::read(init, c.entry).requestLink(), "/chat/wall.php");
+        const std::string reply = send(c.entry, c.commandId, c.payload);
+        ASSERT_GE(reply.size(), 16u) << reply;
+        EXPECT_EQ(reply.substr(15, 1), c.code);
+        // Forced by its entry's name, that command id alone answers the forced code.
+        server.forceReply(c.entry, "9");
+        EXPECT_EQ(send(c.entry, c.commandId, c.payload).substr(15, 1), "9");
+        server.clearOverride(c.entry);
+    }
+    // Two bot posts later the counters reply counts them (the own read above marked the wall read).
+    realMs += 45 * 1000;
+    pugi::xml_document doc;
+    const FieldMap status =
+        DataConfigEntry::read(init, "getMessageStatus").parse(send("getMessageStatus", DataConfigEntry::read(init, "getMessageStatus").commandId(), ""));
+    ASSERT_TRUE(doc.load_string(status.textOr("payloadField").c_str())) << status.textOr("payloadField");
+    int wall = -1;
+    for (auto msg : doc.document_element().children("msg"))
+        if (std::string(msg.attribute("type").value()) == "playerWall") wall = msg.attribute("unread").as_int();
+    EXPECT_EQ(wall, 2);
+    server.stop();
 }
