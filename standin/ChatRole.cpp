@@ -42,6 +42,7 @@ void ChatRole::install(StandinServer& server) {
     server.handle("sendWorldChatData", [this](const StandinRequest& r) { return sendWorld(r); }, NAME);
     server.handle("sendGuildChatData", [this](const StandinRequest& r) { return sendGuild(r); }, NAME);
     server.handle("sendPartyChatData", [this](const StandinRequest& r) { return sendParty(r); }, NAME);
+    installWall(server);
 }
 
 std::string ChatRole::linesPayload(const std::vector<ChatLine>& lines) {

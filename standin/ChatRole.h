@@ -1,7 +1,8 @@
 // ChatRole: the stand-in chat server: unread counters, the announcement ticker, the event log and
 // its delete, and the world, guild and party channels with their sends, answered from the World as
 // the chat payload (an XML document of msg elements in the last reply field). A guild read or send
-// must name the player's own guild; unknown players get "1". Safe from any thread (the World locks).
+// must name the player's own guild; unknown players get "1". The walls' entries are in
+// ChatRoleWall.cpp. Safe from any thread (the World locks).
 #pragma once
 #include <string>
 #include <vector>
@@ -38,6 +39,31 @@ public:
 
     // The chat payload of lines (kind 1 of the payload).
     static std::string linesPayload(const std::vector<ChatLine>& lines);
+
+    // ---- the walls (ChatRoleWall.cpp) ----
+    // The wall entries, one per command id of the client's wall requests.
+    static constexpr const char* WALL_READ = "allMessageData";
+    static constexpr const char* WALL_BLACKLIST = "listOfBlackListData";
+    static constexpr const char* WALL_POST = "postMessageOnWallData";
+    static constexpr const char* WALL_DELETE = "deleteMessageOnWallData";
+    static constexpr const char* WALL_BLOCK = "addAnUserToBlackListData";
+    static constexpr const char* WALL_UNBLOCK = "removeAnUserToBlackListData";
+    // A post on the wall of a player who blocked the poster, and on a wall that takes no posts.
+    static constexpr const char* WALL_BLOCKED = "4";
+    static constexpr const char* WALL_BLOCKED_REASON = "This player has blocked you.";
+    static constexpr const char* WALL_REFUSED = "5";
+    void installWall(StandinServer& server);
+    ReplyFields wallRead(const StandinRequest& r);
+    ReplyFields wallBlacklist(const StandinRequest& r);
+    ReplyFields wallPost(const StandinRequest& r);
+    ReplyFields wallDelete(const StandinRequest& r);
+    ReplyFields wallBlock(const StandinRequest& r, bool blocking);
+    // The wall document of messages, oldest first.
+    static std::string wallDocument(const std::vector<WallTable::Message>& messages);
+
+    // Copies the wall table's unread count of owner into the World's counters (done before every
+    // counters read and after every change of owner's wall).
+    void syncUnreadWall(const std::string& owner);
 
 private:
     // "L" or "N" followed by an id at the end of a read's payload, split off; false when malformed.

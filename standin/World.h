@@ -26,6 +26,7 @@
 #include "standin/MonsterTable.h"
 #include "standin/PartyTable.h"
 #include "standin/ArenaTable.h"
+#include "standin/WallTable.h"
 #include "standin/WorldTypes.h"
 
 namespace standin {
@@ -87,6 +88,13 @@ public:
     BattleTable& battle() { return battle_; }
     // Who has hired whom, the allies' vaults and the hireable players (allies.json; locked on its own).
     AllyTable& allies() { return allies_; }
+    // The players' walls (walls.json; locked on its own).
+    WallTable& walls() { return walls_; }
+    // Sets the unread wall messages the counters reply gives a character (the wall table counts them).
+    void setUnreadWall(const std::string& playerId, int64_t unread) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (auto it = characters_.find(playerId); it != characters_.end()) it->second.unreadWall = unread;
+    }
     // The seed of every random choice (--seed).
     uint32_t seed() const { return options_.seed; }
 
@@ -180,6 +188,7 @@ private:
     BlacksmithTable blacksmith_;
     BattleTable battle_;
     AllyTable allies_;
+    WallTable walls_;
 };
 
 }  // namespace standin

@@ -99,6 +99,15 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
             return false;
         }
     }
+    const std::string wallsFile = dir + "/walls.json";
+    if (std::ifstream(wallsFile).good()) {
+        if (!readFile(wallsFile, text, reason) || !walls_.load(text, nowSeconds(), reason)) {
+            reason = "walls.json: " + reason;
+            return false;
+        }
+        for (const std::string& owner : walls_.owners())
+            if (const auto unread = walls_.unread(owner, nowSeconds())) setUnreadWall(owner, *unread);
+    }
     const std::string arenasFile = dir + "/arenas.json";
     if (std::ifstream(arenasFile).good()) {
         if (!readFile(arenasFile, text, reason) || !arenas_.load(text, nowSeconds(), reason)) {

@@ -22,6 +22,18 @@ std::string lower(std::string_view s) {
     return r;
 }
 
+bool decodeEntity(std::string_view s, size_t& i, std::string& out);
+
+// An attribute value with its entities decoded.
+std::string decodeValue(std::string_view raw) {
+    std::string out;
+    for (size_t i = 0; i < raw.size();) {
+        if (raw[i] == '&' && decodeEntity(raw, i, out)) continue;
+        out += raw[i++];
+    }
+    return out;
+}
+
 struct Tag {
     std::string name;
     bool closing = false;
@@ -53,12 +65,12 @@ Tag readTag(std::string_view body) {
                 char q = body[i++];
                 start = i;
                 while (i < body.size() && body[i] != q) ++i;
-                value = std::string(body.substr(start, i - start));
+                value = decodeValue(body.substr(start, i - start));
                 if (i < body.size()) ++i;
             } else {
                 start = i;
                 while (i < body.size() && !std::isspace(static_cast<unsigned char>(body[i]))) ++i;
-                value = std::string(body.substr(start, i - start));
+                value = decodeValue(body.substr(start, i - start));
             }
         }
         if (!key.empty() && key != "/") t.attrs.emplace_back(std::move(key), std::move(value));
@@ -195,6 +207,16 @@ StyledText HtmlText::parse(std::string_view html, const TextFormat& base) {
                     }
                     b.open("p", f);
                 }
+            } else if (t.name == "a") {
+                if (t.closing) {
+                    b.close("a");
+                    continue;
+                }
+                TextFormat f;
+                f.url = std::string();
+                for (auto& [k, v] : t.attrs)
+                    if (k == "href") f.url = v;
+                b.open("a", f);
             } else if (t.name == "b" || t.name == "i" || t.name == "u" || t.name == "font") {
                 if (t.closing) {
                     b.close(t.name);
@@ -245,6 +267,19 @@ std::string HtmlText::escape(std::string_view text) {
             out += "&lt;";
         else if (c == '>')
             out += "&gt;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string HtmlText::escapeAttribute(std::string_view text) {
+    std::string out;
+    for (char c : escape(text)) {
+        if (c == '"')
+            out += "&quot;";
+        else if (c == '\'')
+            out += "&apos;";
         else
             out += c;
     }

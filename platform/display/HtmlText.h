@@ -1,5 +1,5 @@
 // HtmlText: reads the small HTML subset text fields accept (<font face size color>, <b>, <i>,
-// <u>, <br>, <p align>, entities) into plain text with formatted runs. Unknown tags are ignored
+// <u>, <br>, <p align>, <a href>, entities, also inside attribute values) into plain text with formatted runs. Unknown tags are ignored
 // and any input, however malformed, gives some text: it arrives from servers.
 #pragma once
 #include <string>
@@ -28,6 +28,8 @@ class HtmlText {
     static StyledText parse(std::string_view html, const TextFormat& base);
     // Escapes &, < and > for putting plain text into HTML.
     static std::string escape(std::string_view text);
+    // Escapes &, <, >, " and ' for putting plain text into a quoted attribute value.
+    static std::string escapeAttribute(std::string_view text);
 };
 
 }  // namespace qor

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Utf8.h"
 #include "platform/window/Clipboard.h"
@@ -139,6 +141,46 @@ void TextField::setHtmlText(std::string_view html) {
     caret_ = std::min(caret_, len);
     selBegin_ = selEnd_ = caret_;
     contentChanged();
+    watchLinks();
+}
+
+void TextField::watchLinks() {
+    if (linkTapSub_.active()) return;
+    const bool hasLink =
+        std::any_of(content_.runs.begin(), content_.runs.end(), [](const TextRun& r) { return r.format.url.has_value(); });
+    if (!hasLink) return;
+    // Raw this: the subscription is a member and ends with the field.
+    linkTapSub_ = addEventListener(MouseEvent::CLICK, [this](Event& e) {
+        auto* mouse = dynamic_cast<MouseEvent*>(&e);
+        if (mouse && mouse->target() == this) onLinkTap(Point{mouse->localX, mouse->localY});
+    });
+}
+
+void TextField::onLinkTap(const Point& local) {
+    const auto url = linkAt(local);
+    // Only the event form reports its value; no other target is followed.
+    if (!url || !url->starts_with(TextEvent::EVENT_SCHEME)) return;
+    TextEvent link(TextEvent::LINK, url->substr(std::string_view(TextEvent::EVENT_SCHEME).size()));
+    dispatchEvent(link);
+}
+
+std::optional<std::string> TextField::linkAt(const Point& local) const {
+    ensureLayout();
+    if (!layout_) return std::nullopt;
+    for (auto& p : layout_->paras) {
+        if (!p.layout || local.y < p.y || local.y >= p.y + p.h) continue;
+        int byteIndex = 0, trailing = 0;
+        if (!pango_layout_xy_to_index(p.layout, int((local.x - p.x) * PANGO_SCALE), int((local.y - p.y) * PANGO_SCALE),
+                                      &byteIndex, &trailing))
+            return std::nullopt;
+        std::string_view para = std::string_view(layout_->shown).substr(p.byteBegin);
+        const size_t index = p.charBegin + utf8::charIndex(para, size_t(byteIndex));
+        const size_t byte = utf8::byteOffset(content_.text, index);
+        for (const TextRun& run : content_.runs)
+            if (byte >= run.begin && byte < run.end) return run.format.url;
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void TextField::appendText(std::string_view text) {

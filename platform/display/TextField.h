@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/EventSource.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/HtmlText.h"
 #include "platform/display/TextFormat.h"
@@ -121,6 +122,9 @@ class TextField : public DisplayObject {
     void setCaretVisible(bool v);
     // Whether restrict lets this character through.
     bool allows(char32_t cp) const;
+    // The link target of the character under the point (field space), or none when the point is
+    // on no character or the character is in no link.
+    std::optional<std::string> linkAt(const Point& local) const;
 
     const char* kindName() const override { return "TextField"; }
     bool isInteractive() const override { return true; }
@@ -163,6 +167,10 @@ class TextField : public DisplayObject {
     bool caretVisible_ = true;
     mutable std::unique_ptr<Layout> layout_;
     mutable bool layoutDirty_ = true;
+    // Listens for taps once the field holds a link.
+    void watchLinks();
+    void onLinkTap(const Point& local);
+    Subscription linkTapSub_;
 };
 
 }  // namespace qor

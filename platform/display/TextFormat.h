@@ -17,6 +17,9 @@ struct TextFormat {
     std::optional<bool> underline;
     std::optional<TextAlign> align;
     std::optional<double> leading;  // extra pixels between lines
+    // The target of a link (<a href>); a tap on its text raises TextEvent::LINK when it is of the
+    // "event:" form, and nothing otherwise.
+    std::optional<std::string> url;
 
     TextFormat() = default;
     TextFormat(std::string font, double size, uint32_t color, bool bold = false, bool italic = false,
@@ -40,6 +43,7 @@ struct TextFormat {
         if (over.underline) r.underline = over.underline;
         if (over.align) r.align = over.align;
         if (over.leading) r.leading = over.leading;
+        if (over.url) r.url = over.url;
         return r;
     }
     bool operator==(const TextFormat&) const = default;

@@ -11,11 +11,12 @@ struct WallDataConsts {
     static constexpr const char* POST_MESSAGE_COMPLETE = "PostMessageComplete";
     // The server refused a post: a WallMessageEvent carrying the reason text.
     static constexpr const char* POST_MESSAGE_FAIL = "PostMessageFail";
-    // The reply to a block request arrived.
+    // The reply to a block request arrived: a WallMessageEvent carrying the reply code ("0": blocked).
     static constexpr const char* ADD_AN_USER_TO_BLACK_LIST = "onAddAnUserToBlackList";
     // A blacklist reply has been read.
     static constexpr const char* GET_LIST_OF_BLACK_LIST_COMPLETE = "getListofBlackListComplete";
-    // The reply to an unblock request arrived and the entry is gone.
+    // The reply to an unblock request arrived: a WallMessageEvent carrying the reply code; on "0" the
+    // entry is gone.
     static constexpr const char* REMOVE_AN_USER_TO_BLACK_LIST = "onRemoveAnUserToBlackList";
     // A row's Delete button: a WallMessageEvent carrying the message id, raised on the row.
     static constexpr const char* DELETE_MESSAGE_IN_WALL_CLICK = "DeleteMessageInWallClick";

@@ -3,7 +3,8 @@
 // and time stamp) and sends the wall read, blacklist read, post, delete, block and unblock requests
 // through the game command's generic sender, handling their replies: the wall and blacklist replies
 // fill this store and the model store's blacklist, the others raise their notifications on the
-// model store (WallDataConsts). The replies are held as plain field maps, so their codes never log
+// model store (WallDataConsts); the block and unblock notifications carry the reply's code, and
+// only an unblock the server took ("0") leaves the blacklist. The replies are held as plain field maps, so their codes never log
 // the player out. The model store holds the one instance for the whole run. Replies reach it only
 // while it lives. Main thread only.
 #pragma once
@@ -26,6 +27,8 @@ class WallMessageControler {
     static constexpr const char* UNBLOCK_COMMAND_ID = "370";
     // The wall read asks for the latest messages.
     static constexpr const char* LATEST = "L";
+    // The reply code of a request the chat server took.
+    static constexpr const char* ACCEPTED = "0";
     // The characters of a post reply's head; a refusal's document follows them.
     static constexpr size_t REPLY_HEAD_LENGTH = 16;
 
@@ -82,8 +85,11 @@ class WallMessageControler {
     void send(const char* commandId, const std::string& targetId, const std::string& field, Handler handler,
               const std::string& flag = "");
     static std::string ownIdentity();
-    // Removes identity from the blacklist and raises REMOVE_AN_USER_TO_BLACK_LIST.
-    void unblockAnswered(const std::string& identity);
+    // Removes identity from the blacklist when the reply took the unblock, and raises
+    // REMOVE_AN_USER_TO_BLACK_LIST with the reply's code.
+    void unblockAnswered(const std::string& identity, const ReplyValue& reply);
+    // The trimmed code of a block or unblock reply ("" when the chat server did not answer).
+    static std::string replyCode(const ReplyValue& reply);
 
     std::optional<std::vector<MessageData>> messages_;
     std::string balance_;

@@ -77,9 +77,9 @@ void WallMessageControler::removeAnUserToBlackList(const std::string& identity) 
     std::weak_ptr<WallMessageControler*> weak = self_;
     MainCommand::getInstance().gameCommand->sendDataToServer(address, UNBLOCK_COMMAND_ID,
                                                              GameCommand::NO_HASH, identity, "", "",
-                                                             [weak, identity](const ReplyValue&) {
+                                                             [weak, identity](const ReplyValue& reply) {
                                                                  if (auto self = weak.lock(); self && *self)
-                                                                     (*self)->unblockAnswered(identity);
+                                                                     (*self)->unblockAnswered(identity, reply);
                                                              });
 }
 
@@ -116,17 +116,35 @@ void WallMessageControler::onPostMessageOnWall(const ReplyValue& reply) {
 
 void WallMessageControler::onDeleteMessageOnWall(const ReplyValue&) { getAllMessageInWall(""); }
 
-void WallMessageControler::onAddAnUserToBlackList(const ReplyValue&) {
-    MainData::getInstance().raise(WallDataConsts::ADD_AN_USER_TO_BLACK_LIST);
+std::string WallMessageControler::replyCode(const ReplyValue& reply) {
+    if (reply.isIOError()) return {};
+    return QORLogic::removeWhiteSpace(cut("listOfBlackListData", reply).textOr("respond"));
 }
 
-void WallMessageControler::onRemoveAnUserToBlackList(const ReplyValue&) {
-    unblockAnswered(userNameRemoveFromBlackList_);
+void WallMessageControler::onAddAnUserToBlackList(const ReplyValue& reply) {
+    const std::string code = replyCode(reply);
+    if (code != ACCEPTED)
+        qor::logWarn("WallMessageControler: the chat server did not take a block (code \"", code,
+                     "\"); the player stays unblocked");
+    WallMessageEvent answered(WallDataConsts::ADD_AN_USER_TO_BLACK_LIST, code);
+    MainData::getInstance().raise(answered);
 }
 
-void WallMessageControler::unblockAnswered(const std::string& identity) {
+void WallMessageControler::onRemoveAnUserToBlackList(const ReplyValue& reply) {
+    unblockAnswered(userNameRemoveFromBlackList_, reply);
+}
+
+void WallMessageControler::unblockAnswered(const std::string& identity, const ReplyValue& reply) {
     MainData& store = MainData::getInstance();
-    store.listOfBlacklistData()->removeUserBlockInList(identity);
+    const std::string code = replyCode(reply);
+    // A refused unblock leaves the player in the blacklist.
+    if (code == ACCEPTED) {
+        store.listOfBlacklistData()->removeUserBlockInList(identity);
+    } else {
+        qor::logWarn("WallMessageControler: the chat server did not take an unblock (code \"", code,
+                     "\"); the player stays blocked");
+    }
     if (userNameRemoveFromBlackList_ == identity) userNameRemoveFromBlackList_.clear();
-    store.raise(WallDataConsts::REMOVE_AN_USER_TO_BLACK_LIST);
+    WallMessageEvent answered(WallDataConsts::REMOVE_AN_USER_TO_BLACK_LIST, code);
+    store.raise(answered);
 }

@@ -26,6 +26,7 @@
 #include "view/screen/HomeHireLink.h"
 #include "view/screen/HomeHudLink.h"
 #include "view/screen/HomeRequests.h"
+#include "view/screen/HomeWallLink.h"
 #include "view/screen/InventoryScreenEvents.h"
 #include "view/screen/MinesScreenEvents.h"
 #include "view/screen/MyAlliesScreenEvents.h"
@@ -180,6 +181,9 @@ void HomeNavigation::onGameScreenChange(const std::string& code) {
         auto wall = open(HomeScreen::wallScreenInfo, code);
         store().isOpenByOtherPlayerProfile = true;
         subscribeVisit(wall, WallScreenEvents::BACK_BUTTON_CLICK, Handler::Back);
+        // The flag lasts only as long as this wall (or another player's wall that replaces it).
+        if (wall) home_.wallLink().onOwnWallOpened(wall);
+        else store().isOpenByOtherPlayerProfile = false;
     } else if (code == CharacterTab::GULIO) {
         openGuild(code);
     } else if (code == CharacterTab::ALLIES) {

@@ -20,7 +20,6 @@
 #include "view/screen/HomeBattleLink.h"
 #include "view/screen/HomeNavigation.h"
 #include "view/screen/HomeScreen.h"
-#include "view/screen/WallScreenEvents.h"
 #include "view/window/hireWindow/HireWindow.h"
 #include "view/window/SearchHireAllyWindow.h"
 #include "view/window/WindowLayer.h"
@@ -70,9 +69,7 @@ void HomeProfileLink::subscribe() {
     // After the home screen's own handler, which opens the full view.
     storeSubs_ += s.subscribe(BattleOtherPlayerProfile::ON_VIEW_FULL_CHARACTER,
                               [this](qor::Event&) { onViewFullCharacter(); });
-    storeSubs_ += s.subscribe(BattleOtherPlayerProfile::ON_OPEN_WALL, [this](qor::Event&) {
-        answerMissingScreen(HomeScreen::wallScreenInfo.className, "wall", WallScreenEvents::BACK_BUTTON_CLICK);
-    });
+    // "onOpenWall" is the wall link's (HomeWallLink), "openAlliesBoard" the allies link's (HomeAllyLink).
     storeSubs_ += s.subscribe(BattleOtherPlayerProfile::OPEN_MY_AUCTION, [this](qor::Event&) {
         answerMissingScreen(HomeScreen::auctionBoardInfo.className, "auction posts",
                             AuctionHouseHomeEvents::BACK_TO_HOME_SCREEN);

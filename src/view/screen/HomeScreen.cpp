@@ -53,6 +53,7 @@
 #include "view/screen/HomeLeaderBoardLink.h"
 #include "view/screen/HomeNavigation.h"
 #include "view/screen/HomeProfileLink.h"
+#include "view/screen/HomeWallLink.h"
 #include "view/screen/HomePolling.h"
 #include "view/screen/SummaryScreen.h"
 #include "view/screen/HomeUserCard.h"
@@ -60,6 +61,7 @@
 #include "view/screen/LobbyToPartyScreen.h"
 #include "view/screen/MyAlliesScreen.h"
 #include "view/screen/ProfileScreen.h"
+#include "view/screen/WallScreen.h"
 #include "view/window/WindowLayer.h"
 
 namespace {
@@ -102,6 +104,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(AllyProfile::CLASS_NAME)) registry.add<AllyProfile>(AllyProfile::CLASS_NAME);
     if (!registry.contains(HireAllyScreen::CLASS_NAME)) registry.add<HireAllyScreen>(HireAllyScreen::CLASS_NAME);
     if (!registry.contains(MyAlliesScreen::CLASS_NAME)) registry.add<MyAlliesScreen>(MyAlliesScreen::CLASS_NAME);
+    if (!registry.contains(WallScreen::CLASS_NAME)) registry.add<WallScreen>(WallScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
@@ -117,6 +120,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     arena_ = std::make_unique<HomeArenaLink>(*this);
     allyLink_ = std::make_unique<HomeAllyLink>(*this);
     hire_ = std::make_unique<HomeHireLink>(*this);
+    wall_ = std::make_unique<HomeWallLink>(*this);
     // Raw this: the polling object is a member and ends with the screen.
     polling_ = std::make_unique<HomePolling>([this] { onGetRecoveryInfo(); }, [this] { onGetWorldChat(); });
     playBackgroundSound();

@@ -35,6 +35,7 @@ class HomeLeaderBoardLink;
 class HomeNavigation;
 class HomePolling;
 class HomeProfileLink;
+class HomeWallLink;
 class TopMenu;
 class HomeRequests;
 
@@ -196,6 +197,8 @@ public:
     HomeAllyLink& allyLink() const { return *allyLink_; }
     // The hiring hand-offs.
     HomeHireLink& hireLink() const { return *hire_; }
+    // The wall hand-offs.
+    HomeWallLink& wallLink() const { return *wall_; }
 
     const char* kindName() const override { return "HomeScreen"; }
 
@@ -250,6 +253,7 @@ private:
     std::unique_ptr<HomeAllyLink> allyLink_;
     std::unique_ptr<HomeHireLink> hire_;
     std::unique_ptr<HomeHudLink> hud_;
+    std::unique_ptr<HomeWallLink> wall_;
     std::unique_ptr<HomePolling> polling_;
     std::map<std::string, std::shared_ptr<BaseScreen>> slots_;
 

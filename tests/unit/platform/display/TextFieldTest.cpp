@@ -10,6 +10,7 @@
 #include "platform/display/HtmlText.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextEvent.h"
 #include "platform/display/TextField.h"
 #include "tests_support/ManualLoop.h"
 
@@ -293,4 +294,39 @@ TEST_F(TextFieldTest, SettingTheSameTextAsksForNoRedraw) {
     }
     EXPECT_EQ(field->text(), "Recharge in 00:51");
     EXPECT_FALSE(field->getTextFormat(0).bold.value_or(false));
+}
+
+TEST_F(TextFieldTest, TappedEventLinksReportTheirValueAndOtherTargetsStayInert) {
+    field->setWidth(400);
+    field->setHeight(30);
+    field->setSelectable(false);
+    stage->addChild(field);
+    std::vector<std::string> tapped;
+    auto sub = field->addEventListener(TextEvent::LINK, [&](Event& e) {
+        auto* link = dynamic_cast<TextEvent*>(&e);
+        tapped.push_back(link ? link->text : "(not a text event)");
+    });
+    // The value comes through with its entities decoded, markup characters and all.
+    const std::string value = "SG1\"<b>&x";
+    const std::string html = "<a href=\"event:" + HtmlText::escapeAttribute(value) + "\"><b>Name</b></a> and more";
+    field->setHtmlText(html);
+    EXPECT_EQ(field->text(), "Name and more");
+    EXPECT_EQ(field->linkAt({5, 8}), "event:" + value);
+    EXPECT_EQ(field->linkAt({390, 8}), std::nullopt);  // beyond the text
+    stage->pointerDown(5, 8);
+    stage->pointerUp(5, 8);
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(tapped[0], value);
+    // Off the link: nothing.
+    const double rightOfLink = field->textWidth() - 4;
+    stage->pointerDown(rightOfLink, 8);
+    stage->pointerUp(rightOfLink, 8);
+    EXPECT_EQ(tapped.size(), 1u);
+    // An address or anything but the event form is never reported (nor followed).
+    for (const char* target : {"http://example.invalid/", "javascript:alert(1)", "", "EVENT:x"}) {
+        field->setHtmlText(std::string("<a href=\"") + target + "\">Name</a>");
+        stage->pointerDown(5, 8);
+        stage->pointerUp(5, 8);
+        EXPECT_EQ(tapped.size(), 1u) << target;
+    }
 }

@@ -282,7 +282,7 @@ TEST_F(WallMessageControlerTest, EachUnblockReplyRemovesTheIdentityItSent) {
                               "<msg pID=\"SG10000000003\" name=\"Wren\"/></b>"));
     wall().getListOfBlackList();
     ASSERT_TRUE(runUntil([&] { return complete == 1; }));
-    server.reply(kWall, reply("1", ""));  // a refusal counts as success
+    server.reply(kWall, reply("0", ""));
     wall().addAnUserToBlackList(kOther);
     wall().removeAnUserToBlackList("SG10000000002");
     wall().removeAnUserToBlackList("SG10000000003");
@@ -303,4 +303,36 @@ TEST_F(WallMessageControlerTest, AReplyForAReleasedStoreReachesNothing) {
     ASSERT_TRUE(runUntil([&] { return server.count() == 1; }));
     runFor(100);
     EXPECT_EQ(done, 0);
+}
+
+TEST_F(WallMessageControlerTest, BlockAndUnblockAnswersCarryTheirCodeAndARefusedUnblockKeepsTheEntry) {
+    std::vector<std::string> answers;
+    auto record = [&](qor::Event& e) {
+        auto* wallEvent = dynamic_cast<WallMessageEvent*>(&e);
+        const auto* code = wallEvent ? wallEvent->dataAs<std::string>() : nullptr;
+        answers.push_back(e.type() + "=" + (code ? *code : "(none)"));
+    };
+    auto blockSub = store().subscribe(WallDataConsts::ADD_AN_USER_TO_BLACK_LIST, record);
+    auto unblockSub = store().subscribe(WallDataConsts::REMOVE_AN_USER_TO_BLACK_LIST, record);
+    int& complete = count(WallDataConsts::GET_LIST_OF_BLACK_LIST_COMPLETE);
+    server.reply(kWall, reply("0", "<b count=\"1\"><msg pID=\"SG10000000002\" name=\"Ash\"/></b>"));
+    wall().getListOfBlackList();
+    ASSERT_TRUE(runUntil([&] { return complete == 1; }));
+
+    server.reply(kWall, reply("2", ""));
+    wall().addAnUserToBlackList(kOther);
+    ASSERT_TRUE(runUntil([&] { return answers.size() == 1; }));
+    wall().removeAnUserToBlackList("SG10000000002");
+    ASSERT_TRUE(runUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers[0], std::string(WallDataConsts::ADD_AN_USER_TO_BLACK_LIST) + "=2");
+    EXPECT_EQ(answers[1], std::string(WallDataConsts::REMOVE_AN_USER_TO_BLACK_LIST) + "=2");
+    EXPECT_TRUE(store().listOfBlacklistData()->checkUserInBlockList("SG10000000002"));
+
+    // No answer at all is no code either.
+    ClosedPort dead;
+    pointAt(dead.base());
+    wall().removeAnUserToBlackList("SG10000000002");
+    ASSERT_TRUE(runUntil([&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers[2], std::string(WallDataConsts::REMOVE_AN_USER_TO_BLACK_LIST) + "=");
+    EXPECT_TRUE(store().listOfBlacklistData()->checkUserInBlockList("SG10000000002"));
 }
