@@ -82,7 +82,7 @@ ReplyFields GameRole::otherPlayerProfile(const StandinRequest& r) {
         .set("guildName", c->guildName)
         .set("hireValue", num(lv * 150))
         .set("realmHirerID", "")
-        .set("hirerName", "")
+        .set("hirerName", c->name)
         .set("physicalAttackBTA", num(bonus("physicAttackAdd")))
         .set("physicalDefenseBTA", num(bonus("physicDefAdd")))
         .set("magicalAttackBTA", num(bonus("magicAttackAdd")))
