@@ -36,6 +36,7 @@
 #include "view/screen/HomeCommandRequests.h"
 #include "view/screen/HomeBattleLink.h"
 #include "view/screen/ArenaListScreen.h"
+#include "view/screen/ForumScreen.h"
 #include "view/screen/HomeArenaLink.h"
 #include "view/screen/HomeFightLink.h"
 #include "view/screen/LobbyToArenaScreen.h"
@@ -92,6 +93,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(SelectBattleOrArenaScreen::CLASS_NAME))
         registry.add<SelectBattleOrArenaScreen>(SelectBattleOrArenaScreen::CLASS_NAME);
     if (!registry.contains(ArenaListScreen::CLASS_NAME)) registry.add<ArenaListScreen>(ArenaListScreen::CLASS_NAME);
+    if (!registry.contains(ForumScreen::CLASS_NAME)) registry.add<ForumScreen>(ForumScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
