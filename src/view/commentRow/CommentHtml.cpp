@@ -160,6 +160,10 @@ class Writer {
     void text(std::string_view s) {
         for (char c : s) {
             if (full_) return;
+            if (pendingBreak_) {
+                pendingBreak_ = false;
+                lineBreak();
+            }
             if (textBytes_ >= CommentHtml::MAX_OUTPUT) {
                 out_ += "\xE2\x80\xA6";
                 full_ = true;
@@ -178,18 +182,21 @@ class Writer {
     }
     void lineBreak() {
         if (full_) return;
+        pendingBreak_ = false;
         out_ += "<br>";
         lastNewline_ = true;
     }
-    // A line break unless the text is empty or already stands at the start of a line.
+    // A line break before the next text, unless the text is empty or already stands at the start
+    // of a line.
     void newLine() {
-        if (textBytes_ > 0 && !lastNewline_) lineBreak();
+        if (textBytes_ > 0 && !lastNewline_) pendingBreak_ = true;
     }
     void open(const std::string& name, const std::string& attributes) {
         if (full_ || open_.size() >= CommentHtml::MAX_DEPTH) return;
         out_ += "<" + name + attributes + ">";
         open_.push_back(name);
-        if (name == "p") lastNewline_ = true;
+        // A paragraph starts its own line.
+        if (name == "p") pendingBreak_ = false, lastNewline_ = true;
     }
     void close(const std::string& name) {
         const auto it = std::find(open_.rbegin(), open_.rend(), name);
@@ -224,6 +231,7 @@ class Writer {
     std::vector<Link> links_;
     size_t textBytes_ = 0;
     bool lastNewline_ = true;
+    bool pendingBreak_ = false;
     bool full_ = false;
 };
 
@@ -267,7 +275,6 @@ void writeTag(Writer& w, const Tag& t) {
     }
     std::string attributes;
     if (kept == "p") {
-        w.newLine();
         const std::string align = lower(t.attr("align"));
         if (align == "left" || align == "center" || align == "right") attributes = " align=\"" + align + "\"";
     } else if (kept == "font") {
