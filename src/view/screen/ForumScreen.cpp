@@ -167,6 +167,7 @@ void ForumScreen::renderForumList() {
     std::weak_ptr<ForumScreen> weak = std::static_pointer_cast<ForumScreen>(shared_from_this());
     for (const ForumEntry& entry : feedOf(mainData.forumsData()).entries) {
         auto row = std::make_shared<ForumChildRow>();
+        row->setName("forumChildRow" + std::to_string(list.rowArray().size() + 1));
         row->setData(entry);
         row->onSelect = [weak](ForumChildRow& r) {
             if (auto self = weak.lock()) self->openSection(r);
@@ -182,6 +183,7 @@ void ForumScreen::appendTopics(const ForumFeed& feed) {
     std::weak_ptr<ForumScreen> weak = std::static_pointer_cast<ForumScreen>(shared_from_this());
     for (const ForumEntry& entry : feed.entries) {
         auto row = std::make_shared<PostRow>();
+        row->setName("postRow" + std::to_string(list.rowArray().size() + 1));
         row->setData(entry);
         row->onSelect = [weak](PostRow& r) {
             if (auto self = weak.lock()) self->openTopic(r);
@@ -215,6 +217,7 @@ void ForumScreen::appendReplies(const ForumFeed& feed) {
     auto& list = *lists_[2];
     for (const ForumEntry& entry : feed.entries) {
         auto row = std::make_shared<CommentRow>();
+        row->setName("commentRow" + std::to_string(list.rowArray().size() + 1));
         row->setData(entry);
         list.addRow(row);
     }

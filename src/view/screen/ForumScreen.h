@@ -4,7 +4,8 @@
 // page by page through the load-more row) and a topic's replies (CommentRow, page by page through
 // the more button), and a form for a new topic or a reply. It draws the feed replies the forum
 // command stores in the model store and announces there, and sets currentForumChildLink and
-// currentPostLink when the player opens a section or a topic.
+// currentPostLink when the player opens a section or a topic. Rows are named after their kind and
+// their place in the list from 1 ("postRow3"), so that a script can reach them.
 //
 // Every request it starts opens a loading window (one at a time) and restarts the 15 s loading
 // guard; drawing a view, or the guard running out, closes the loading windows the screen opened and
