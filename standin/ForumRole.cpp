@@ -173,7 +173,8 @@ std::string ForumRole::playerOf(const StandinServer::PageRequest& r, std::string
 StandinServer::PageReply ForumRole::post(const StandinServer::PageRequest& r, bool isReply) {
     std::string identity;
     const std::string author = playerOf(r, identity);
-    const std::string player = author.empty() ? std::string("-") : identity;
+    // The log names the author: the identity is the page's pwd.
+    const std::string player = author.empty() ? std::string("-") : author;
     if (r.forced) return apiReply(*r.forced, player);
     if (author.empty()) return apiReply(NOT_A_PLAYER, player);
     const auto subject = decodeBase64(r.param("sub"));
@@ -191,10 +192,10 @@ StandinServer::PageReply ForumRole::post(const StandinServer::PageRequest& r, bo
 
 StandinServer::PageReply ForumRole::registration(const StandinServer::PageRequest& r) const {
     const std::string identity = r.param("pwd");
-    const std::string player = identity.empty() ? std::string("-") : identity;
-    if (r.forced) return apiReply(*r.forced, player);
     // The name comes as a JSON string; every World character is a forum member already.
     const auto c = identity.size() > 3 ? world_.character(identity.substr(0, 3), identity.substr(3)) : std::nullopt;
+    const std::string player = c ? trim(c->name) : std::string("-");
+    if (r.forced) return apiReply(*r.forced, player);
     return apiReply(c ? OK : NOT_A_PLAYER, player);
 }
 

@@ -5,8 +5,8 @@
 // mode=post), a reply ("forumReply", mode=reply) and a registration ("forumRegister", mode=reg)
 // from a player whose usr (Base64 of the character name) and pwd (realm and character id) match a
 // World character. The six route names take --force (a feed answers an empty page with that code,
-// a post is refused with it), --dead and --delay. Log lines name the route, the player and the code,
-// never the query. Safe from any thread.
+// a post is refused with it), --dead and --delay. Log lines name the route, the character and the
+// code, never the query nor the player identity (the API page's pwd). Safe from any thread.
 #pragma once
 #include <optional>
 #include <string>

@@ -198,6 +198,7 @@ TEST_F(ForumRoleTest, PostsByAWorldCharacterShowOnTheFirstPage) {
     std::lock_guard<std::mutex> lock(logMutex);
     for (const std::string& line : logLines) {
         EXPECT_EQ(line.find("pwd"), std::string::npos) << line;
+        EXPECT_EQ(line.find(elowen), std::string::npos) << "the identity is the page's password: " << line;
         EXPECT_EQ(line.find(b64("Elowen")), std::string::npos) << line;
     }
 }
