@@ -181,7 +181,7 @@ class Writer {
         }
     }
     void lineBreak() {
-        if (full_) return;
+        if (full_ || markupFull()) return;
         pendingBreak_ = false;
         out_ += "<br>";
         lastNewline_ = true;
@@ -192,7 +192,7 @@ class Writer {
         if (textBytes_ > 0 && !lastNewline_) pendingBreak_ = true;
     }
     void open(const std::string& name, const std::string& attributes) {
-        if (full_ || open_.size() >= CommentHtml::MAX_DEPTH) return;
+        if (full_ || markupFull() || open_.size() >= CommentHtml::MAX_DEPTH) return;
         out_ += "<" + name + attributes + ">";
         open_.push_back(name);
         // A paragraph starts its own line.
@@ -217,6 +217,7 @@ class Writer {
     }
 
   private:
+    bool markupFull() const { return out_.size() >= CommentHtml::MAX_MARKUP; }
     struct Link {
         std::string href;
         std::string shown;

@@ -19,6 +19,8 @@ class CommentHtml {
     static constexpr size_t MAX_DEPTH = 16;
     // Text beyond this many bytes of output is cut.
     static constexpr size_t MAX_OUTPUT = 32 * 1024;
+    // Nor does the markup around it grow beyond this many bytes.
+    static constexpr size_t MAX_MARKUP = 4 * MAX_OUTPUT;
     static constexpr int MIN_FONT_SIZE = 10;
     static constexpr int MAX_FONT_SIZE = 32;
 
