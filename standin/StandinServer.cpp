@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cctype>
 #include <cstdio>
@@ -125,6 +126,55 @@ void StandinServer::handleForm(const std::string& name, const std::string& path,
 void StandinServer::handleGet(const std::string& prefix, GetHandler handler) {
     std::lock_guard<std::mutex> lock(mutex_);
     getHandlers_.emplace_back(prefix, std::move(handler));
+}
+
+void StandinServer::handlePage(const std::string& name, const std::string& path, const std::string& mode,
+                               PageHandler handler, const std::string& role) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Entry& e = entries_[name];
+    e.name = name;
+    e.paths = {path};
+    e.pageMode = mode;
+    e.pageHandler = std::move(handler);
+    e.role = role;
+}
+
+bool StandinServer::servePage(const std::string& path, const PageRequest& request, Outcome& outcome,
+                              PageReply& reply) {
+    PageHandler handler;
+    PageRequest asked = request;
+    std::string name, role;
+    bool dead = false;
+    int delayMs = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const std::string mode = request.param("mode");
+        for (const auto& [entryName, e] : entries_) {
+            if (!e.pageHandler || e.pageMode != mode) continue;
+            if (std::find(e.paths.begin(), e.paths.end(), path) == e.paths.end()) continue;
+            handler = e.pageHandler;
+            asked.forced = e.forcedCode;
+            dead = e.dead;
+            delayMs = e.delayMs;
+            name = e.name;
+            role = e.role;
+            break;
+        }
+    }
+    if (!handler) return false;
+    if (dead) {
+        log("StandinServer: '" + name + "' is dead; closing without a reply");
+        outcome = Outcome::Dead;
+        return true;
+    }
+    {
+        std::lock_guard<std::mutex> one(handlerMutex_);
+        reply = handler(asked);
+    }
+    if (!role.empty()) log(role + " " + name + " " + reply.player + " " + reply.code + (asked.forced ? " (forced)" : ""));
+    if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    outcome = Outcome::Reply;
+    return true;
 }
 
 void StandinServer::delayReply(const std::string& entry, int ms) {
@@ -343,6 +393,26 @@ int StandinServer::start(int port) {
         res.set_content(reply, "text/plain; charset=utf-8");
     });
     server->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        PageRequest page;
+        page.params.insert(req.params.begin(), req.params.end());
+        page.host = req.get_header_value("Host");
+        Outcome outcome = Outcome::Empty;
+        PageReply pageReply;
+        bool served = false;
+        try {
+            served = servePage(req.path, page, outcome, pageReply);
+        } catch (const std::exception& ex) {
+            log(std::string("StandinServer: a page handler failed on '") + req.path + "': " + ex.what());
+            served = true;
+        }
+        if (served) {
+            if (outcome == Outcome::Dead) {
+                res.set_content_provider(1, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+            } else {
+                res.set_content(pageReply.body, pageReply.contentType.c_str());
+            }
+            return;
+        }
         std::vector<std::pair<std::string, GetHandler>> handlers;
         {
             std::lock_guard<std::mutex> lock(mutex_);

@@ -69,6 +69,29 @@ public:
     void handleForm(const std::string& name, const std::string& path, FormHandler handler, const std::string& role = {});
     // Serves GET requests whose path starts with prefix (registered before start()).
     void handleGet(const std::string& prefix, GetHandler handler);
+    // A GET page whose query is its request (the forum's pages): the decoded query parameters, the
+    // Host the client asked for and the code forced on the route, if any. The reply is the page's
+    // text, and the player and code its log line names.
+    struct PageRequest {
+        std::multimap<std::string, std::string> params;
+        std::string host;
+        std::optional<std::string> forced;
+        std::string param(const std::string& key) const {
+            auto it = params.find(key);
+            return it == params.end() ? std::string() : it->second;
+        }
+    };
+    struct PageReply {
+        std::string body;
+        std::string contentType = "text/xml; charset=utf-8";
+        std::string player = "-";
+        std::string code = "0";
+    };
+    using PageHandler = std::function<PageReply(const PageRequest&)>;
+    // Serves GET requests on path whose "mode" parameter is mode; the route is an entry named name
+    // for --force, --dead and --delay. Checked before the handleGet prefixes.
+    void handlePage(const std::string& name, const std::string& path, const std::string& mode, PageHandler handler,
+                    const std::string& role = {});
     void setRules(const std::string& entry, const FrameRules& rules);
     // Whether the entry's group counts are written in hex (the default) or decimal.
     void setHexCounts(const std::string& entry, bool hex);
@@ -113,6 +136,8 @@ private:
         Handler handler;
         Watcher watcher;
         FormHandler formHandler;
+        PageHandler pageHandler;
+        std::string pageMode;
         std::string role;
         std::optional<std::string> forcedCode;
         bool dead = false;
@@ -122,6 +147,8 @@ private:
 
     bool loadDocument(const void* doc);
     Outcome serve(const std::string& path, const std::string& body, std::string& reply);
+    // A GET on a page route: false when no page route takes the path and mode.
+    bool servePage(const std::string& path, const PageRequest& request, Outcome& outcome, PageReply& reply);
     const Entry* pickEntry(const std::string& path, const std::string& body) const;
 
     mutable std::mutex mutex_;     // guards entries_ and keyLookup_

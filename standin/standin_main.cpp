@@ -16,6 +16,8 @@
 #include "standin/DownloadRole.h"
 #include "standin/GameRole.h"
 #include "standin/FormBody.h"
+#include "standin/ForumRole.h"
+#include "standin/ForumTable.h"
 #include "standin/LoginRole.h"
 #include "standin/PurchaseRole.h"
 #include "standin/StoreCatalog.h"
@@ -36,6 +38,9 @@ constexpr const char* USAGE =
     "                      The wall's entries: allMessageData (wall read, 358), listOfBlackListData\n"
     "                      (blacklist, 366), postMessageOnWallData (360), deleteMessageOnWallData\n"
     "                      (362), addAnUserToBlackListData (368), removeAnUserToBlackListData (370)\n"
+    "                      ENTRY is a dataConfig entry or a page: the forum's forumList, forumTopics,\n"
+    "                      forumReplies, forumPost, forumReply and forumRegister (a forced code\n"
+    "                      answers an empty feed page or refuses the post with that code)\n"
     "  --world DIR         the world's seed files: accounts.txt, items.json, characters.json\n"
     "                      (standin/world by default)\n"
     "  --accounts FILE     the login servers' ready accounts (DIR/accounts.txt by default)\n"
@@ -160,6 +165,13 @@ int main(int argc, char** argv) {
     standin::PurchaseRole purchaseRole(world, storeCatalog, billingRole, worldOptions.seed);
     purchaseRole.install(server, purchaseBase + initDoc.child("data").child_value("IAPNonce"),
                          purchaseBase + initDoc.child("data").child_value("IAPOrder"));
+    standin::ForumTable forumTable;
+    if (!forumTable.loadDirectory(worldDir, reason)) {
+        std::fprintf(stderr, "qor-standin: %s; fix the forum file of --world\n", reason.c_str());
+        return 1;
+    }
+    standin::ForumRole forumRole(world, forumTable);
+    forumRole.install(server);
     for (const std::string& option : forced) {
         if (!server.forceFromOption(option))
             return usage(("--force needs ENTRY=CODE with a known entry: " + option).c_str());

@@ -39,6 +39,7 @@
 #include "view/screen/HomeAllyLink.h"
 #include "view/screen/OtherAllyScreen.h"
 #include "view/board/allyProfile/AllyProfile.h"
+#include "view/screen/ForumScreen.h"
 #include "view/screen/HomeArenaLink.h"
 #include "view/screen/HomeFightLink.h"
 #include "view/screen/HomeHireLink.h"
@@ -105,6 +106,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(HireAllyScreen::CLASS_NAME)) registry.add<HireAllyScreen>(HireAllyScreen::CLASS_NAME);
     if (!registry.contains(MyAlliesScreen::CLASS_NAME)) registry.add<MyAlliesScreen>(MyAlliesScreen::CLASS_NAME);
     if (!registry.contains(WallScreen::CLASS_NAME)) registry.add<WallScreen>(WallScreen::CLASS_NAME);
+    if (!registry.contains(ForumScreen::CLASS_NAME)) registry.add<ForumScreen>(ForumScreen::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)

@@ -232,6 +232,7 @@ TEST_F(HomeNavigationTest, AScreenThisBuildLacksLogsOneLineStaysHomeAndFreesTheB
     EXPECT_EQ(home->smallScreenLayer->numChildren(), 0);
     EXPECT_TRUE(home->characterLayer->visible());
     // Another code whose screen this build lacks opens nothing either.
+    ClassRegistry<BaseScreen>::instance().remove("view.screen.ForumScreen");
     code(CharacterTab::FORUMS);
     EXPECT_EQ(home->smallScreenLayer->numChildren(), 0);
     EXPECT_TRUE(home->characterLayer->visible());

@@ -594,7 +594,7 @@ TEST_F(HomeScreenTest, HudCodesReachTheHomeScreenAndOpenNothingYet) {
     });
     qor::StageDriver driver(*stage);
     std::string error;
-    for (const char* button : {"auctionButton", "forumsButton"}) {
+    for (const char* button : {"auctionButton", "guildButton"}) {
         EXPECT_TRUE(driver.tap(std::string("*.characterTab.*.") + button, error)) << error;
         EXPECT_EQ(home->smallScreenLayer->numChildren(), 0) << button;
         EXPECT_TRUE(home->characterLayer->visible()) << button;
@@ -602,5 +602,5 @@ TEST_F(HomeScreenTest, HudCodesReachTheHomeScreenAndOpenNothingYet) {
     qor::Log::setSink(std::move(previous));
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_NE(heard[0].find("\"auctionHouseBtn\""), std::string::npos) << heard[0];
-    EXPECT_NE(heard[1].find("\"forums\""), std::string::npos) << heard[1];
+    EXPECT_NE(heard[1].find("\"gulio\""), std::string::npos) << heard[1];
 }
