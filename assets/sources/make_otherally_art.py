@@ -32,7 +32,7 @@ def other_ally_screen():
     body += text("Allies", x=SCREEN_X + 36, y=cy + 4, w=160, h=18, size=12, align="center", color=LABEL)
     body += text("0", name="alliesNumber", x=SCREEN_X + 36, y=cy + 22, w=160, h=28, size=19, bold=True,
                  align="center", color=GREEN)
-    body += text("The allies this player has hired. Tap Home to go back to the profile.", x=SCREEN_X + 212,
+    body += text("The allies this player has hired.", x=SCREEN_X + 212,
                  y=cy + 10, w=SCREEN_W - 250, h=40, size=14, color=LABEL)
     body += rect(x=LIST_X - 6, y=LIST_Y - 6, w=ROW_W + 12, h=LIST_H + 12, radius=12, fill="#000000",
                  fillAlpha=0.35, stroke=MUTED, strokeWidth=1, strokeAlpha=0.45)
