@@ -35,20 +35,6 @@ bool allDigits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Whether the frame's hash was made with key (for the stamp sent or the second before it).
-bool hashedWith(const IncomingFrame& frame, const std::string& key) {
-    if (key.empty()) return false;
-    if (frame.hash == WireText::requestHash(frame.timeStamp, key)) return true;
-    if (frame.timeStamp.size() != 8) return false;
-    int64_t seconds = 0;
-    for (char ch : frame.timeStamp.substr(1)) {
-        const int digit = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
-        if (digit < 0) return false;
-        seconds = seconds * 16 + digit;
-    }
-    return seconds > 0 && frame.hash == WireText::requestHash(WireText::timeStamp(seconds - 1), key);
-}
-
 // The dragon-ball stacks of the bag as numDragonBall rows (itemId, quantity).
 std::vector<ReplyFields::Row> stackRows(const World::ItemStock& s, const std::string& templateId) {
     std::vector<ReplyFields::Row> rows;
@@ -115,7 +101,7 @@ ReplyFields GameRole::alliesInfo(const StandinRequest& r) {
     if (listed.size() != PLAYER_ID_WIDTH) return ReplyFields().set("respond", INVALID_PLAYER);
     const auto accounts = world_.accounts().all();
     const bool signedBySomeone = std::any_of(accounts.begin(), accounts.end(), [&](const Account& a) {
-        return hashedWith(r.frame, a.hashKey);
+        return IncomingFrame::hashedWith(r.frame, a.hashKey);
     });
     if (!signedBySomeone) return ReplyFields().set("respond", INVALID_PLAYER);
     const bool knownPlayer = world_.character(listed.substr(0, 3), listed.substr(3)) ||

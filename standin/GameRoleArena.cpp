@@ -38,20 +38,6 @@ bool allDigits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Whether the frame's hash was made with key (for the stamp sent or the second before it).
-bool hashedWith(const IncomingFrame& frame, const std::string& key) {
-    if (key.empty()) return false;
-    if (frame.hash == WireText::requestHash(frame.timeStamp, key)) return true;
-    if (frame.timeStamp.size() != 8) return false;
-    int64_t seconds = 0;
-    for (char ch : frame.timeStamp.substr(1)) {
-        const int digit = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
-        if (digit < 0) return false;
-        seconds = seconds * 16 + digit;
-    }
-    return seconds > 0 && frame.hash == WireText::requestHash(WireText::timeStamp(seconds - 1), key);
-}
-
 }  // namespace
 
 void GameRole::installArena(StandinServer& server) {
@@ -170,7 +156,7 @@ ReplyFields GameRole::abandonOrKickArena(const StandinRequest& r) {
     const std::string named = body.substr(0, PLAYER_ID_WIDTH);
     const std::string namedKey = accounts.keyFor(named.substr(0, 3), named.substr(3));
     const bool ownFrame = (body.size() == PLAYER_ID_WIDTH || body.size() == PLAYER_ID_WIDTH + COMBAT_ID_WIDTH) &&
-                          hashedWith(r.frame, namedKey);
+                          IncomingFrame::hashedWith(r.frame, namedKey);
     const auto arena = world_.arenas().arenaOf(named, now);
     if (!arena) return ReplyFields().set("respond", NOT_IN_ARENA);
     if (ownFrame) {
@@ -190,7 +176,7 @@ ReplyFields GameRole::abandonOrKickArena(const StandinRequest& r) {
     }
     // A kick: only the leader of the named member's lobby may send it, and not about themselves.
     const std::string leaderKey = accounts.keyFor(arena->leaderId.substr(0, 3), arena->leaderId.substr(3));
-    if (body.size() != PLAYER_ID_WIDTH || named == arena->leaderId || !hashedWith(r.frame, leaderKey)) {
+    if (body.size() != PLAYER_ID_WIDTH || named == arena->leaderId || !IncomingFrame::hashedWith(r.frame, leaderKey)) {
         return ReplyFields().set("respond", NOT_LEADER);
     }
     world_.arenas().update(arena->combatId, [&](ArenaTable::Arena& a) {

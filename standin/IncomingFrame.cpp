@@ -77,4 +77,12 @@ bool IncomingFrame::parse(const std::string& text, const FrameRules& rules, cons
     return true;
 }
 
+bool IncomingFrame::hashedWith(const IncomingFrame& frame, const std::string& key) {
+    if (key.empty()) return false;
+    if (frame.hash == WireText::requestHash(frame.timeStamp, key)) return true;
+    int64_t seconds = 0;
+    return frame.timeStamp.size() == 8 && readHex(std::string_view(frame.timeStamp).substr(1), seconds) && seconds > 0 &&
+           frame.hash == WireText::requestHash(WireText::timeStamp(seconds - 1), key);
+}
+
 }  // namespace standin

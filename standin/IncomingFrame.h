@@ -43,6 +43,9 @@ struct IncomingFrame {
     // Cuts text by the rules. On failure returns false with a reason for the log.
     static bool parse(const std::string& text, const FrameRules& rules, const KeyLookup& key, IncomingFrame& out,
                       std::string& reason);
+    // Whether the frame's hash was made with key, for the stamp sent or the second before it (frames
+    // that name no sender are matched against each signed-in key this way).
+    static bool hashedWith(const IncomingFrame& frame, const std::string& key);
 };
 
 }  // namespace standin
