@@ -45,7 +45,7 @@ TEST_F(ChatBotsTest, EightOtherPlayersSpeakOnTheWorldClockAndTheirTextSurvivesTh
     for (const auto& id : speakers) bots += id.rfind("SG1999999990", 0) == 0;
     EXPECT_EQ(bots, 8);
     EXPECT_TRUE(system) << "a server line has an empty pID";
-    EXPECT_TRUE(values.count("Potions <3 for everyone today") || values.count("Selling two dragon balls, 5 < 7 gold a piece"))
+    EXPECT_TRUE(values.count("Potions <3 for everyone today") || values.count("Selling two dragon balls, 5 < 7 gold each"))
         << "markup characters come back as typed";
 }
 
