@@ -29,6 +29,8 @@ constexpr double INPUT_X = 20;
 constexpr double INPUT_Y = Tab::BODY_Y + 644 - 58;
 constexpr double EXPAND_X = 592;
 constexpr double EXPAND_Y = Tab::BODY_Y + 12;
+// Expanded, the button sits in the row of the channel menu, clear of the history.
+constexpr double EXPANDED_BUTTON_Y = -48;
 // The channel menu, above the expanded frame.
 constexpr double MENU_X = 10;
 constexpr double MENU_Y = ChatTab::EXPANDED_FRAME_Y - 50;
@@ -279,12 +281,14 @@ void ChatTab::onHeightChange(qor::Event& event) {
     if (newHeight == ToggleChatHistory::LARGE_HEIGHT) {
         tab->setY(EXPANDED_FRAME_Y);
         tab->setHPannel(ToggleChatHistory::LARGE_HEIGHT);
+        expandButton->setY(EXPANDED_BUTTON_Y);
         if (currentChatHS) currentChatHS->setVisible(true);
         smallChatView->setVisible(false);
         if (Channel* channel = selected()) showWaiting(*channel);
     } else if (newHeight == ToggleChatHistory::SMALL_HEIGHT) {
         tab->setY(COLLAPSED_FRAME_Y);
         tab->setHPannel(ToggleChatHistory::SMALL_HEIGHT);
+        expandButton->setY(EXPAND_Y);
         if (currentChatHS) currentChatHS->setVisible(false);
         smallChatView->setVisible(true);
     }

@@ -263,5 +263,7 @@ void HomeChatLink::onChangeChatTabState(qor::Event& event) {
     if (released_ || !chatTab_) return;
     auto* data = dynamic_cast<ObjectDataEvent*>(&event);
     const bool* visible = data ? data->dataAs<bool>() : nullptr;
-    chatTab_->setVisible(visible && *visible);
+    // The chat layer holds only the panel, and the hub shows that layer again on every way back
+    // home; a hidden panel inside a shown layer would stay hidden after a profile's back.
+    home_.chatTabLayer->setVisible(visible && *visible);
 }

@@ -3,7 +3,7 @@
 // batches (keeping each channel's last message id), answers the channel buttons with their
 // requests or refusals, sends the typed lines to the selected channel, opens a profile when a
 // sender's name is tapped, hides the background, the figure, the HUD panel and the party layer
-// while the panel is at full height, and shows or hides the panel for "changeChatTabState". The
+// while the panel is at full height, and shows or hides the panel's layer for "changeChatTabState". The
 // panel's selected channel is the one record of which channel the 5000 ms poll asks for. A failed
 // chat read closes no window: its first failure in a run is logged once (the party channel's also
 // shows its notice once) until a read succeeds again. release() ends every subscription and takes

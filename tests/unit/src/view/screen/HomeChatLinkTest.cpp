@@ -257,7 +257,7 @@ TEST_F(HomeChatLinkTest, ShowHideRequestsANewSignInAndALeftHomeScreen) {
     for (const auto& [data, shown] : {std::pair<std::any, bool>{false, false}, {true, true}, {std::string("x"), false}}) {
         ObjectDataEvent state(HomeScreen::CHANGE_CHAT_TAB_STATE, false, false, data);
         store().raise(state);
-        EXPECT_EQ(panel().visible(), shown);
+        EXPECT_EQ(home->chatTabLayer->visible(), shown);
     }
     auto kept = home->chatLink().chatTab();
     leaveHome();
