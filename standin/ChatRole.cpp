@@ -43,6 +43,7 @@ void ChatRole::install(StandinServer& server) {
     server.handle("sendGuildChatData", [this](const StandinRequest& r) { return sendGuild(r); }, NAME);
     server.handle("sendPartyChatData", [this](const StandinRequest& r) { return sendParty(r); }, NAME);
     installWall(server);
+    server.handle("announcementData", [this](const StandinRequest& r) { return guildAnnouncement(r); }, NAME);
 }
 
 std::string ChatRole::linesPayload(const std::vector<ChatLine>& lines) {
@@ -123,6 +124,7 @@ ReplyFields ChatRole::deleteEvent(const StandinRequest& r) {
 ReplyFields ChatRole::worldChat(const StandinRequest& r) {
     std::string prefix, since;
     if (!splitDirection(r.frame.payload, prefix, since) || !prefix.empty()) return code(REFUSED);
+    bots_.catchUp(world_);
     return ReplyFields().set("respond", OK).set("payloadField", linesPayload(world_.chatLines(World::WORLD_CHANNEL, since)));
 }
 
@@ -131,12 +133,14 @@ ReplyFields ChatRole::guildChat(const StandinRequest& r) {
     if (!c) return code(NOT_FOUND);
     std::string guild, since;
     if (!splitDirection(r.frame.payload, guild, since) || guild != c->realmGuildId) return code(REFUSED);
+    bots_.catchUp(world_);
     return ReplyFields().set("respond", OK).set("payloadField", linesPayload(world_.chatLines(World::guildChannel(guild), since)));
 }
 
 ReplyFields ChatRole::partyChat(const StandinRequest& r) {
     std::string party, since;
     if (!splitDirection(r.frame.payload, party, since) || party.size() < PLAYER_ID) return code(REFUSED);
+    bots_.partyRead(world_, party, r.frame.realmId + r.frame.pCharId);
     return ReplyFields().set("respond", OK).set("payloadField", linesPayload(world_.chatLines(World::partyChannel(party), since)));
 }
 
@@ -168,6 +172,26 @@ ReplyFields ChatRole::sendParty(const StandinRequest& r) {
     world_.postChat(World::partyChannel(p.substr(0, at)), c->name, c->playerId(),
                     std::string(WireText::firstChars(p.substr(at), MAX_LINE)));
     return code(OK);
+}
+
+ReplyFields ChatRole::guildAnnouncement(const StandinRequest& r) {
+    const auto c = world_.character(r.frame.realmId, r.frame.pCharId);
+    if (!c) return code(NOT_FOUND);
+    // The guild id, then "L", or "N" or "P" followed by a page number.
+    const std::string& p = r.frame.payload;
+    size_t mode = p.size();
+    while (mode > 0 && std::isdigit(static_cast<unsigned char>(p[mode - 1]))) --mode;
+    if (mode == 0) return code(REFUSED);
+    const char letter = p[mode - 1];
+    const bool latest = letter == 'L' && mode == p.size();
+    if (!latest && letter != 'N' && letter != 'P') return code(REFUSED);
+    const std::string guild = p.substr(0, mode - 1);
+    if (guild.empty() || guild != c->realmGuildId) return code(REFUSED);
+    pugi::xml_document doc;
+    pugi::xml_node root = payloadRoot(doc);
+    const std::string text = bots_.guildAnnouncement(guild);
+    if (!text.empty()) root.append_child("msg").append_attribute("value") = text.c_str();
+    return ReplyFields().set("respond", OK).set("allMessageXML", print(doc));
 }
 
 }  // namespace standin

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "standin/ChatBots.h"
 #include "standin/StandinServer.h"
 #include "standin/World.h"
 
@@ -36,6 +37,12 @@ public:
     ReplyFields sendWorld(const StandinRequest& r);
     ReplyFields sendGuild(const StandinRequest& r);
     ReplyFields sendParty(const StandinRequest& r);
+
+    // The chat bots of chat.json in dir (none without the file); false with the reason when malformed.
+    bool loadBots(const std::string& dir, std::string& reason) { return bots_.loadDirectory(dir, reason); }
+    const ChatBots& bots() const { return bots_; }
+    // The guild announcement read: the player's own guild, "L" (or "N"/"P" and a page).
+    ReplyFields guildAnnouncement(const StandinRequest& r);
 
     // The chat payload of lines (kind 1 of the payload).
     static std::string linesPayload(const std::vector<ChatLine>& lines);
@@ -70,6 +77,7 @@ private:
     static bool splitDirection(const std::string& payload, std::string& prefix, std::string& sinceId);
 
     World& world_;
+    ChatBots bots_;
 };
 
 }  // namespace standin

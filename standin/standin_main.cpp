@@ -142,6 +142,10 @@ int main(int argc, char** argv) {
     standin::GameRole game(world);
     game.install(server);
     standin::ChatRole chat(world);
+    if (!chat.loadBots(worldDir, reason)) {
+        std::fprintf(stderr, "qor-standin: %s; fix the chat file of --world\n", reason.c_str());
+        return 1;
+    }
     chat.install(server);
     standin::DownloadRole download(world);
     download.install(server);

@@ -284,7 +284,7 @@ def markers():
         "characterTabPosition": (0, 0),
         "logTabPosition": (0, 120),
         "partyTabPosition": (0, 200),
-        "chatTabPosition": (0, 640),
+        "chatTabPosition": (0, 263),
         "screenChildPosition": (0, 80),
     }
     return "".join(rect(x, y, 8, 8, "#FF00FF", name=n) for n, (x, y) in spots.items())

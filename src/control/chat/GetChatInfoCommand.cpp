@@ -28,15 +28,19 @@ void GetChatInfoCommand::read(const char* entryName, const std::string& payload,
                               void (MainData::*set)(std::shared_ptr<R>), bool polled) {
     const std::string name = entryName;
     const std::string address = CommandSender::chatServerAddress() + CommandSender::entry(name).requestLink();
-    auto onReply = [name, get, set](const ReplyValue& reply) {
+    auto onReply = [name, get, set, lost = lost_](const ReplyValue& reply) {
         MainData& store = MainData::getInstance();
         std::shared_ptr<R> record = (store.*get)();
         if (reply.isIOError()) {
-            // No answer is a failed read, never a logout; what the screens show stays.
-            qor::logWarn("GetChatInfoCommand: the chat server did not answer ", name,
-                         "; the shown state stays until the next read");
+            // No answer is a failed read, never a logout; what the screens show stays. A poll that
+            // keeps failing is logged once, until its read is answered again.
+            if (lost->insert(name).second) {
+                qor::logWarn("GetChatInfoCommand: the chat server did not answer ", name,
+                             "; the shown state stays until a read is answered (check the chat server)");
+            }
             record->setRespond("");
         } else {
+            if (lost->erase(name)) qor::logInfo("GetChatInfoCommand: the chat server answers ", name, " again");
             QORLogic::convertDynamicToStaticObject(CommandSender::entry(name).parse(reply.text), *record);
         }
         (store.*set)(record);

@@ -4,12 +4,14 @@
 // (the property's update event); a send's reply is assigned as a field map. The polled reads (unread
 // counters and the three channels) are never stacked: a read while the same read is unanswered
 // sends nothing. A read whose reply is lost keeps the record's payload and clears its
-// code, so the badges and lines shown stay as they were. Creating it has no other effect. Main
+// code, so the badges and lines shown stay as they were; a run of lost replies of one entry is
+// logged once. Creating it has no other effect. Main
 // thread only.
 #pragma once
 #include <string>
 
 #include <memory>
+#include <set>
 
 #include "control/game/CommandSender.h"
 
@@ -60,4 +62,6 @@ private:
     void send(const char* entryName, const std::string& payload, void (MainData::*set)(std::shared_ptr<FieldMap>));
 
     CommandSender sender_{"GetChatInfoCommand"};
+    // The entries whose last reply was lost (each logged once per run of losses).
+    std::shared_ptr<std::set<std::string>> lost_ = std::make_shared<std::set<std::string>>();
 };

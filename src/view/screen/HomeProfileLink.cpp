@@ -17,6 +17,7 @@
 #include "view/board/auctionHouseScreen/AuctionHouseHomeEvents.h"
 #include "view/board/guildBoard/GuildBoardEvents.h"
 #include "view/homeComp/LogTab.h"
+#include "view/screen/HomeChatLink.h"
 #include "view/screen/HomeBattleLink.h"
 #include "view/screen/HomeNavigation.h"
 #include "view/screen/HomeScreen.h"
@@ -105,6 +106,7 @@ void HomeProfileLink::onHandleOpenOtherPlayerProfile(qor::Event& event) {
         return;
     }
     const FieldMap kept = *player;
+    home_.chatLink().collapse();
     // Only one profile at a time: the layer is emptied (a result board there goes too). The old
     // board may be the one raising; it stays alive until this handler returns.
     const auto previous = home_.otherPlayerProfileBoard;

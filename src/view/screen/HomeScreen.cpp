@@ -35,6 +35,8 @@
 #include "view/screen/EquippedItemScreen.h"
 #include "view/screen/HomeCommandRequests.h"
 #include "view/screen/HomeBattleLink.h"
+#include "view/screen/HomeChatLink.h"
+#include "view/homeComp/ChatTab.h"
 #include "view/screen/ArenaListScreen.h"
 #include "view/screen/HomeAllyLink.h"
 #include "view/screen/OtherAllyScreen.h"
@@ -123,6 +125,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     allyLink_ = std::make_unique<HomeAllyLink>(*this);
     hire_ = std::make_unique<HomeHireLink>(*this);
     wall_ = std::make_unique<HomeWallLink>(*this);
+    chat_ = std::make_unique<HomeChatLink>(*this);
     // Raw this: the polling object is a member and ends with the screen.
     polling_ = std::make_unique<HomePolling>([this] { onGetRecoveryInfo(); }, [this] { onGetWorldChat(); });
     playBackgroundSound();
@@ -130,6 +133,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     createCharacter();
     createTopMenu();
     createCharacterTab();
+    chat_->createChatTab();
     subscribeStore();
     const std::string dbfile = QORLogic::removeWhiteSpace(qor::Xml::childText(initRoot(), "dbfile"));
     if (!dbfile.empty()) requests_->openDatabase(dbfile);
@@ -226,6 +230,7 @@ void HomeScreen::subscribeStore() {
     battle_->subscribe();
     arena_->subscribe();
     allyLink_->subscribe();
+    chat_->subscribe();
 }
 
 void HomeScreen::onAddToStage() {
@@ -319,6 +324,8 @@ void HomeScreen::removeFeatureScreens() {
 
 void HomeScreen::hideUnderLayer() {
     characterLayer->setVisible(false);
+    // The chat strip would lie over the bottom of the screen; it comes back with the under layer.
+    chatTabLayer->setVisible(false);
     hud_->hideRightAndTopButton();
     partyTabLayer->setVisible(false);
 }
@@ -352,6 +359,7 @@ void HomeScreen::onScreenRemovedFromStage() {
     arena_->release();
     allyLink_->release();
     hire_->release();
+    chat_->release();
     for (auto& sub : slotSubs_) sub.reset();
     slotSource_.reset();
     onDisposeCharacterData();
@@ -465,17 +473,17 @@ void HomeScreen::onLoadWeaponComplete() {
 void HomeScreen::getAllMessageAndLog() {
     using Kind = HomePolling::Kind;
     polling_->ask(Kind::MessageStatus, [this] { requests_->getMessageStatus(); }, true);
-    const std::string since = currentMID;
+    const std::string since = chat_->currentMID();
     polling_->ask(Kind::WorldChat, [this, since] { requests_->getWorldChat(since); }, true);
     if (inGuild()) {
         const std::string guild = text(mainData.homeData()->realmGuildId);
-        const std::string guildSince = currentGuildMID;
+        const std::string guildSince = chat_->currentGuildMID();
         polling_->ask(Kind::GuildChat, [this, guild, guildSince] { requests_->getGuildChat(guild, guildSince); },
                       true);
     }
     if (isOnLobby_) {
-        currentChatSelected_ = ChatChannel::Party;
-        const std::string partySince = currentPartyMID;
+        chat_->onLobbyChanged(true);
+        const std::string partySince = chat_->currentPartyMID();
         polling_->ask(Kind::PartyChat, [this, partySince] { requests_->getPartyChat(partySince); }, true);
     }
     startTimeGetRecovery();
@@ -497,29 +505,24 @@ void HomeScreen::onGetRecoveryInfo() {
 
 void HomeScreen::onGetWorldChat() {
     using Kind = HomePolling::Kind;
-    switch (currentChatSelected_) {
-        case ChatChannel::World:
-            polling_->ask(Kind::WorldChat, [this] { requests_->getWorldChat(""); });
-            break;
-        case ChatChannel::Guild:
-            if (inGuild()) {
-                const std::string guild = text(mainData.homeData()->realmGuildId);
-                polling_->ask(Kind::GuildChat, [this, guild] { requests_->getGuildChat(guild, ""); });
-            }
-            break;
-        case ChatChannel::Party:
-            if (isOnLobby_) polling_->ask(Kind::PartyChat, [this] { requests_->getPartyChat(""); });
-            break;
+    const std::string channel = currentChatSelected();
+    if (channel == ChatTab::WORLD) {
+        polling_->ask(Kind::WorldChat, [this] { requests_->getWorldChat(""); });
+    } else if (channel == ChatTab::GUILD) {
+        if (inGuild()) {
+            const std::string guild = text(mainData.homeData()->realmGuildId);
+            polling_->ask(Kind::GuildChat, [this, guild] { requests_->getGuildChat(guild, ""); });
+        }
+    } else if (channel == ChatTab::PARTY) {
+        if (isOnLobby_) polling_->ask(Kind::PartyChat, [this] { requests_->getPartyChat(""); });
     }
 }
 
+std::string HomeScreen::currentChatSelected() const { return chat_->selectedChannel(); }
+
 void HomeScreen::setIsOnLobby(bool value) {
     isOnLobby_ = value;
-    if (value) {
-        currentChatSelected_ = ChatChannel::Party;
-    } else if (currentChatSelected_ == ChatChannel::Party) {
-        currentChatSelected_ = ChatChannel::World;
-    }
+    chat_->onLobbyChanged(value);
 }
 
 void HomeScreen::onUpdateRecoveryData() {

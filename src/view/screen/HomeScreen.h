@@ -1,12 +1,13 @@
 // HomeScreen: the hub shown from sign-in to logout. It owns its art "_HomeScreen", its nine layers,
 // the player's figure, the HUD panel (through HomeHudLink), the routing between feature screens and
 // the event log (HomeNavigation), the party, fight and mines hand-offs (HomeFightLink), the other
-// player's profile board (HomeProfileLink), the hiring hand-offs (HomeHireLink), the
-// unplaced top menu, the table of 27 screen descriptors and every feature screen it created into a
-// slot, the load gate that waits for the ten slot pictures,
-// and the polling timers (HomePolling). Requests go through a HomeRequests. When it leaves the
-// stage it ends every subscription, stops and drops its timers and empties the model store's
-// figure and bag records, so no callback reaches it afterwards. Main thread only.
+// player's profile board (HomeProfileLink), the chat panel and its controller (HomeChatLink), the
+// wall, allies and hiring hand-offs (HomeWallLink, HomeAllyLink, HomeHireLink), the unplaced top
+// menu, the table of 27 screen descriptors and every feature screen it created into a slot, the load
+// gate that waits for the ten slot pictures, and the polling timers (HomePolling). Requests go
+// through a HomeRequests. When it leaves the stage it ends every subscription, stops and drops its
+// timers and empties the model store's figure and bag records, so no callback reaches it afterwards.
+// Main thread only.
 #pragma once
 #include <array>
 #include <map>
@@ -25,6 +26,7 @@
 class Character;
 class EquipmentData;
 class HomeBattleLink;
+class HomeChatLink;
 class HomeData;
 class HomeAllyLink;
 class HomeArenaLink;
@@ -143,12 +145,12 @@ public:
     void playBackgroundSound();
 
     // ---- flags ----
-    // The chat channel shown; the 5000 ms poll asks for it.
-    enum class ChatChannel { World, Guild, Party };
-    ChatChannel currentChatSelected() const { return currentChatSelected_; }
+    // The chat panel's selected channel button ("worldBtn", "guildBtn", "partyBtn"); the 5000 ms
+    // poll asks for it.
+    std::string currentChatSelected() const;
     bool isOnLobby() const { return isOnLobby_; }
-    // True also selects the party channel; false selects the world channel when the party one was
-    // selected.
+    // True also selects the panel's party channel; false selects the world channel when the party
+    // one was selected.
     void setIsOnLobby(bool value);
     bool isLoadCharacterComplete() const { return isLoadCharacterComplete_; }
     void setIsLoadCharacterComplete(bool value) { isLoadCharacterComplete_ = value; }
@@ -199,6 +201,8 @@ public:
     HomeHireLink& hireLink() const { return *hire_; }
     // The wall hand-offs.
     HomeWallLink& wallLink() const { return *wall_; }
+    // The chat controller and its panel.
+    HomeChatLink& chatLink() const { return *chat_; }
 
     const char* kindName() const override { return "HomeScreen"; }
 
@@ -252,22 +256,19 @@ private:
     std::unique_ptr<HomeArenaLink> arena_;
     std::unique_ptr<HomeAllyLink> allyLink_;
     std::unique_ptr<HomeHireLink> hire_;
+    std::unique_ptr<HomeChatLink> chat_;
     std::unique_ptr<HomeHudLink> hud_;
     std::unique_ptr<HomeWallLink> wall_;
     std::unique_ptr<HomePolling> polling_;
     std::map<std::string, std::shared_ptr<BaseScreen>> slots_;
 
     bool isOnLobby_ = false;
-    ChatChannel currentChatSelected_ = ChatChannel::World;
     bool isLoadCharacterComplete_ = false;
     bool isContinueCombat_ = false;
     bool isMyCharacterDead_ = false;
     bool isLoadedClothes_ = false;
     bool gatePassed_ = false;
     bool released_ = false;
-    std::string currentMID;
-    std::string currentGuildMID;
-    std::string currentPartyMID;
 
     qor::SubscriptionBag storeSubs_;
     qor::Subscription weaponSub_;

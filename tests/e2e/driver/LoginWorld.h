@@ -40,6 +40,7 @@ class LoginWorld {
         role_.install(server, "117");
         EXPECT_TRUE(world_.loadDirectory(source + "/standin/world", "", reason)) << reason;
         game_.install(server);
+        EXPECT_TRUE(chat_.loadBots(source + "/standin/world", reason)) << reason;
         chat_.install(server);
         download_.install(server);
         role_.setServerAddress("127.0.0.1:" + std::to_string(port_));

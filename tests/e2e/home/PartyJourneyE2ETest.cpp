@@ -1,6 +1,7 @@
 // The party roads of the hub against the stand-in: a party created on a monster of the hunt list
 // behind a two-character password (the in-game password window, as the desktop has no native
 // prompt), its lobby, leaving it, and then a public party joined from the public list.
+#include "view/homeComp/ChatTab.h"
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -67,7 +68,7 @@ TEST_F(PartyJourneyE2E, CreateAPartyWithAPasswordLeaveItAndJoinAPublicOne) {
     ASSERT_TRUE(ui->waitFor([&] { return lobbyShown(); }, 10000)) << "no lobby after the create reply: \"" << store().createPartyData()->textOr("respond") << "\" on "
         << (store().lobbyData() ? store().lobbyData()->textOr("combatID") : "none") << " windows " << WindowLayer::getInstance()->windows().size();
     EXPECT_TRUE(home->isOnLobby());
-    EXPECT_EQ(home->currentChatSelected(), HomeScreen::ChatChannel::Party);
+    EXPECT_EQ(home->currentChatSelected(), ChatTab::PARTY);
     EXPECT_EQ(store().lobbyData()->textOr("partyLeaderID"), "SG10000000002");
     ASSERT_TRUE(ui->waitFor([&] { return windowsClosed(); }, 5000));
     ui->settle(2500);
@@ -77,7 +78,7 @@ TEST_F(PartyJourneyE2E, CreateAPartyWithAPasswordLeaveItAndJoinAPublicOne) {
     ASSERT_TRUE(ui->tap("*.lobbyToPartyScreen.*.abadonButton"));
     ASSERT_TRUE(ui->waitFor([&] { return !lobbyShown() && windowsClosed(); }, 10000)) << "the lobby stayed";
     EXPECT_FALSE(home->isOnLobby());
-    EXPECT_EQ(home->currentChatSelected(), HomeScreen::ChatChannel::World);
+    EXPECT_EQ(home->currentChatSelected(), ChatTab::WORLD);
 
     // A public party joined from its list: no password asked.
     ASSERT_TRUE(ui->tap("*.characterTab.*.homeButton"));

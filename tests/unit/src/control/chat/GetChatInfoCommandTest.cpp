@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "logic/QORLogic.h"
+#include "model/login/LoginData.h"
+#include "platform/core/Log.h"
 #include "model/social/MessageStatusData.h"
 #include "model/social/WorldAnnoucementData.h"
 #include "tests_support/ManualLoop.h"
@@ -196,4 +198,42 @@ TEST_F(GetChatInfoCommandTest, EventLogAnnouncementAndDelete) {
     command.getMessageList();
     ASSERT_TRUE(runUntil([&] { return lists == 2; }));
     EXPECT_EQ(store().messageListData()->messages()->size(), 12u);
+}
+
+TEST_F(GetChatInfoCommandTest, ARunOfLostPollsIsLoggedOnce) {
+    std::vector<std::string> lines;
+    auto previous = qor::Log::setSink([&](qor::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    GetChatInfoCommand command;
+    int updates = 0;
+    auto sub = store().subscribe(MainData::UPDATE_MESSAGE_STATUS_DATA, [&](qor::Event&) { ++updates; });
+    server().makeDead("getMessageStatus");
+    for (int i = 1; i <= 4; ++i) {
+        command.getMessageStatus();
+        ASSERT_TRUE(runUntil([&] { return updates == i; }));
+    }
+    qor::Log::setSink(std::move(previous));
+    const auto lost = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("did not answer getMessageStatus") != std::string::npos;
+    });
+    EXPECT_EQ(lost, 1);
+}
+
+TEST_F(GetChatInfoCommandTest, TheLengthCountsTheIdsAndThePayloadInCharacters) {
+    ManualMainLoop loop;
+    auto login = store().loginData();
+    login->realmId = std::string("SG1");
+    login->pCharId = std::string("00000001");
+    struct Case {
+        std::string payload;
+        const char* length;
+    };
+    std::string accented;
+    for (int i = 0; i < 100; ++i) accented += "\xC3\xA9";
+    // Three-character realm id and eight-character character id: 11 characters before the payload.
+    for (const Case& c : {Case{"L", "000C"}, Case{std::string(200, 'x'), "00D3"},
+                          Case{std::string(100, 'x') + accented, "00D3"}}) {
+        const std::string frame = GetChatInfoCommand::chatFrame("sendWorldChatData", c.payload);
+        // command id (3), time stamp (8), hash (3), then the length.
+        EXPECT_EQ(frame.substr(14, 4), c.length) << c.payload.size() << " bytes";
+    }
 }

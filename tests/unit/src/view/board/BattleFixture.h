@@ -72,7 +72,7 @@ class BattleFixture : public HomeScreenFixture {
 protected:
     void SetUp() override {
         HomeScreenFixture::SetUp();
-        ShippedArt::use({"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "inventory.xml",
+        ShippedArt::use({"foundation.xml", "chat.xml", "lists.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "inventory.xml",
                          "merchant.xml", "battle.xml"});
         auto doc = std::make_shared<pugi::xml_document>();
         doc->load_string(

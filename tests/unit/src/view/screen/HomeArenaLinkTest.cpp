@@ -51,7 +51,7 @@ class HomeArenaLinkTest : public HomeScreenFixture {
 protected:
     void SetUp() override {
         HomeScreenFixture::SetUp();
-        ShippedArt::use({"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "inventory.xml",
+        ShippedArt::use({"foundation.xml", "chat.xml", "lists.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "inventory.xml",
                          "arena.xml"});
         store().loginData()->realmId = std::string("SG1");
         store().loginData()->pCharId = std::string("000042");

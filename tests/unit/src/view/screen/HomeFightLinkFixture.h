@@ -107,7 +107,7 @@ class HomeFightLinkTest : public HomeScreenFixture {
 public:
     void SetUp() override {
         HomeScreenFixture::SetUp();
-        ShippedArt::use({"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "inventory.xml",
+        ShippedArt::use({"foundation.xml", "chat.xml", "lists.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "inventory.xml",
                          "party.xml"});
         auto doc = std::make_shared<pugi::xml_document>();
         doc->load_string(

@@ -1,6 +1,8 @@
 // The home screen's party roads: the password and pick-axe prompts of the create and join roads and
 // what they send, the create and join replies, the lobby and its flag with the chat channel, and
 // the lobby endings (the leader's start, a resumed lobby ending before its fight).
+#include "platform/sound/SoundSystem.h"
+#include "view/homeComp/ChatTab.h"
 #include "unit/src/view/screen/HomeFightLinkFixture.h"
 
 // ---- prompts and what they send ----
@@ -36,6 +38,8 @@ TEST_F(HomeFightLinkTest, CreateAndJoinAskForTheRightPromptsAndSendThePaddedPass
         {"private join with the pick axe, in-game windows", Road::JoinPrivate, false, true, "qq", true, "",
          "joinParty:[qq  ]", true},
     };
+    // The audio device opens on a helper thread that logs when it is done; let it finish first.
+    qor::SoundSystem::main().silent();
     std::vector<std::string> logged;
     auto previousSink = qor::Log::setSink([&](qor::LogLevel, std::string_view line) { logged.emplace_back(line); });
     for (const Case& c : cases) {
@@ -189,7 +193,7 @@ TEST_F(HomeFightLinkTest, CreateAndJoinRepliesShowOneLobbyOrTheirNotice) {
     for (const auto& child : home->smallScreenLayer->children()) lobbies += child->kindName() == std::string("RoadProbe");
     EXPECT_EQ(lobbies, 1);
     EXPECT_TRUE(home->isOnLobby());
-    EXPECT_EQ(home->currentChatSelected(), HomeScreen::ChatChannel::Party);
+    EXPECT_EQ(home->currentChatSelected(), ChatTab::PARTY);
 }
 
 TEST_F(HomeFightLinkTest, TheLobbyFlagFollowsTheLobbyAndPicksTheChatChannelThePollAsksFor) {
@@ -197,7 +201,7 @@ TEST_F(HomeFightLinkTest, TheLobbyFlagFollowsTheLobbyAndPicksTheChatChannelThePo
     loop.advance(HomePolling::CHAT_DELAY_MS);
     EXPECT_EQ(requests->count("getPartyChat:"), 0);
     joinLobby();
-    EXPECT_EQ(home->currentChatSelected(), HomeScreen::ChatChannel::Party);
+    EXPECT_EQ(home->currentChatSelected(), ChatTab::PARTY);
     const int world = requests->count("getWorldChat:");
     loop.advance(HomePolling::CHAT_DELAY_MS);
     EXPECT_EQ(requests->count("getPartyChat:"), 1) << "the party channel is the one polled in a lobby";
@@ -205,7 +209,7 @@ TEST_F(HomeFightLinkTest, TheLobbyFlagFollowsTheLobbyAndPicksTheChatChannelThePo
     // Whoever takes the lobby off (here the lobby itself, as on "D" or an accepted abandon).
     probe(HomeScreen::lobbyToPartyScreenInfo)->leave();
     EXPECT_FALSE(home->isOnLobby());
-    EXPECT_EQ(home->currentChatSelected(), HomeScreen::ChatChannel::World);
+    EXPECT_EQ(home->currentChatSelected(), ChatTab::WORLD);
     loop.advance(HomePolling::CHAT_DELAY_MS);
     EXPECT_EQ(requests->count("getWorldChat:"), world + 1);
     EXPECT_EQ(requests->count("getPartyChat:"), 1);
@@ -226,7 +230,7 @@ TEST_F(HomeFightLinkTest, LobbiesGoOnTheLeadersStartAndAResumedOneEndingWithoutA
     lobby->raise(LobbyToPartyScreenEvents::START_PARTY_LEADER);
     EXPECT_FALSE(lobby->parent());
     EXPECT_FALSE(home->isOnLobby());
-    EXPECT_EQ(home->currentChatSelected(), HomeScreen::ChatChannel::World);
+    EXPECT_EQ(home->currentChatSelected(), ChatTab::WORLD);
     EXPECT_TRUE(fight->parent()) << "the leader's fight stays";
     EXPECT_EQ(FightProbe::built.size(), 1u);
 

@@ -28,7 +28,7 @@ class HomeProfileLinkTest : public HomeScreenFixture {
 protected:
     void SetUp() override {
         HomeScreenFixture::SetUp();
-        ShippedArt::use({"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "inventory.xml",
+        ShippedArt::use({"foundation.xml", "chat.xml", "lists.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "inventory.xml",
                          "otherProfile.xml"});
         auto login = store().loginData();
         login->realmId = std::string("SG1");

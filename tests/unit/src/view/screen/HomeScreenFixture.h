@@ -1,6 +1,7 @@
 // HomeScreenFixture: a home screen on a stage, on the manual main loop, with the shipped home,
 // window and foundation art, a small start-up document, and a recording HomeRequests whose poll
-// replies arrive at once unless a test holds them.
+// replies arrive at once unless a test holds them (a chat read answered that way succeeds, with no
+// lines); the chat panel's own requests are recorded in chatRequests.
 #pragma once
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "platform/display/Stage.h"
 #include "tests_support/ManualLoop.h"
 #include "unit/src/view/ArtFixture.h"
+#include "unit/src/view/homeComp/RecordingChatRequests.h"
 #include "view/character/Character.h"
 #include "view/screen/HomeRequests.h"
 #include "view/screen/HomeScreen.h"
@@ -53,15 +55,15 @@ public:
     }
     void getWorldChat(const std::string& since) override {
         calls.push_back("getWorldChat:" + since);
-        if (!holdReplies) store().setWorldChatData(store().worldChatData());
+        if (!holdReplies) answerChat(store().worldChatData(), &MainData::setWorldChatData);
     }
     void getGuildChat(const std::string& guild, const std::string& since) override {
         calls.push_back("getGuildChat:" + guild + ":" + since);
-        if (!holdReplies) store().setGuildChatData(store().guildChatData());
+        if (!holdReplies) answerChat(store().guildChatData(), &MainData::setGuildChatData);
     }
     void getPartyChat(const std::string& since) override {
         calls.push_back("getPartyChat:" + since);
-        if (!holdReplies) store().setPartyChatData(store().partyChatData());
+        if (!holdReplies) answerChat(store().partyChatData(), &MainData::setPartyChatData);
     }
     void getPartyInformationData() override { calls.push_back("getPartyInformationData"); }
     // The password between brackets, so its blanks show.
@@ -76,6 +78,13 @@ public:
 
 private:
     static MainData& store() { return MainData::getInstance(); }
+    // A healthy chat server's answer: the code "0" (unless a test set another) and the record
+    // assigned again.
+    template <typename R>
+    static void answerChat(std::shared_ptr<R> record, void (MainData::*set)(std::shared_ptr<R>)) {
+        if (!record->respond()) record->setRespond("0");
+        (store().*set)(record);
+    }
 };
 
 class HomeScreenFixture : public ArtFixture {
@@ -85,7 +94,9 @@ protected:
     void SetUp() override {
         ArtFixture::SetUp();
         WindowLayer::resetForTests();
-        ShippedArt::use({"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "inventory.xml"});
+        ShippedArt::use({"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "inventory.xml", "chat.xml", "lists.xml"});
+        chatRequests = std::make_shared<RecordingChatRequests>();
+        previousChatRequests_ = ChatRequests::use(chatRequests);
         auto doc = std::make_shared<pugi::xml_document>();
         doc->load_string(
             "<data><dbfile>home_test.db</dbfile><gameNumberInfo><weaponTotalNumber>10</weaponTotalNumber>"
@@ -100,6 +111,7 @@ protected:
         home.reset();
         stage->removeChildren();
         WindowLayer::resetForTests();
+        ChatRequests::use(previousChatRequests_);
         ArtFixture::TearDown();
     }
 
@@ -177,5 +189,9 @@ protected:
     ManualMainLoop loop;
     std::shared_ptr<qor::Stage> stage;
     std::shared_ptr<RecordingHomeRequests> requests;
+    std::shared_ptr<RecordingChatRequests> chatRequests;
     std::shared_ptr<HomeScreen> home;
+
+private:
+    std::shared_ptr<ChatRequests> previousChatRequests_;
 };

@@ -75,7 +75,7 @@ protected:
     void SetUp() override {
         ArtFixture::SetUp();
         WindowLayer::resetForTests();
-        ShippedArt::use({"foundation.xml", "windows.xml", "items.xml", "inventory.xml", "hud.xml", "home.xml"});
+        ShippedArt::use({"foundation.xml", "chat.xml", "lists.xml", "windows.xml", "items.xml", "inventory.xml", "hud.xml", "home.xml"});
         auto doc = std::make_shared<pugi::xml_document>();
         ASSERT_TRUE(doc->load_file((std::string(QOR_SOURCE_DIR) + "/assets/init.xml").c_str()));
         store().setInit(doc);

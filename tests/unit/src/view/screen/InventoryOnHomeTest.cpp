@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         HomeScreenFixture::SetUp();
         // The hub's art and the bag's.
-        ShippedArt::use({"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "items.xml", "inventory.xml"});
+        ShippedArt::use({"foundation.xml", "chat.xml", "lists.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "items.xml", "inventory.xml"});
     }
 };
 

@@ -32,7 +32,7 @@ class ItemScreensFixture : public HomeHubFixture {
 
     void SetUp() override {
         HomeHubFixture::SetUp();
-        ShippedArt::use({"foundation.xml", "windows.xml", "items.xml", "home.xml", "hud.xml", "profile.xml"});
+        ShippedArt::use({"foundation.xml", "chat.xml", "lists.xml", "windows.xml", "items.xml", "home.xml", "hud.xml", "profile.xml"});
         // A new session: a profile kept by the shared command in an earlier test is not restored here,
         // and replies to an earlier test's requests are dropped.
         store().raise(HomeScreenEvents::ON_LOGOUT);

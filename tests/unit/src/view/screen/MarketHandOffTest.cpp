@@ -58,7 +58,7 @@ class MarketHandOffTest : public HomeScreenFixture {
 protected:
     void SetUp() override {
         HomeScreenFixture::SetUp();
-        ShippedArt::use({"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "inventory.xml",
+        ShippedArt::use({"foundation.xml", "chat.xml", "lists.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "inventory.xml",
                          "merchant.xml"});
         MainCommand::getInstance().merchantCommand->setPost(
             [this](const std::string&, const std::string& frame, HTTPRequest::Callback) { frames.push_back(frame); });
