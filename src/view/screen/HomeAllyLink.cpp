@@ -31,9 +31,10 @@ void HomeAllyLink::release() {
 
 void HomeAllyLink::onShowAlliesScreen(const std::string& realmPlayerId) {
     if (released_) return;
-    home_.chatTabLayer->setVisible(true);
     home_.removeScreen(HomeScreen::otherAllyScreenInfo);
     auto screen = std::dynamic_pointer_cast<OtherAllyScreen>(home_.addScreen(HomeScreen::otherAllyScreenInfo));
+    // After the adding, which hides the layers beneath a feature screen: the chat stays up here.
+    home_.chatTabLayer->setVisible(true);
     if (!screen) return;
     // Raw this: the subscription is a member and ends with release() or the close.
     closeSub_ = MainData::getInstance().subscribe(OtherAllyScreen::HOME_BUTTON_CLICK,
