@@ -1,5 +1,7 @@
 #include "view/homeComp/ChatTab.h"
 
+#include <algorithm>
+
 #include "event/ObjectDataEvent.h"
 #include "logic/QORLogic.h"
 #include "model/MainData.h"
@@ -316,7 +318,14 @@ void ChatTab::updateChat(const std::string& label) {
     auto batch = channel->waiting();
     if (!batch || batch->empty()) return;
     const size_t from = batch->size() > SMALL_LINES ? batch->size() - SMALL_LINES : 0;
-    for (size_t i = from; i < batch->size(); ++i) channel->small.push_back((*batch)[i]);
+    for (size_t i = from; i < batch->size(); ++i) {
+        // Every poll asks for the latest lines, so a quiet channel brings the same line again: the
+        // store takes a line of a message id it already holds only once.
+        const std::string mID = (*batch)[i].textOr("mID");
+        const bool held = !mID.empty() && std::any_of(channel->small.begin(), channel->small.end(),
+                                                      [&](const FieldMap& kept) { return kept.textOr("mID") == mID; });
+        if (!held) channel->small.push_back((*batch)[i]);
+    }
     while (channel->small.size() > SMALL_LINES) channel->small.erase(channel->small.begin());
     if (channel == selected()) drawSmallView();
     auto history = this->*channel->history;

@@ -156,6 +156,8 @@ bool HomeChatLink::readChannel(ChannelIndex index, const MessageStatusData& reco
         line.set("userName", msg.textOr("name"));
         line.set("userId", msg.textOr("pID"));
         line.set("timeEllapse", QORLogic::convertTimeToString(now, dateOf(msg.textOr("date"))));
+        // Kept so the panel's two-line store can tell a line it already holds from a new one.
+        line.set("mID", msg.textOr("mID"));
         batch->push_back(std::move(line));
         since = msg.textOr("mID");
     }

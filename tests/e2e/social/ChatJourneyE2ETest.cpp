@@ -66,6 +66,6 @@ TEST_F(ChatJourneyE2E, CollapsedWorldSentGuildAndTheBadges) {
     auto& hud = shell->homeScreen->characterTab();
     ASSERT_TRUE(ui->waitFor([&] { return hud.totalLogNotify() > 0 && hud.totalWallNotify() > 0; }, 5000))
         << hud.totalLogNotify() << " / " << hud.totalWallNotify();
-    ui->settle(400);
+    ui->settle(800);  // the strip's body eases back to its small height over half a second
     ui->screenshot("home-badges.png");
 }

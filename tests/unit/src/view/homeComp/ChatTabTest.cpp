@@ -57,6 +57,26 @@ TEST_F(ChatTabTest, TheTwoLineStoreKeepsTheLastTwoLinesOfEachBatchOnce) {
     }
 }
 
+TEST_F(ChatTabTest, ALineTheStoreHoldsAlreadyIsNotShownTwice) {
+    // A quiet channel: each poll brings its one line again, with the same message id.
+    auto quiet = [] {
+        auto list = std::make_shared<FieldList>();
+        FieldMap only = line("we gather at the gate");
+        only.set("mID", std::string("41"));
+        list->push_back(only);
+        return list;
+    };
+    store().setNewWorldChat(quiet());
+    panel->updateChat(ChatTab::WORLD_CHAT);
+    store().setNewWorldChat(quiet());
+    panel->updateChat(ChatTab::WORLD_CHAT);
+    EXPECT_EQ(panel->smallChatLines(), (Texts{"[World] Vessa: we gather at the gate"}));
+    // Lines without an id (as before) still enter each time.
+    worldBatch({"x"});
+    worldBatch({"x"});
+    EXPECT_EQ(texts(panel->smallChatArray(ChatTab::WORLD_CHAT)), (Texts{"x", "x"}));
+}
+
 TEST_F(ChatTabTest, ABatchOfAnotherChannelUpdatesItsStoreOnlyAndWaits) {
     worldBatch({"w1", "w2"});
     store().setNewGuildChat(batch({"g1"}));
