@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "logic/FieldMap.h"
 #include "platform/display/DisplayEvent.h"
 
 class ObjectDataEvent : public qor::DisplayEvent {
@@ -25,6 +26,16 @@ public:
     // The payload as T, or null when it holds something else (or nothing).
     template <typename T>
     const T* dataAs() const { return std::any_cast<T>(data_.get()); }
+    // The field map an event carries, held or shared; null when the event is no ObjectDataEvent or
+    // carries something else.
+    static const FieldMap* fieldMapOf(qor::Event& event) {
+        auto* data = dynamic_cast<ObjectDataEvent*>(&event);
+        if (!data) return nullptr;
+        if (const auto* map = data->dataAs<FieldMap>()) return map;
+        if (const auto* shared = data->dataAs<std::shared_ptr<FieldMap>>()) return shared->get();
+        if (const auto* constShared = data->dataAs<std::shared_ptr<const FieldMap>>()) return constShared->get();
+        return nullptr;
+    }
     // Gives this event (and copies made from now on) a new payload; earlier copies keep theirs.
     void setData(std::any data) { data_ = std::make_shared<std::any>(std::move(data)); }
 

@@ -30,16 +30,6 @@ namespace {
 
 MainData& store() { return MainData::getInstance(); }
 
-// The player object of an opening event: a field map, held or shared.
-const FieldMap* playerOf(qor::Event& event) {
-    auto* data = dynamic_cast<ObjectDataEvent*>(&event);
-    if (!data) return nullptr;
-    if (const auto* map = data->dataAs<FieldMap>()) return map;
-    if (const auto* shared = data->dataAs<std::shared_ptr<FieldMap>>()) return shared->get();
-    if (const auto* constShared = data->dataAs<std::shared_ptr<const FieldMap>>()) return constShared->get();
-    return nullptr;
-}
-
 std::string ownId() {
     auto login = store().loginData();
     return QORLogic::removeWhiteSpace(login->realmId.value_or("") + login->pCharId.value_or(""));
@@ -99,7 +89,7 @@ void HomeProfileLink::answerMissingScreen(const char* screenClass, const char* w
 
 void HomeProfileLink::onHandleOpenOtherPlayerProfile(qor::Event& event) {
     if (released_) return;
-    const FieldMap* player = playerOf(event);
+    const FieldMap* player = ObjectDataEvent::fieldMapOf(event);
     if (!player) {
         qor::logWarn("HomeScreen: \"", HomeScreen::ON_OPEN_OTHER_PLAYER_PROFILE,
                      "\" came without a player object; no profile is opened");

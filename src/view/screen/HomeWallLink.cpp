@@ -15,15 +15,6 @@ namespace {
 
 MainData& store() { return MainData::getInstance(); }
 
-const FieldMap* mapOf(qor::Event& event) {
-    auto* data = dynamic_cast<ObjectDataEvent*>(&event);
-    if (!data) return nullptr;
-    if (const auto* map = data->dataAs<FieldMap>()) return map;
-    if (const auto* shared = data->dataAs<std::shared_ptr<FieldMap>>()) return shared->get();
-    if (const auto* constShared = data->dataAs<std::shared_ptr<const FieldMap>>()) return constShared->get();
-    return nullptr;
-}
-
 }  // namespace
 
 HomeWallLink::HomeWallLink(HomeScreen& home) : home_(home) {
@@ -55,7 +46,7 @@ void HomeWallLink::onOwnWallOpened(const std::shared_ptr<BaseScreen>& wall) {
 
 void HomeWallLink::onShowWallScreen(qor::Event& event) {
     if (released_) return;
-    const FieldMap* player = mapOf(event);
+    const FieldMap* player = ObjectDataEvent::fieldMapOf(event);
     if (!player) {
         qor::logWarn("HomeScreen: \"", BattleOtherPlayerProfile::ON_OPEN_WALL,
                      "\" came without the player's pID and pName; no wall is opened");
