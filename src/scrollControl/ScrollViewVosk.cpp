@@ -112,7 +112,7 @@ void ScrollViewVosk::addRow(const std::shared_ptr<qor::DisplayObject>& row) {
             if (bottomIndex_ == UNSET_INDEX) bottomIndex_ = int(rows_.size()) - 1;
         }
         rows_.push_back(row);
-        containerChildHeight_ = sumHeights();
+        containerChildHeight_ += row->height() + distance_;
         if (isResetScroll) updateScroll();
         return;
     }
