@@ -1,6 +1,7 @@
 // BenchSupport: what the screen benchmarks share: reading a fixture file, the 60 Hz frame budget,
-// the time since a start, and the report of a sample of frame times (median, worst and their shares
-// of the budget) as counters of the benchmark.
+// the time since a start, the report of a sample of frame times (median, worst and their shares
+// of the budget) as counters of the benchmark, and for the touch lists the share of a 33 ms frame
+// and the frames of a finger dragging a list.
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
 
 namespace bench_support {
 
@@ -34,6 +38,32 @@ inline void report(benchmark::State& state, std::vector<double> ms) {
     state.counters["worst_ms"] = ms.back();
     state.counters["budget_share"] = median / FRAME_BUDGET_MS;
     state.counters["worst_budget_share"] = ms.back() / FRAME_BUDGET_MS;
+}
+
+// The 30 Hz frame a list must glide within.
+constexpr double LIST_FRAME_SECONDS = 1.0 / 30.0;
+
+// share_of_frame: the time of one iteration over the 30 Hz frame.
+inline void shareOfFrame(benchmark::State& state) {
+    state.counters["share_of_frame"] = benchmark::Counter(double(state.iterations()) * LIST_FRAME_SECONDS,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Each iteration one frame under a finger dragging the list at x 320 up from y 700 to top and again,
+// drawn; then share_of_frame.
+inline void dragFrames(benchmark::State& state, qor::Stage& stage, double top) {
+    qor::Renderer renderer;
+    renderer.render(stage, true);
+    stage.pointerDown(320, 700);
+    double y = 700;
+    for (auto _ : state) {
+        y = y > top ? y - 3 : 700;
+        stage.pointerMove(320, y);
+        stage.tickFrame();
+        renderer.render(stage, false);
+    }
+    stage.pointerUp(320, y);
+    shareOfFrame(state);
 }
 
 }  // namespace bench_support

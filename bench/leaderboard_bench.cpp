@@ -3,6 +3,8 @@
 // and drawing), each as a share of the 33 ms frame, beside the same for a tab of 30 rows.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -25,7 +27,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 30.0;
 
 std::shared_ptr<qor::ContentLibrarySet> shippedArt() {
     static std::shared_ptr<qor::ContentLibrarySet> set;
@@ -92,35 +93,19 @@ struct LeaderBoardScene {
     }
 };
 
-void shareOfFrame(benchmark::State& state) {
-    state.counters["share_of_frame"] = benchmark::Counter(double(state.iterations()) * kFrameSeconds,
-                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 // A tab's list built anew: every row removed, made, filled and placed.
 void BM_LeaderBoardTab(benchmark::State& state) {
     LeaderBoardScene scene(int(state.range(0)));
     for (auto _ : state) scene.board->setCurrentMenu("_warriorBtn");
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    shareOfFrame(state);
+    bench_support::shareOfFrame(state);
 }
 BENCHMARK(BM_LeaderBoardTab)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // One frame under a dragging finger, drawn.
 void BM_LeaderBoardDragFrame(benchmark::State& state) {
     LeaderBoardScene scene(int(state.range(0)));
-    qor::Renderer renderer;
-    renderer.render(*scene.stage, true);
-    scene.stage->pointerDown(320, 700);
-    double y = 700;
-    for (auto _ : state) {
-        y = y > 400 ? y - 3 : 700;
-        scene.stage->pointerMove(320, y);
-        scene.stage->tickFrame();
-        renderer.render(*scene.stage, false);
-    }
-    scene.stage->pointerUp(320, y);
-    shareOfFrame(state);
+    bench_support::dragFrames(state, *scene.stage, 400);
 }
 BENCHMARK(BM_LeaderBoardDragFrame)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,8 @@
 // of one core the client uses while the board stands idle on the stage.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -26,7 +28,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 30.0;
 constexpr int kRows = 150;
 
 std::shared_ptr<qor::ContentLibrarySet> shippedArt() {
@@ -108,19 +109,7 @@ BENCHMARK(BM_MerchantListReply)->Unit(benchmark::kMillisecond);
 // One frame under a dragging finger, drawn; share_of_frame is its time over 33 ms.
 void BM_MerchantDragFrame(benchmark::State& state) {
     MerchantScene scene(true);
-    qor::Renderer renderer;
-    renderer.render(*scene.stage, true);
-    scene.stage->pointerDown(320, 700);
-    double y = 700;
-    for (auto _ : state) {
-        y = y > 300 ? y - 3 : 700;
-        scene.stage->pointerMove(320, y);
-        scene.stage->tickFrame();
-        renderer.render(*scene.stage, false);
-    }
-    scene.stage->pointerUp(320, y);
-    state.counters["share_of_frame"] = benchmark::Counter(double(state.iterations()) * kFrameSeconds,
-                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench_support::dragFrames(state, *scene.stage, 300);
 }
 BENCHMARK(BM_MerchantDragFrame)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,8 @@
 // share of the 33 ms frame, for a wall of 300 messages beside one of 30.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -24,7 +26,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 30.0;
 
 std::shared_ptr<qor::ContentLibrarySet> shippedArt() {
     static std::shared_ptr<qor::ContentLibrarySet> set;
@@ -104,35 +105,19 @@ struct WallScene {
     }
 };
 
-void shareOfFrame(benchmark::State& state) {
-    state.counters["share_of_frame"] = benchmark::Counter(double(state.iterations()) * kFrameSeconds,
-                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 // A wall reply drawn anew: the document read into the store and every row removed, made and filled.
 void BM_WallDrawn(benchmark::State& state) {
     WallScene scene(int(state.range(0)));
     for (auto _ : state) scene.draw();
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    shareOfFrame(state);
+    bench_support::shareOfFrame(state);
 }
 BENCHMARK(BM_WallDrawn)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // One frame under a finger gliding the list, drawn.
 void BM_WallGlideFrame(benchmark::State& state) {
     WallScene scene(int(state.range(0)));
-    qor::Renderer renderer;
-    renderer.render(*scene.stage, true);
-    scene.stage->pointerDown(320, 700);
-    double y = 700;
-    for (auto _ : state) {
-        y = y > 400 ? y - 3 : 700;
-        scene.stage->pointerMove(320, y);
-        scene.stage->tickFrame();
-        renderer.render(*scene.stage, false);
-    }
-    scene.stage->pointerUp(320, y);
-    shareOfFrame(state);
+    bench_support::dragFrames(state, *scene.stage, 400);
 }
 BENCHMARK(BM_WallGlideFrame)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 
