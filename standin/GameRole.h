@@ -156,7 +156,7 @@ private:
     // Gives the player's character the guild's id and name, or no guild for an empty id.
     void wearGuild(const std::string& playerId, const std::string& guildId, const std::string& guildName);
     // A member-list row of the player: an account's character as it stands, or a roster player.
-    ReplyFields::Row memberRow(const std::string& playerId);
+    ReplyFields::Row guildMemberRow(const std::string& playerId);
     // An allies-list row of the player (hireable, account or opponent), or none for no one known.
     std::optional<ReplyFields::Row> allyRow(const std::string& playerId);
     // The owner's allies as the hire and drop replies list them (realPlayerId, pCharName).

@@ -120,7 +120,7 @@ void GameRole::wearGuild(const std::string& playerId, const std::string& guildId
     });
 }
 
-ReplyFields::Row GameRole::memberRow(const std::string& playerId) {
+ReplyFields::Row GameRole::guildMemberRow(const std::string& playerId) {
     ReplyFields::Row row{{"realmPlayerID", playerId}};
     if (playerId.size() == PLAYER_ID) {
         if (auto c = world_.character(playerId.substr(0, 3), playerId.substr(3))) {
@@ -198,7 +198,7 @@ ReplyFields GameRole::guildMembers(const StandinRequest& r) {
     if (!world_.character(r.frame.realmId, r.frame.pCharId)) return code(NOT_FOUND);
     const auto g = world_.guilds().find(r.frame.payload);
     if (!g) return code(GUILD_NOT_FOUND);
-    const ReplyFields::Row owner = memberRow(g->owner);
+    const ReplyFields::Row owner = guildMemberRow(g->owner);
     const auto field = [&owner](const char* name) {
         const auto it = owner.find(name);
         return it == owner.end() ? std::string() : it->second;
@@ -219,11 +219,11 @@ ReplyFields GameRole::guildMembers(const StandinRequest& r) {
     // The admins' rows start with the owner's.
     auto& admins = f.groups["num_Admin"];
     admins.push_back(owner);
-    for (const std::string& id : g->admins) admins.push_back(memberRow(id));
+    for (const std::string& id : g->admins) admins.push_back(guildMemberRow(id));
     auto& members = f.groups["num_Non_AdminMember"];
-    for (const std::string& id : g->members) members.push_back(memberRow(id));
+    for (const std::string& id : g->members) members.push_back(guildMemberRow(id));
     auto& applicants = f.groups["num_Applicant"];
-    for (const std::string& id : g->applicants) applicants.push_back(memberRow(id));
+    for (const std::string& id : g->applicants) applicants.push_back(guildMemberRow(id));
     return f;
 }
 

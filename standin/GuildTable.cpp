@@ -24,7 +24,8 @@ bool contains(const std::vector<std::string>& ids, const std::string& id) {
 
 std::vector<std::string> ids(const nlohmann::json& j, const char* key) {
     std::vector<std::string> out;
-    for (const auto& id : j.value(key, nlohmann::json::array())) out.push_back(id.get<std::string>());
+    const nlohmann::json list = j.value(key, nlohmann::json::array());
+    for (const auto& id : list) out.push_back(id.get<std::string>());
     return out;
 }
 
@@ -48,7 +49,8 @@ bool GuildTable::load(const std::string& jsonText, std::string& reason) {
         rules.level = create.value("level", rules.level);
         rules.maxPlayers = doc.value("maxPlayers", rules.maxPlayers);
         std::map<std::string, RosterPlayer> roster;
-        for (const auto& [id, j] : doc.value("roster", nlohmann::json::object()).items()) {
+        const nlohmann::json rosterDoc = doc.value("roster", nlohmann::json::object());
+        for (const auto& [id, j] : rosterDoc.items()) {
             roster[id] = {j.at(0).get<std::string>(), j.at(1).get<std::string>(), j.at(2).get<int>()};
         }
         std::map<std::string, Guild> guilds;
