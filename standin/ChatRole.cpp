@@ -44,6 +44,7 @@ void ChatRole::install(StandinServer& server) {
     server.handle("sendPartyChatData", [this](const StandinRequest& r) { return sendParty(r); }, NAME);
     installWall(server);
     server.handle("announcementData", [this](const StandinRequest& r) { return guildAnnouncement(r); }, NAME);
+    installGuild(server);
 }
 
 std::string ChatRole::linesPayload(const std::vector<ChatLine>& lines) {
@@ -189,7 +190,10 @@ ReplyFields ChatRole::guildAnnouncement(const StandinRequest& r) {
     if (guild.empty() || guild != c->realmGuildId) return code(REFUSED);
     pugi::xml_document doc;
     pugi::xml_node root = payloadRoot(doc);
-    const std::string text = bots_.guildAnnouncement(guild);
+    // A posted announcement replaces the one the chat seed gives the guild.
+    std::string text;
+    if (const auto g = world_.guilds().find(guild)) text = g->announcement;
+    if (text.empty()) text = bots_.guildAnnouncement(guild);
     if (!text.empty()) root.append_child("msg").append_attribute("value") = text.c_str();
     return ReplyFields().set("respond", OK).set("allMessageXML", print(doc));
 }

@@ -44,6 +44,12 @@ public:
     // The guild announcement read: the player's own guild, "L" (or "N"/"P" and a page).
     ReplyFields guildAnnouncement(const StandinRequest& r);
 
+    // The guild announcement post (ChatRoleGuild.cpp): the guild id, then the text, by the guild's
+    // owner or an admin; the read answers the latest post.
+    static constexpr size_t MAX_ANNOUNCEMENT = 80;
+    void installGuild(StandinServer& server);
+    ReplyFields postAnnouncement(const StandinRequest& r);
+
     // The chat payload of lines (kind 1 of the payload).
     static std::string linesPayload(const std::vector<ChatLine>& lines);
 

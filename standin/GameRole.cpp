@@ -18,6 +18,7 @@ void GameRole::install(StandinServer& server) {
     installBattle(server);
     installArena(server);
     installAllies(server);
+    installGuild(server);
 }
 
 }  // namespace standin

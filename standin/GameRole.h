@@ -4,7 +4,8 @@
 // (GameRoleSearch.cpp), the mines list and dig (GameRoleMines.cpp), the hunt list, monster details
 // and engage requests (GameRoleHunt.cpp), the party list, creation and join (GameRoleParty.cpp), the
 // merchant's list and purchase (GameRoleMerchant.cpp), the blacksmith (GameRoleBlacksmith.cpp), the
-// leaderboards (GameRoleLeaderBoard.cpp) and the allies with their vault and hiring (GameRoleAllies.cpp),
+// leaderboards (GameRoleLeaderBoard.cpp), the allies with their vault and hiring (GameRoleAllies.cpp)
+// and the guilds (GameRoleGuild.cpp),
 // answered from the World. Each handler answers one dataConfig entry; unknown players get "1". Safe
 // from any thread (the World locks).
 #pragma once
@@ -115,6 +116,20 @@ public:
     ReplyFields hireAlliesList(const StandinRequest& r);
     ReplyFields hireAlly(const StandinRequest& r);
     ReplyFields dropAlly(const StandinRequest& r);
+    // The guilds (GameRoleGuild.cpp): list, search, page, members, apply, leave, disband, create,
+    // the description, and the owner's and admins' work on members and applicants.
+    ReplyFields listGuilds(const StandinRequest& r);
+    ReplyFields searchGuild(const StandinRequest& r);
+    ReplyFields guildPage(const StandinRequest& r);
+    ReplyFields guildMembers(const StandinRequest& r);
+    ReplyFields applyGuild(const StandinRequest& r);
+    ReplyFields leaveGuild(const StandinRequest& r);
+    ReplyFields disbandGuild(const StandinRequest& r);
+    ReplyFields createGuild(const StandinRequest& r);
+    ReplyFields updateGuildInfo(const StandinRequest& r);
+    ReplyFields kickMember(const StandinRequest& r);
+    ReplyFields assignAdmin(const StandinRequest& r);
+    ReplyFields acceptRejectApplicant(const StandinRequest& r);
 
 private:
     void installHome(StandinServer& server);
@@ -137,6 +152,11 @@ private:
     void installBattle(StandinServer& server);
     void installArena(StandinServer& server);
     void installAllies(StandinServer& server);
+    void installGuild(StandinServer& server);
+    // Gives the player's character the guild's id and name, or no guild for an empty id.
+    void wearGuild(const std::string& playerId, const std::string& guildId, const std::string& guildName);
+    // A member-list row of the player: an account's character as it stands, or a roster player.
+    ReplyFields::Row guildMemberRow(const std::string& playerId);
     // An allies-list row of the player (hireable, account or opponent), or none for no one known.
     std::optional<ReplyFields::Row> allyRow(const std::string& playerId);
     // The owner's allies as the hire and drop replies list them (realPlayerId, pCharName).

@@ -19,6 +19,7 @@
 #include "standin/AccountTable.h"
 #include "standin/AllyTable.h"
 #include "standin/FightTable.h"
+#include "standin/GuildTable.h"
 #include "standin/MerchantStock.h"
 #include "standin/BattleTable.h"
 #include "standin/BlacksmithTable.h"
@@ -90,6 +91,8 @@ public:
     AllyTable& allies() { return allies_; }
     // The players' walls (walls.json; locked on its own).
     WallTable& walls() { return walls_; }
+    // The guilds and who holds which role in them (guilds.json; locked on its own).
+    GuildTable& guilds() { return guilds_; }
     // Sets the unread wall messages the counters reply gives a character (the wall table counts them).
     void setUnreadWall(const std::string& playerId, int64_t unread) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -189,6 +192,7 @@ private:
     BattleTable battle_;
     AllyTable allies_;
     WallTable walls_;
+    GuildTable guilds_;
 };
 
 }  // namespace standin

@@ -1,5 +1,5 @@
 // The World's seeding from its readable files (accounts.txt, items.json, characters.json,
-// events.json, mines.json, monsters.json, parties.json, fights.json, merchant.json).
+// events.json, mines.json, monsters.json, parties.json, fights.json, merchant.json, guilds.json).
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -120,6 +120,26 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
         if (!readFile(alliesFile, text, reason) || !allies_.load(text, nowSeconds(), reason)) {
             reason = "allies.json: " + reason;
             return false;
+        }
+    }
+    const std::string guildsFile = dir + "/guilds.json";
+    if (std::ifstream(guildsFile).good()) {
+        if (!readFile(guildsFile, text, reason) || !guilds_.load(text, reason)) {
+            reason = "guilds.json: " + reason;
+            return false;
+        }
+        // The guilds' players wear their guild's id and name (players no account has are left alone).
+        for (const GuildTable::Guild& g : guilds_.all()) {
+            std::vector<std::string> holders = g.admins;
+            holders.insert(holders.end(), g.members.begin(), g.members.end());
+            holders.push_back(g.owner);
+            for (const std::string& p : holders) {
+                if (p.size() <= 3) continue;
+                changeItems(p.substr(0, 3), p.substr(3), [&g](ItemStock& s) {
+                    s.character.realmGuildId = g.id;
+                    s.character.guildName = g.name;
+                });
+            }
         }
     }
     const std::string merchantFile = dir + "/merchant.json";
