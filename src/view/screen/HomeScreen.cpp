@@ -230,6 +230,7 @@ void HomeScreen::subscribeStore() {
     battle_->subscribe();
     arena_->subscribe();
     allyLink_->subscribe();
+    wall_->subscribe();
     chat_->subscribe();
 }
 
@@ -359,6 +360,7 @@ void HomeScreen::onScreenRemovedFromStage() {
     arena_->release();
     allyLink_->release();
     hire_->release();
+    wall_->release();
     chat_->release();
     for (auto& sub : slotSubs_) sub.reset();
     slotSource_.reset();

@@ -17,13 +17,11 @@ MainData& store() { return MainData::getInstance(); }
 
 }  // namespace
 
-HomeWallLink::HomeWallLink(HomeScreen& home) : home_(home) {
+HomeWallLink::HomeWallLink(HomeScreen& home) : home_(home) {}
+
+void HomeWallLink::subscribe() {
     // Raw this: every subscription is a member and ends with release() or this object.
     openSub_ = store().subscribe(BattleOtherPlayerProfile::ON_OPEN_WALL, [this](qor::Event& e) { onShowWallScreen(e); });
-    homeLeftSub_ = home_.addEventListener(qor::DisplayEvent::REMOVED_FROM_STAGE, [this](qor::Event& e) {
-        auto* de = dynamic_cast<qor::DisplayEvent*>(&e);
-        if (de && de->target() == static_cast<qor::DisplayObject*>(&home_)) release();
-    });
 }
 
 HomeWallLink::~HomeWallLink() = default;
@@ -33,7 +31,6 @@ void HomeWallLink::release() {
     openSub_.reset();
     closeSub_.reset();
     wallLeftSub_.reset();
-    homeLeftSub_.reset();
 }
 
 void HomeWallLink::onOwnWallOpened(const std::shared_ptr<BaseScreen>& wall) {

@@ -6,7 +6,7 @@
 // isOpenByOtherPlayerProfile honest: the flag is cleared whenever the wall the HUD opened leaves
 // the display in any other way than being replaced by another player's wall, and when such a
 // replacing wall leaves without its close. Owned by the home screen, which outlives it; every
-// subscription ends when the home screen leaves the stage. Main thread only.
+// subscription ends with release(), which the home screen calls when it leaves. Main thread only.
 #pragma once
 #include <memory>
 
@@ -26,6 +26,8 @@ public:
     void onCloseWallScreen();
     // The HUD opened the own wall (isOpenByOtherPlayerProfile set).
     void onOwnWallOpened(const std::shared_ptr<BaseScreen>& wall);
+    // The model-store subscription the home screen makes when it is built.
+    void subscribe();
     // Ends every subscription; nothing reaches the home screen through this object afterwards.
     void release();
 
@@ -40,6 +42,5 @@ private:
     bool replacing_ = false;
     qor::Subscription openSub_;
     qor::Subscription closeSub_;
-    qor::Subscription homeLeftSub_;
     qor::Subscription wallLeftSub_;
 };
