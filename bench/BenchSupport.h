@@ -1,17 +1,21 @@
 // BenchSupport: what the screen benchmarks share: reading a fixture file, the 60 Hz frame budget,
-// the time since a start, the report of a sample of frame times (median, worst and their shares
+// the shipped art modules parsed, the time since a start, the report of a sample of frame times (median, worst and their shares
 // of the budget) as counters of the benchmark, and for the touch lists the share of a 33 ms frame
 // and the frames of a finger dragging a list.
 #pragma once
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <memory>
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/content/ContentLibrarySet.h"
+#include "platform/content/ContentParser.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 
@@ -38,6 +42,17 @@ inline void report(benchmark::State& state, std::vector<double> ms) {
     state.counters["worst_ms"] = ms.back();
     state.counters["budget_share"] = median / FRAME_BUDGET_MS;
     state.counters["worst_budget_share"] = ms.back() / FRAME_BUDGET_MS;
+}
+
+// The shipped content modules of these files (names under assets/lib/swfList/), parsed into one set.
+inline std::shared_ptr<qor::ContentLibrarySet> shippedArt(std::initializer_list<const char*> files) {
+    auto set = std::make_shared<qor::ContentLibrarySet>();
+    for (const char* file : files) {
+        qor::ContentParser::Options options;
+        options.label = file;
+        set->add(qor::ContentParser::parse(readFile(std::string(QOR_SOURCE_DIR) + "/assets/lib/swfList/" + file), options));
+    }
+    return set;
 }
 
 // The 30 Hz frame a list must glide within.

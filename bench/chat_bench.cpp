@@ -58,15 +58,7 @@ namespace {
 constexpr double kPollMs = 5000;
 
 std::shared_ptr<qor::ContentLibrarySet> shippedArt() {
-    static std::shared_ptr<qor::ContentLibrarySet> set;
-    if (set) return set;
-    set = std::make_shared<qor::ContentLibrarySet>();
-    for (const char* file : {"foundation.xml", "windows.xml", "lists.xml", "home.xml", "hud.xml", "nav.xml", "chat.xml"}) {
-        qor::ContentParser::Options options;
-        options.label = file;
-        set->add(qor::ContentParser::parse(bench_support::readFile(std::string(QOR_SOURCE_DIR) + "/assets/lib/swfList/" + file),
-                                           options));
-    }
+    static const auto set = bench_support::shippedArt({"foundation.xml", "windows.xml", "lists.xml", "home.xml", "hud.xml", "nav.xml", "chat.xml"});
     return set;
 }
 

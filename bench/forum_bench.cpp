@@ -31,15 +31,7 @@ constexpr int kTopicsPerPage = 8;
 const std::string kBase = "http://forum.bench";
 
 std::shared_ptr<qor::ContentLibrarySet> shippedArt() {
-    static std::shared_ptr<qor::ContentLibrarySet> set;
-    if (set) return set;
-    set = std::make_shared<qor::ContentLibrarySet>();
-    for (const char* file : {"foundation.xml", "windows.xml", "lists.xml", "forum.xml"}) {
-        qor::ContentParser::Options options;
-        options.label = file;
-        set->add(qor::ContentParser::parse(
-            bench_support::readFile(std::string(QOR_SOURCE_DIR) + "/assets/lib/swfList/" + file), options));
-    }
+    static const auto set = bench_support::shippedArt({"foundation.xml", "windows.xml", "lists.xml", "forum.xml"});
     return set;
 }
 

@@ -28,17 +28,7 @@ namespace {
 
 
 std::shared_ptr<qor::ContentLibrarySet> shippedArt() {
-    static std::shared_ptr<qor::ContentLibrarySet> set;
-    if (set) return set;
-    set = std::make_shared<qor::ContentLibrarySet>();
-    for (const char* file : {"foundation.xml", "windows.xml", "lists.xml", "wall.xml"}) {
-        std::ifstream in(std::string(QOR_SOURCE_DIR) + "/assets/lib/swfList/" + file);
-        std::stringstream text;
-        text << in.rdbuf();
-        qor::ContentParser::Options options;
-        options.label = file;
-        set->add(qor::ContentParser::parse(text.str(), options));
-    }
+    static const auto set = bench_support::shippedArt({"foundation.xml", "windows.xml", "lists.xml", "wall.xml"});
     return set;
 }
 
