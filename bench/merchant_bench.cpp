@@ -6,9 +6,7 @@
 #include "BenchSupport.h"
 
 #include <ctime>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "event/ObjectDataEvent.h"

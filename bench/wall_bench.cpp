@@ -5,9 +5,7 @@
 
 #include "BenchSupport.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "model/MainData.h"
