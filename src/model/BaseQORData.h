@@ -3,6 +3,7 @@
 // into a forced logout: the polling stops and the player is logged out at once, and 1000 ms later
 // every window closes and the code's notice opens. Main thread only.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "logic/Record.h"
@@ -18,6 +19,9 @@ public:
     Text commandId;
     Text timeStamp;
     Text messLength;
+    // The number the command gave the request this record answers (0: none); set by the client,
+    // never read from the wire, so a waiter can tell its own reply from another's of the same kind.
+    std::uint64_t requestNumber = 0;
 
     const Text& respond() const { return respond_; }
     // Stores the code; exactly "L" or "H" then forces the logout (see the banner).

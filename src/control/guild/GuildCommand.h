@@ -5,7 +5,9 @@
 // most replies as a new record (data: std::shared_ptr of the record class), the guild page, the
 // member list and the war history by refilling the one record the model store holds, the revive
 // and announcement-post replies as their field map (data: std::shared_ptr<FieldMap>). The war
-// count-down alone goes to the one receiver stored in the count-down slot.
+// count-down alone goes to the one receiver stored in the count-down slot. Each record carries the
+// number of the request it answers; the page, announcement and history records also the guild it
+// asked for.
 //
 // The command examines no reply code (records examine "L" and "H" themselves). A reply lost in
 // transport arrives as a reply with an empty code, except for the three records held in place:
@@ -15,6 +17,7 @@
 // exactly as the callers give them (names and descriptions already padded). Replies reach nothing
 // once the command is gone. Main thread only.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +34,10 @@ class GuildCommand {
     // Posts a frame to an address; the handler gets the reply once. The default posts through the
     // command's CommandSender with a new MainRequest.
     using Post = CommandSender::Post;
+    // Every request gets the next number of its command (from 1); the record of its reply carries
+    // it in requestNumber, so a screen waiting for its own request answers only that reply. Field
+    // map replies (the announcement post, the revive) carry none.
+    using RequestNumber = std::uint64_t;
 
     // The one kind of guild list any screen asks for.
     static constexpr const char* LISTING_KIND = "C";
@@ -46,43 +53,44 @@ class GuildCommand {
     std::string warID;
     WarCountDownCallBack currentGetWarCallBack;
 
-    void listingGuild(const std::string& kind);
+    RequestNumber listingGuild(const std::string& kind);
     // name: blank-padded to 30 characters by the caller; sent as given.
-    void searchGuildByName(const std::string& name);
-    void createNewGuild(const std::string& name);
-    void getGuildPageInfo(const std::string& guildId);
+    RequestNumber searchGuildByName(const std::string& name);
+    RequestNumber createNewGuild(const std::string& name);
+    RequestNumber getGuildPageInfo(const std::string& guildId);
     // payload: the own guild id followed by the description padded to 300, built by the caller.
-    void updateGuildInfo(const std::string& payload);
+    RequestNumber updateGuildInfo(const std::string& payload);
     // Mode "L" sends the guild id and the mode alone; any other mode is followed by the page.
-    void getAnnouncement(const std::string& guildId, const std::string& mode,
-                         const std::string& page = FIRST_PAGE);
-    void insertGuildAnnouncement(const std::string& guildId, const std::string& text);
-    void getListGuildMember(const std::string& guildId);
-    void applyGuild(const std::string& guildId);
-    void leaveGuild(const std::string& guildId);
-    void disbandGuild(const std::string& guildId);
-    void kickMember(const std::string& guildId, const std::string& playerId);
+    RequestNumber getAnnouncement(const std::string& guildId, const std::string& mode,
+                                  const std::string& page = FIRST_PAGE);
+    RequestNumber insertGuildAnnouncement(const std::string& guildId, const std::string& text);
+    RequestNumber getListGuildMember(const std::string& guildId);
+    RequestNumber applyGuild(const std::string& guildId);
+    RequestNumber leaveGuild(const std::string& guildId);
+    RequestNumber disbandGuild(const std::string& guildId);
+    RequestNumber kickMember(const std::string& guildId, const std::string& playerId);
     // letter: "A" promote, "U" demote.
-    void AsignGuildAdmin(const std::string& guildId, const std::string& playerId, const std::string& letter);
+    RequestNumber AsignGuildAdmin(const std::string& guildId, const std::string& playerId,
+                                  const std::string& letter);
     // letter: "A" accept, "R" reject.
-    void acceptRejectApplicant(const std::string& guildId, const std::string& playerId,
-                               const std::string& letter);
-    void declareWar(const std::string& ownGuildId, const std::string& targetGuildId);
+    RequestNumber acceptRejectApplicant(const std::string& guildId, const std::string& playerId,
+                                        const std::string& letter);
+    RequestNumber declareWar(const std::string& ownGuildId, const std::string& targetGuildId);
     // guildId: the page whose declared war awaits the answer; letter "A" accept, "R" reject.
-    void acceptRejectWar(const std::string& guildId, const std::string& letter);
+    RequestNumber acceptRejectWar(const std::string& guildId, const std::string& letter);
     // Fills the count-down slot (replacing what it held) and asks for the count-down. When a
     // receiver is given, replies are dropped once it has died, so the callback may point into it.
     void startGetWarCountDown(WarCountDownCallBack callback, const std::string& warId,
                               std::weak_ptr<const void> receiver = {});
     // Asks again for the count-down of the stored warID.
     void getWarCounDown();
-    void getWarSummaryData(const std::string& warId);
+    RequestNumber getWarSummaryData(const std::string& warId);
     // side: "A" attacker, "D" defender.
-    void getWarPlayerData(const std::string& warId, const std::string& side = "A");
-    void reviveOpponentInWar(const std::string& realmPlayerId);
-    void forfeitWar(const std::string& guildId);
-    void getWarHistory(const std::string& guildId);
-    void getWarHistoryDetails(const std::string& warId, const std::string& side = "A");
+    RequestNumber getWarPlayerData(const std::string& warId, const std::string& side = "A");
+    RequestNumber reviveOpponentInWar(const std::string& realmPlayerId);
+    RequestNumber forfeitWar(const std::string& guildId);
+    RequestNumber getWarHistory(const std::string& guildId);
+    RequestNumber getWarHistoryDetails(const std::string& warId, const std::string& side = "A");
 
     // Replaces the transport (tests).
     void setPost(Post post);
@@ -93,22 +101,25 @@ class GuildCommand {
 
   private:
     enum class Server { Game, Chat };
-    using Delivery = std::function<void(const ReplyValue& reply, const DataConfigEntry& entry)>;
+    using Delivery =
+        std::function<void(const ReplyValue& reply, const DataConfigEntry& entry, RequestNumber number)>;
 
-    void send(const char* entryName, Server server, const std::string& payload, Delivery delivery,
-              bool hashed = true);
-    template <typename R>
-    void sendForRecord(const char* entryName, const std::string& payload, const char* event, bool hexCounts,
+    RequestNumber send(const char* entryName, Server server, const std::string& payload, Delivery delivery,
                        bool hashed = true);
     template <typename R>
-    void sendForHeldRecord(const char* entryName, const std::string& payload,
-                           std::shared_ptr<R> (MainData::*get)(), const char* event, bool hexCounts);
-    void sendForFields(const char* entryName, Server server, const std::string& payload, const char* event,
-                       bool hexCounts);
+    RequestNumber sendForRecord(const char* entryName, const std::string& payload, const char* event,
+                                bool hexCounts, bool hashed = true);
+    template <typename R>
+    RequestNumber sendForHeldRecord(const char* entryName, const std::string& payload,
+                                    std::shared_ptr<R> (MainData::*get)(), const char* event, bool hexCounts,
+                                    const std::string& askedGuildId);
+    RequestNumber sendForFields(const char* entryName, Server server, const std::string& payload,
+                                const char* event, bool hexCounts);
     void onWarCountDown(const ReplyValue& reply, const DataConfigEntry& entry);
 
     CommandSender sender_{"GuildCommand"};
     std::shared_ptr<GuildCommand*> self_;
     std::weak_ptr<const void> countDownReceiver_;
     bool countDownHasReceiver_ = false;
+    RequestNumber lastNumber_ = 0;
 };

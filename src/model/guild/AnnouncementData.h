@@ -23,6 +23,9 @@ class AnnouncementData : public BaseQORData {
     // Between two messages in getAllMessage.
     static constexpr int MESSAGE_GAP = 10;
 
+    // The guild the read asked for (set by the client, not a wire field).
+    std::string askedGuildId;
+
     const Text& allMessageXML() const { return allMessageXML_; }
     // Stores the payload and appends the cleaned value of its last msg element to the messages; a
     // payload that is too long, not XML or without msg adds nothing (one log line).

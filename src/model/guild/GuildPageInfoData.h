@@ -25,6 +25,8 @@ class GuildPageInfoData : public BaseQORData {
     Text guildRanking;
     Text guildPoints;
     Text attackPower;
+    // The guild the request that filled the record asked for (set by the client, not a wire field).
+    std::string askedGuildId;
 
     const FieldTable& fieldTable() const override {
         static const FieldTable table(

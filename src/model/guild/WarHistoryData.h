@@ -12,6 +12,8 @@ class WarHistoryData : public BaseQORData {
 
     Text realPlayerID;
     Text realmGuildID;
+    // The guild the request that filled the record asked for (set by the client, not a wire field).
+    std::string askedGuildId;
     FieldList numberofWar;
 
     const FieldTable& fieldTable() const override {

@@ -1,0 +1,7 @@
+#include "view/board/guildBoard/war/WarStatus.h"
+
+#include <utility>
+
+WarStatus::WarStatus() = default;
+
+WarStatus::~WarStatus() = default;
