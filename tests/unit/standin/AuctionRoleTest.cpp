@@ -396,7 +396,7 @@ TEST_F(AuctionRoleTest, CollectingTakesTheEntryIntoTheBagALockedOneForADragonBal
 }
 
 TEST_F(AuctionRoleTest, TheAlliesVaultCollectPaysTheAuctionVaultsMoneyToo) {
-    // The rival has no allies: the auction money alone.
+    // The rival has no allies' vault: the auction money alone.
     const int64_t rivalGold = gold(kRival);
     const FieldMap paid = call("collectVaultData", kRival);
     EXPECT_EQ(paid.textOr("respond"), "0");
@@ -404,6 +404,10 @@ TEST_F(AuctionRoleTest, TheAlliesVaultCollectPaysTheAuctionVaultsMoneyToo) {
     EXPECT_EQ(gold(kRival), rivalGold + 1200);
     EXPECT_EQ(std::stoll(call("getAHVaultsData", kRival).textOr("money")), 0);
     EXPECT_EQ(code("collectVaultData", kRival), "1") << "both vaults empty";
+    // The trader's allies' vault holds 300 gold: both are paid together.
+    const int64_t traderGold = gold(kTrader);
+    EXPECT_EQ(std::stoll(call("collectVaultData", kTrader).textOr("gold")), 4500 + 300);
+    EXPECT_EQ(gold(kTrader), traderGold + 4800);
 }
 
 // Over the wire: each frame is taken only with the named player's key, but the posts list of any
