@@ -18,6 +18,7 @@
 
 #include "standin/AccountTable.h"
 #include "standin/AllyTable.h"
+#include "standin/AuctionTable.h"
 #include "standin/FightTable.h"
 #include "standin/GuildTable.h"
 #include "standin/MerchantStock.h"
@@ -93,6 +94,8 @@ public:
     WallTable& walls() { return walls_; }
     // The guilds and who holds which role in them (guilds.json; locked on its own).
     GuildTable& guilds() { return guilds_; }
+    // The auctions, the bots that bid on them and the auction vaults (auctions.json; locked on its own).
+    AuctionTable& auctions() { return auctions_; }
     // Sets the unread wall messages the counters reply gives a character (the wall table counts them).
     void setUnreadWall(const std::string& playerId, int64_t unread) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -193,6 +196,7 @@ private:
     AllyTable allies_;
     WallTable walls_;
     GuildTable guilds_;
+    AuctionTable auctions_;
 };
 
 }  // namespace standin

@@ -142,6 +142,13 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
             }
         }
     }
+    const std::string auctionsFile = dir + "/auctions.json";
+    if (std::ifstream(auctionsFile).good()) {
+        if (!readFile(auctionsFile, text, reason) || !auctions_.load(text, nowSeconds(), options_.seed, reason)) {
+            reason = "auctions.json: " + reason;
+            return false;
+        }
+    }
     const std::string merchantFile = dir + "/merchant.json";
     if (std::ifstream(merchantFile).good()) {
         std::set<std::string> known;

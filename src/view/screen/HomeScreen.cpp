@@ -20,6 +20,8 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "view/ArtLibrary.h"
+#include "view/board/auctionHouseScreen/PostScreen.h"
+#include "view/board/auctionHouseScreen/VaultScreen.h"
 #include "view/board/BattlePageBoard.h"
 #include "view/board/HuntBoard.h"
 #include "view/board/LeaderBoard.h"
@@ -98,6 +100,8 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(MerchantBoard::CLASS_NAME)) registry.add<MerchantBoard>(MerchantBoard::CLASS_NAME);
     if (!registry.contains(BlacksmithScreen::CLASS_NAME)) registry.add<BlacksmithScreen>(BlacksmithScreen::CLASS_NAME);
     if (!registry.contains(QORStoreScreen::CLASS_NAME)) registry.add<QORStoreScreen>(QORStoreScreen::CLASS_NAME);
+    if (!registry.contains(PostScreen::CLASS_NAME)) registry.add<PostScreen>(PostScreen::CLASS_NAME);
+    if (!registry.contains(VaultScreen::CLASS_NAME)) registry.add<VaultScreen>(VaultScreen::CLASS_NAME);
     if (!registry.contains(CombatArenaScreen::CLASS_NAME)) registry.add<CombatArenaScreen>(CombatArenaScreen::CLASS_NAME);
     if (!registry.contains(LeaderBoard::CLASS_NAME)) registry.add<LeaderBoard>(LeaderBoard::CLASS_NAME);
     if (!registry.contains(BattlePageBoard::CLASS_NAME)) registry.add<BattlePageBoard>(BattlePageBoard::CLASS_NAME);

@@ -14,7 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Shape.h"
 #include "view/board/auctionHouseScreen/AuctionHouseHome.h"
-#include "view/board/auctionHouseScreen/AuctionRules.h"
+#include "view/board/auctionHouseScreen/AuctionText.h"
 #include "view/board/auctionHouseScreen/BidDetails.h"
 #include "view/board/auctionHouseScreen/CurrentBidScreen.h"
 #include "view/window/AlertWindow.h"
@@ -169,7 +169,7 @@ void AuctionBoard::onListingChange() {
     // standard listing), rather than a board with nothing on it.
     qor::logWarn("AuctionBoard: the first auction listing failed (code '", code,
                  "'); an empty page is shown. Its listing button asks again");
-    windows->openAlertWindow(AuctionTexts::connectionNotice());
+    windows->openAlertWindow(AuctionText::connectionNotice());
     auctionHouseData->currentSearchCriteria = "0";
     addScreen(auctionHouseScreenInfo, auctionHouseHomeLayer);
 }

@@ -5,10 +5,7 @@
 #include <set>
 
 #include "logic/QORLogic.h"
-#include "model/MainData.h"
-#include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "view/window/WindowText.h"
 
 int64_t AuctionRules::number(const std::string& text) {
     const std::string t = QORLogic::removeWhiteSpace(text);
@@ -80,29 +77,4 @@ AuctionRules::Socket AuctionRules::socket(const std::string& slotId) {
 bool AuctionRules::hasSecondSocket(const std::string& itemType) {
     const std::string t = QORLogic::removeWhiteSpace(itemType);
     return t != "G" && t != "F";
-}
-
-std::string AuctionTexts::get(const std::string& section, const std::string& key,
-                              const std::string& fallback) {
-    if (auto doc = MainData::getInstance().init()) {
-        auto node = doc->document_element()
-                        .child("gameDescription")
-                        .child("window")
-                        .child("alertWindow")
-                        .child("auctionHouse")
-                        .child(section.c_str())
-                        .child(key.c_str());
-        if (node) return node.child_value();
-    }
-    static std::set<std::string> reported;
-    if (reported.insert(section + "." + key).second) {
-        qor::logWarn(
-            "AuctionTexts: the start-up document has no gameDescription.window.alertWindow.auctionHouse.",
-            section, ".", key, "; showing \"", fallback, "\". Add the text to init.xml");
-    }
-    return fallback;
-}
-
-std::string AuctionTexts::connectionNotice() {
-    return WindowText::get("alertWindow", "connectionTimeout", "The connection timed out. Please try again.");
 }

@@ -46,12 +46,3 @@ class AuctionRules {
     static bool hasSecondSocket(const std::string& itemType);
 };
 
-// The start-up texts of the auction house: gameDescription.window.alertWindow.auctionHouse.
-// <section>.<key>; a missing one gives the fallback (logged once per key).
-class AuctionTexts {
-  public:
-    AuctionTexts() = delete;
-    static std::string get(const std::string& section, const std::string& key, const std::string& fallback);
-    // The connection notice (alertWindow.connectionTimeout).
-    static std::string connectionNotice();
-};

@@ -19,6 +19,7 @@
 #include "platform/display/TextField.h"
 #include "view/ArtLibrary.h"
 #include "view/board/auctionHouseScreen/AuctionRules.h"
+#include "view/board/auctionHouseScreen/AuctionText.h"
 #include "view/window/ConfirmWindow.h"
 #include "view/window/WindowLayer.h"
 
@@ -162,10 +163,10 @@ void BidDetails::onItemDetail() {
     detailIn_ = true;
     detailOk_ = code == "0";
     if (code == "1" || code == "2" || code == "3") {
-        windows->openAlertWindow(AuctionTexts::get("RetrieveAuctionItemDetail", "respond" + code,
+        windows->openAlertWindow(AuctionText::get("RetrieveAuctionItemDetail", "respond" + code,
                                                    "The item details cannot be read right now."));
     } else if (unreadable(code)) {
-        windows->openAlertWindow(AuctionTexts::connectionNotice());
+        windows->openAlertWindow(AuctionText::connectionNotice());
     }
     updateLoaded();
     setText("itemNameTxt", upper(trimmed(record->itemName)));
@@ -261,18 +262,18 @@ void BidDetails::onBidReply() {
         auto home = mainData.homeData();
         const int64_t gold = AuctionRules::number(home->gold.value_or(""));
         home->gold = std::to_string(std::max<int64_t>(0, gold - goldSent_));
-        windows->openAlertWindow(AuctionTexts::get("BidItem", "respond0", "Your bid has been placed."));
+        windows->openAlertWindow(AuctionText::get("BidItem", "respond0", "Your bid has been placed."));
         MainCommand::getInstance().characterInfoCommand->getProfileAndInventory();
         pageRequest();
         return;
     }
     if (code.size() == 1 && code[0] >= '1' && code[0] <= '6') {
         windows->openAlertWindow(
-            AuctionTexts::get("BidItem", "respond" + code, "Your bid was not accepted."));
+            AuctionText::get("BidItem", "respond" + code, "Your bid was not accepted."));
     } else if (unreadable(code)) {
         qor::logWarn("BidDetails: the bid reply for item ", itemId_,
                      " was lost or unreadable; nothing was changed");
-        windows->openAlertWindow(AuctionTexts::connectionNotice());
+        windows->openAlertWindow(AuctionText::connectionNotice());
     }
 }
 

@@ -15,7 +15,7 @@
 #include "scrollControl/ScrollViewVosk.h"
 #include "view/ArtLibrary.h"
 #include "view/board/auctionHouseScreen/AuctionHouseHomeRenderer.h"
-#include "view/board/auctionHouseScreen/AuctionRules.h"
+#include "view/board/auctionHouseScreen/AuctionText.h"
 #include "view/window/WindowLayer.h"
 
 CurrentBidScreen::CurrentBidScreen() {
@@ -57,10 +57,10 @@ void CurrentBidScreen::onReply() {
     windows->closeAllWindow();
     list_->removeAll();
     const std::string code = QORLogic::removeWhiteSpace(reply->respond());
-    if (code.empty()) {
+    if (!AuctionText::isCode(code)) {
         qor::logWarn(
             "CurrentBidScreen: the list of the player's bids was lost or unreadable; the list is empty");
-        windows->openAlertWindow(AuctionTexts::connectionNotice());
+        windows->openAlertWindow(AuctionText::connectionNotice());
     }
     if (!reply->numItems1 || !list_->container()) return;
     std::vector<std::any> rows;
