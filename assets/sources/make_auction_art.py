@@ -35,10 +35,10 @@ RED_PAIR = ("#A8432F", "#6E2418")
 GOLD_PAIR = ("#A8782E", "#7A5420")
 
 # The server gives each category letter its meaning; these are the captions the window shows.
-CATEGORIES = [("a", "Armour"), ("b", "Helms"), ("c", "Gauntlets"), ("d", "Boots"), ("e", "Leggings"),
-              ("f", "Necklaces"), ("g", "Rings"), ("h", "Weapons"), ("i", "Gems"), ("j", "Other")]
+CATEGORIES = [("a", "Weapons"), ("b", "Armour"), ("c", "Helms"), ("d", "Gauntlets"), ("e", "Boots"),
+              ("f", "Leggings"), ("g", "Necklaces"), ("h", "Rings"), ("i", "Gems"), ("j", "Jewellery")]
 ITEM_TYPES = [("A", "Armour"), ("B", "Helm"), ("C", "Gauntlets"), ("D", "Boots"), ("E", "Leggings"),
-              ("F", "Necklace"), ("G", "Ring"), ("H", "Sword"), ("I", "Axe"), ("J", "Staff"), ("K", "Pick axe"),
+              ("F", "Necklace"), ("G", "Ring"), ("H", "Sword"), ("I", "Dagger"), ("J", "Staff"), ("K", "Pick axe"),
               ("1", "Gem")]
 GENDERS = [("M", "Male"), ("F", "Female")]
 CLASSES = [("W", "Warrior"), ("R", "Rogue"), ("D", "Druid")]

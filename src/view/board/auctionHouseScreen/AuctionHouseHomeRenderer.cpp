@@ -68,7 +68,9 @@ void AuctionHouseHomeRenderer::setData(std::any data) {
 void AuctionHouseHomeRenderer::fill() {
     const auto item = row();
     if (!item) return;
-    if (itemNameTxt_) itemNameTxt_->setText(" " + upper(item->textOr("itemName")));
+    // The name comes filled with blanks to its field's width; they are not shown.
+    if (itemNameTxt_)
+        itemNameTxt_->setText(" " + upper(QORLogic::removeWhiteSpace(item->textOr("itemName"))));
     if (dgTxt_) dgTxt_->setText(AuctionRules::askText(item->textOr("dragonBallsAsks")));
     if (crystalTxt_) crystalTxt_->setText(AuctionRules::askText(item->textOr("crystalsAsks")));
     if (numGoldTxt_) numGoldTxt_->setText(" " + AuctionRules::goldText(item->textOr("goldAsks")));
