@@ -53,13 +53,15 @@ def title(label, x, y, w):
 def currency(kind, x, y, s=1.0):
     """A small currency mark around (x, y): a dragon ball, a crystal or a gold coin."""
     if kind == "dg":
-        return (circle(cx=x, cy=y, r=10 * s, gradient="#FFC65A,#C2611A", stroke=DARK, strokeWidth=1)
-                + circle(cx=x - 3 * s, cy=y - 3 * s, r=3 * s, fill="#FFFFFF", fillAlpha=0.6))
-    if kind == "crystal":
-        return path([(x, y - 11 * s), (x + 8 * s, y - 2 * s), (x, y + 11 * s), (x - 8 * s, y - 2 * s)],
-                    gradient="#BFF0FF,#3B86C2", stroke=DARK, strokeWidth=1)
-    return (circle(cx=x, cy=y, r=10 * s, gradient="#F6DD8A,#B0822A", stroke=DARK, strokeWidth=1)
-            + circle(cx=x, cy=y, r=6 * s, fill="#000000", fillAlpha=0, stroke="#7A5420", strokeWidth=1))
+        body = (circle(r=10 * s, gradient="#FFC65A,#C2611A", stroke=DARK, strokeWidth=1)
+                + group(circle(r=3 * s, fill="#FFFFFF", fillAlpha=0.6), x=-3 * s, y=-3 * s))
+    elif kind == "crystal":
+        body = path([(0, -11 * s), (8 * s, -2 * s), (0, 11 * s), (-8 * s, -2 * s)], gradient="#BFF0FF,#3B86C2",
+                    stroke=DARK, strokeWidth=1)
+    else:
+        body = (circle(r=10 * s, gradient="#F6DD8A,#B0822A", stroke=DARK, strokeWidth=1)
+                + circle(r=6 * s, fill="#000000", fillAlpha=0, stroke="#7A5420", strokeWidth=1))
+    return group(body, x=x, y=y)
 
 
 def picture_holder(name, x, y, size=PICTURE):
@@ -122,7 +124,7 @@ def check_box():
         body = rect(x=0, y=0, w=150, h=30, fill="#000000", fillAlpha=0)
         body += rect(x=0, y=3, w=24, h=24, radius=5, fill=DARK, stroke=GOLD, strokeWidth=1.5)
         if ticked:
-            body += path([(5, 15), (11, 22), (21, 7)], close=False, fill="none", stroke=GOLD_LIGHT, strokeWidth=3.5)
+            body += path([(5, 15), (11, 22), (21, 7)], close=False, fill="#000000", fillAlpha=0, stroke=GOLD_LIGHT, strokeWidth=3.5)
         return frame(body)
     return symbol("_AuctionCheckBox", look(False) + look(True), kind="clip",
                   comment="A search box: frame 1 unticked, frame 2 ticked; 150 by 30 units with its caption.")
