@@ -25,6 +25,7 @@
 #include "view/board/BattlePageBoard.h"
 #include "view/board/HuntBoard.h"
 #include "view/board/LeaderBoard.h"
+#include "view/board/auctionHouseScreen/AuctionBoard.h"
 #include "view/board/merchantBoard/MerchantBoard.h"
 #include "view/board/qorStore/QORStoreScreen.h"
 #include "view/minesScreen/MinesScreen.h"
@@ -41,6 +42,7 @@
 #include "view/homeComp/ChatTab.h"
 #include "view/screen/ArenaListScreen.h"
 #include "view/screen/HomeAllyLink.h"
+#include "view/screen/HomeAuctionLink.h"
 #include "view/screen/OtherAllyScreen.h"
 #include "view/board/allyProfile/AllyProfile.h"
 #include "view/screen/ForumScreen.h"
@@ -113,6 +115,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(MyAlliesScreen::CLASS_NAME)) registry.add<MyAlliesScreen>(MyAlliesScreen::CLASS_NAME);
     if (!registry.contains(WallScreen::CLASS_NAME)) registry.add<WallScreen>(WallScreen::CLASS_NAME);
     if (!registry.contains(ForumScreen::CLASS_NAME)) registry.add<ForumScreen>(ForumScreen::CLASS_NAME);
+    AuctionBoard::registerClasses();
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
@@ -129,6 +132,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     allyLink_ = std::make_unique<HomeAllyLink>(*this);
     hire_ = std::make_unique<HomeHireLink>(*this);
     wall_ = std::make_unique<HomeWallLink>(*this);
+    auction_ = std::make_unique<HomeAuctionLink>(*this);
     chat_ = std::make_unique<HomeChatLink>(*this);
     // Raw this: the polling object is a member and ends with the screen.
     polling_ = std::make_unique<HomePolling>([this] { onGetRecoveryInfo(); }, [this] { onGetWorldChat(); });
@@ -235,6 +239,7 @@ void HomeScreen::subscribeStore() {
     arena_->subscribe();
     allyLink_->subscribe();
     wall_->subscribe();
+    auction_->subscribe();
     chat_->subscribe();
 }
 
@@ -365,6 +370,7 @@ void HomeScreen::onScreenRemovedFromStage() {
     allyLink_->release();
     hire_->release();
     wall_->release();
+    auction_->release();
     chat_->release();
     for (auto& sub : slotSubs_) sub.reset();
     slotSource_.reset();
