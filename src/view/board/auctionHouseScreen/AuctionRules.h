@@ -45,4 +45,3 @@ class AuctionRules {
     // Rings ("G") and necklaces ("F") have one socket.
     static bool hasSecondSocket(const std::string& itemType);
 };
-

@@ -164,7 +164,7 @@ void BidDetails::onItemDetail() {
     detailOk_ = code == "0";
     if (code == "1" || code == "2" || code == "3") {
         windows->openAlertWindow(AuctionText::get("RetrieveAuctionItemDetail", "respond" + code,
-                                                   "The item details cannot be read right now."));
+                                                  "The item details cannot be read right now."));
     } else if (unreadable(code)) {
         windows->openAlertWindow(AuctionText::connectionNotice());
     }
@@ -268,8 +268,7 @@ void BidDetails::onBidReply() {
         return;
     }
     if (code.size() == 1 && code[0] >= '1' && code[0] <= '6') {
-        windows->openAlertWindow(
-            AuctionText::get("BidItem", "respond" + code, "Your bid was not accepted."));
+        windows->openAlertWindow(AuctionText::get("BidItem", "respond" + code, "Your bid was not accepted."));
     } else if (unreadable(code)) {
         qor::logWarn("BidDetails: the bid reply for item ", itemId_,
                      " was lost or unreadable; nothing was changed");
