@@ -67,7 +67,7 @@ def fee_table(y):
             body += text(placeholder, name=name, x=x + 16, y=ry, w=104 if kind != "gold" else 150, h=26, size=17,
                          bold=True, color=GOLD_LIGHT if kind == "gold" else LIGHT)
     body += text("Expires: 12", name="expriesTxt", x=48, y=y + 74, w=124, h=26, size=16, bold=True, color=LIGHT)
-    body += text("hours", x=172, y=y + 74, w=70, h=26, size=16, color=LABEL)
+    body += text("hours", x=158, y=y + 74, w=70, h=26, size=16, color=LABEL)
     return body
 
 

@@ -20,6 +20,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "view/ArtLibrary.h"
+#include "view/board/auctionHouseScreen/CurrentPostScreen.h"
 #include "view/board/auctionHouseScreen/PostScreen.h"
 #include "view/board/auctionHouseScreen/VaultScreen.h"
 #include "view/board/BattlePageBoard.h"
@@ -102,6 +103,8 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(QORStoreScreen::CLASS_NAME)) registry.add<QORStoreScreen>(QORStoreScreen::CLASS_NAME);
     if (!registry.contains(PostScreen::CLASS_NAME)) registry.add<PostScreen>(PostScreen::CLASS_NAME);
     if (!registry.contains(VaultScreen::CLASS_NAME)) registry.add<VaultScreen>(VaultScreen::CLASS_NAME);
+    if (!registry.contains(CurrentPostScreen::CLASS_NAME))
+        registry.add<CurrentPostScreen>(CurrentPostScreen::CLASS_NAME);
     if (!registry.contains(CombatArenaScreen::CLASS_NAME)) registry.add<CombatArenaScreen>(CombatArenaScreen::CLASS_NAME);
     if (!registry.contains(LeaderBoard::CLASS_NAME)) registry.add<LeaderBoard>(LeaderBoard::CLASS_NAME);
     if (!registry.contains(BattlePageBoard::CLASS_NAME)) registry.add<BattlePageBoard>(BattlePageBoard::CLASS_NAME);

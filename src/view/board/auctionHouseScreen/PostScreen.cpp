@@ -7,6 +7,7 @@
 #include "model/MainData.h"
 #include "model/character/InventoryItem.h"
 #include "model/character/ProfileAndInventoryData.h"
+#include "model/home/HomeData.h"
 #include "model/itemLoader/ItemLoader.h"
 #include "model/trade/AuctionHouseData.h"
 #include "model/trade/GetPostingFeesData.h"
@@ -387,6 +388,9 @@ void PostScreen::onPostReply() {
         std::erase_if(*bag, [this](const std::shared_ptr<InventoryItem>& i) {
             return i && i->trimmed(i->itemId) == postedId_;
         });
+        // The reply reports the gold left after the fees: the summary shows it at once.
+        const std::string goldLeft = trim(reply->gold);
+        if (digitsOnly(goldLeft, 18)) mainData.homeData()->gold = goldLeft;
         requests_->getProfileAndInventory();
         showPostedNotice();
         return;

@@ -57,6 +57,8 @@ void VaultRenderer::setData(std::any data) {
                                                     BattleItemLoader::THUMBNAIL_TYPE);
     thumbnail_->setScaleX(THUMBNAIL_SCALE);
     thumbnail_->setScaleY(THUMBNAIL_SCALE);
+    thumbnail_->setX(THUMBNAIL_X);
+    thumbnail_->setY(THUMBNAIL_Y);
     if (bigItemContainer_) bigItemContainer_->addChild(thumbnail_);
     // The quality colour alone: the row's frame has no picture holder of its own.
     BlacksmithItemFrame::draw(bigItemContainer_, nullptr,

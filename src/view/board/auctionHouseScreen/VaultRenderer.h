@@ -23,6 +23,9 @@ class VaultRenderer : public ItemRendererVosk, public IItemRenderer, public Vaul
   public:
     static constexpr const char* ART_CLASS = "_VaultRenderer";
     static constexpr double THUMBNAIL_SCALE = 1.2;
+    // Where the scaled thumbnail stands in its frame: centred in the art's 104 by 88 frame.
+    static constexpr double THUMBNAIL_X = 9;
+    static constexpr double THUMBNAIL_Y = 7;
     static constexpr const char* LOCKED = "Y";
     static constexpr const char* UNLOCKED = "N";
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AuctionPostFixture.h"
+#include "model/home/HomeData.h"
 #include "model/trade/GetPostingFeesData.h"
 #include "model/trade/PostingItemRespondData.h"
 #include "model/trade/UpgradeItemData.h"
@@ -38,6 +39,7 @@ class PostScreenTest : public AuctionPostFixture {
     void postReply(const std::string& respond) {
         auto reply = std::make_shared<PostingItemRespondData>();
         reply->setRespond(respond);
+        reply->gold = "248760";
         model().setPostingItemRespondData(reply);
     }
     // Chooses the item and answers its fees.
@@ -242,6 +244,7 @@ TEST_F(PostScreenTest, PostRepliesShowTheirNoticesAndASuccessBringsAFreshScreen)
         requests->calls.clear();
         record(AuctionHouseData::ON_OPEN_POST_SCREEN);
         raised.clear();
+        store().homeData()->gold = "250000";
         choose(sword);
         confirmPost();
         postReply(c.respond);
@@ -254,6 +257,8 @@ TEST_F(PostScreenTest, PostRepliesShowTheirNoticesAndASuccessBringsAFreshScreen)
         }
         EXPECT_EQ(bag().size(), c.success ? 1u : 2u);
         EXPECT_EQ(requests->count("profile"), c.success ? 1 : 0);
+        EXPECT_EQ(trim(store().homeData()->gold), c.success ? "248760" : "250000")
+            << "the gold the reply reports";
         // The listing refresh under the screen closes every window: a success notice comes back once.
         WindowLayer::getInstance()->closeAllWindow();
         loop.advance(0);
