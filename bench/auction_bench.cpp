@@ -27,7 +27,7 @@ constexpr int ROWS = 150;
 
 std::shared_ptr<qor::ContentLibrarySet> shippedArt() {
     static const auto set =
-        bench_support::shippedArt({"foundation.xml", "windows.xml", "items.xml", "store.xml", "auction.xml"});
+        bench_support::shippedArt({"foundation.xml", "windows.xml", "lists.xml", "items.xml", "store.xml", "auction.xml"});
     return set;
 }
 
