@@ -8,7 +8,6 @@
 #include "model/MainData.h"
 #include "model/guild/CreateNewGuildData.h"
 #include "model/home/HomeData.h"
-#include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "view/ArtLibrary.h"
@@ -117,8 +116,7 @@ void CreateNewGuildWindow::onCreateReply(qor::Event& event) {
     windows->closeAllWindow();
     const std::string notice = noticeFor(code);
     if (notice.empty()) {
-        qor::logWarn("CreateNewGuildWindow: the creation of \"", name,
-                     "\" got no readable answer; the player's guild is unchanged (is the game server up?)");
+        // A lost reply: the command has logged it; the player's guild is unchanged.
         windows->openAlertWindow(
             WindowText::get("alertWindow", HomeBattleLink::NO_ANSWER_KEY, HomeBattleLink::NO_ANSWER));
         return;

@@ -11,7 +11,7 @@
 // newGuildName the name sent with that request (which raises "playerGuildChange", on which the
 // guild board shows the new guild's page); then every window closes and the code's notice opens:
 // the table's text for "0" to "5", "Failed. " and the code for any other code, and the connection
-// notice (with one log line) for a reply that carries no code (lost in transport). Main thread
+// notice for a reply that carries no code (lost in transport; the command logs it). Main thread
 // only.
 #pragma once
 #include <cstddef>

@@ -181,9 +181,7 @@ void GuildBoard::onSearchReply(qor::Event& event) {
     } else if (code == "2") {
         windows->openAlertWindow(ERROR_PROCESSING);
     } else if (!HomeBattleLink::isCode(code)) {
-        qor::logWarn(
-            "GuildBoard: a guild search got no readable answer; the board stays as it was "
-            "(is the game server up?)");
+        // A lost reply (the command has logged it): the board stays as it was.
         windows->openAlertWindow(
             WindowText::get("alertWindow", HomeBattleLink::NO_ANSWER_KEY, HomeBattleLink::NO_ANSWER));
     }

@@ -93,12 +93,15 @@ TEST_F(HomeGuildLinkTest, AGuildRowOpensTheBoardOverTheScreensAndItsHomeRemovesI
 }
 
 TEST_F(HomeGuildLinkTest, TheCharacterTabsBoardClosesEveryScreenFromItsListsHomeButton) {
+    leaveHome();
     passGate();
     ObjectDataEvent code(CharacterTab::GAME_SCREEN_CHANGE, false, false, std::string(CharacterTab::GULIO));
     home->characterTab().panel()->dispatchEvent(code);
     ASSERT_TRUE(board());
     ASSERT_TRUE(board()->list());
     EXPECT_EQ(board()->list()->parent(), board().get()) << "a player in no guild sees the list";
+    // The listing reply would close the loading window.
+    WindowLayer::getInstance()->closeAllWindow();
     auto home_ = board()->list()->artPart("homeButton");
     ASSERT_TRUE(home_);
     const auto b = home_->getBounds(stage.get());

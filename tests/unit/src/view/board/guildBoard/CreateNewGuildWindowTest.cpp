@@ -69,7 +69,9 @@ TEST_F(CreateNewGuildWindowTest, ALostReplyShowsTheConnectionNoticeAndALogLine) 
     loseLatest("createNewGuildData");
     ASSERT_EQ(notices().size(), 1u);
     EXPECT_NE(notices()[0].find("connection"), std::string::npos) << notices()[0];
-    EXPECT_EQ(logLines.size(), 1u);
+    int guildLines = 0;
+    for (const auto& line : logLines) guildLines += line.find("Guild") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(guildLines, 1) << ::testing::PrintToString(logLines);
     EXPECT_EQ(*store().homeData()->guildName, "");
 }
 
@@ -117,6 +119,12 @@ TEST_F(CreateNewGuildWindowTest, EveryTapSendsAndEachReplyIsAnsweredOnceEvenAfte
 }
 
 TEST_F(CreateNewGuildWindowTest, TheSearchWindowSearchesPaddedAndStaysOpenItsBackButtonCloses) {
+    auto left = std::make_shared<SearchGuildWindow>();
+    WindowLayer::getInstance()->openWindow(left, nullptr, BaseWindow::NO_EFFECT, true);
+    tap(*left->artPart("backButton"));
+    EXPECT_TRUE(left->isClosed());
+    EXPECT_EQ(count("searchGuildRespondData"), 0u);
+
     auto window = std::make_shared<SearchGuildWindow>();
     WindowLayer::getInstance()->openWindow(window, nullptr, BaseWindow::NO_EFFECT, true);
     ASSERT_TRUE(window->searchInput());
@@ -126,10 +134,7 @@ TEST_F(CreateNewGuildWindowTest, TheSearchWindowSearchesPaddedAndStaysOpenItsBac
     ASSERT_EQ(count("searchGuildRespondData"), 1u);
     EXPECT_EQ(payloadOf(framesOf("searchGuildRespondData")[0]), "Ash Pact" + std::string(22, ' '));
     EXPECT_TRUE(loadingShown());
-    EXPECT_FALSE(window->isClosed());
-    tap(*window->artPart("backButton"));
-    EXPECT_TRUE(window->isClosed());
-    EXPECT_EQ(count("searchGuildRespondData"), 1u);
+    EXPECT_FALSE(window->isClosed()) << "the guild board closes it when the reply comes";
 }
 
 }  // namespace

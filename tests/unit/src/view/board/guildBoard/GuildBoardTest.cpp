@@ -135,6 +135,7 @@ TEST_F(GuildBoardTest, SwitchingBetweenListAndPage) {
          [](GuildBoardTest& t) {
              qor::DisplayEvent search(GuildHome::SEARCH_CLICK);
              t.board->page()->dispatchEvent(search);
+             t.answerLatest("listingGuildData", listing({{"SG100045", "Night Market"}}));
              t.press(t.board->list(), "backToGuildBtn");
          },
          "SG100202"},
@@ -241,7 +242,9 @@ TEST_F(GuildBoardTest, ALostSearchReplyShowsTheConnectionNoticeAndALogLine) {
     EXPECT_EQ(pageGuild(), "");
     ASSERT_EQ(notices().size(), 1u);
     EXPECT_NE(notices()[0].find("connection"), std::string::npos) << notices()[0];
-    EXPECT_EQ(logLines.size(), 1u);
+    int guildLines = 0;
+    for (const auto& line : logLines) guildLines += line.find("Guild") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(guildLines, 1) << ::testing::PrintToString(logLines);
 }
 
 TEST_F(GuildBoardTest, TheSearchAndCreationWindowsOpenWithoutTheDim) {
@@ -300,6 +303,7 @@ TEST_F(GuildBoardTest, TheListsHomeButtonIsHeardOnTheBoardAndOnTheModelStore) {
     int onBoard = 0;
     auto boardSub = board->addEventListener(GuildBoard::HOME_BUTTON_CLICK, [&](qor::Event&) { ++onBoard; });
     listen(GuildBoard::HOME_BUTTON_CLICK);
+    answerLatest("listingGuildData", listing({}));
     press(board->list(), "homeButton");
     EXPECT_EQ(onBoard, 1);
     EXPECT_EQ(heard.size(), 1u);
