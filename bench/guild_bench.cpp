@@ -15,6 +15,7 @@
 #include "logic/FieldMap.h"
 #include "model/MainData.h"
 #include "model/guild/ListingGuildData.h"
+#include "model/login/LoginData.h"
 #include "platform/content/ContentLibrarySet.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Log.h"
@@ -66,6 +67,7 @@ struct GuildListScene {
             return art->hasDefinition(name) ? art->create(name) : nullptr;
         });
         // The requests go nowhere: the bench measures the screen, not the network.
+        MainData::getInstance().loginData()->gameServerAddress = std::string("http://game.bench");
         MainCommand::getInstance().guildCommand->setPost(
             [](const std::string&, const std::string&, CommandSender::Handler) {});
         WindowLayer::resetForTests();

@@ -1,10 +1,12 @@
 // The guild list, search and creation end to end: the headless client against the stand-in servers
 // on loopback (LoginWorld). Kestrel, in no guild, opens the guild board from the character tab:
 // the list shows every guild of the world, with a search button and a create button; the search
-// window finds Silver Oaks by name and the board shows its page, which marks the guild. In a
-// fresh world Kestrel founds a guild from the creation window: the notice says so, the hub's
-// summary holds the new guild, and the board shows its page; the stand-in's list then names it.
-// Pictures of the list, the search window and the founded guild.
+// window finds Silver Oaks by name and the board shows its page, which marks the guild; the page's
+// back button returns to the list, an unknown name gives "Guild not found", and the list's home
+// button leaves. In a fresh world Kestrel founds a guild from the creation window: the notice says
+// so, the hub's summary holds the new guild and the board shows its page; the page's search button
+// leads to a list that names it and has the way back to it. Pictures of the list, the search
+// window and the founded guild's page.
 #include <gtest/gtest.h>
 
 #include "e2e/home/HubJourneyFixture.h"
@@ -84,14 +86,27 @@ TEST_F(GuildListJourneyE2E, AnOutsiderListsTheGuildsAndFindsOneByName) {
     EXPECT_FALSE(window<SearchGuildWindow>()) << "the reply closed the search window";
     EXPECT_FALSE(list()->visible()) << "the page stands over the hidden list";
 
-    // A name no guild bears.
-    ASSERT_TRUE(list());
-    auto search = std::make_shared<SearchGuildWindow>();
-    WindowLayer::getInstance()->openWindow(search, nullptr, BaseWindow::NO_EFFECT, true);
-    search->searchInput()->setText("Nobody's Banner");
-    search->onSearchClick();
+    ASSERT_TRUE(ui->waitFor([&] { return windowsClosed(); }, 10000));
+
+    // The page's back button: a player in no guild goes back to the list.
+    ASSERT_TRUE(ui->tap("*.guildHome.*.backButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return list() && list()->visible() && !board()->page(); }, 5000));
+    EXPECT_EQ(store().guildSelectedFromLeaderBoard, "");
+    ASSERT_TRUE(shell->homeScreen->screenIn(HomeScreen::guildScreenInfo)) << "the board stays";
+
+    // A name no guild bears: the board keeps showing the list.
+    ASSERT_TRUE(ui->tap("*.guildBoard.*.searchButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return window<SearchGuildWindow>() != nullptr; }, 3000));
+    ASSERT_TRUE(ui->tapAndType("*.searchGuildWindow.*.searchInput", "Nobody's Banner"));
+    ASSERT_TRUE(ui->tap("*.searchGuildWindow.*.searchButton"));
     ASSERT_TRUE(ui->waitFor([&] { return notice() == GuildBoard::GUILD_NOT_FOUND; }, 10000));
-    EXPECT_TRUE(pageOf("SG100120")) << "the board keeps showing what it showed";
+    EXPECT_FALSE(board()->page());
+    EXPECT_TRUE(list()->visible());
+
+    // The list's home button leaves the guild feature.
+    WindowLayer::getInstance()->closeAllWindow();
+    ASSERT_TRUE(ui->tap("*.guildBoard.*.homeButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return !shell->homeScreen->screenIn(HomeScreen::guildScreenInfo); }, 5000));
 }
 
 TEST_F(GuildListJourneyE2E, AnOutsiderFoundsAGuildAndTheBoardShowsItsPage) {
@@ -110,8 +125,22 @@ TEST_F(GuildListJourneyE2E, AnOutsiderFoundsAGuildAndTheBoardShowsItsPage) {
     EXPECT_NE(guildId.substr(3, 5), "00000");
     EXPECT_TRUE(pageOf(guildId)) << "the board shows the new guild's page";
     EXPECT_FALSE(window<CreateNewGuildWindow>());
-    ui->settle(400);
+    WindowLayer::getInstance()->closeAllWindow();
+    ASSERT_TRUE(
+        ui->waitFor([&] { return ui->shown("*.guildHome.*.guildNameTxt") && windowsClosed(); }, 10000));
+    ui->settle(600);
     ui->screenshot("guild-create.png");
+
+    // The founder's page leads back to a list that now names the new guild, with the way back.
+    ASSERT_TRUE(ui->tap("*.guildHome.*.searchButton"));
+    ASSERT_TRUE(ui->waitFor(
+        [&] { return list() && list()->visible() && list()->rows().size() == 7 && windowsClosed(); }, 10000));
+    const auto listed = names();
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Kestrel's Vanguard"), listed.end());
+    EXPECT_TRUE(ui->shown("*.guildBoard.*.backToGuildBtn"));
+    EXPECT_TRUE(ui->shown("*.guildBoard.*.searchInput")) << "a player in a guild searches inline";
+    ASSERT_TRUE(ui->tap("*.guildBoard.*.backToGuildBtn"));
+    ASSERT_TRUE(ui->waitFor([&] { return pageOf(guildId); }, 5000));
 
     // The same name again is refused by the world, and the player's guild stays.
     WindowLayer::getInstance()->closeAllWindow();
