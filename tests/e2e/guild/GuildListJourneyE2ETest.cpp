@@ -11,6 +11,7 @@
 
 #include "e2e/home/HubJourneyFixture.h"
 #include "logic/QORLogic.h"
+#include "model/guild/CreateNewGuildData.h"
 #include "model/home/HomeData.h"
 #include "platform/display/TextField.h"
 #include "view/board/guildBoard/CreateNewGuildWindow.h"
@@ -117,7 +118,13 @@ TEST_F(GuildListJourneyE2E, AnOutsiderFoundsAGuildAndTheBoardShowsItsPage) {
     ASSERT_TRUE(
         ui->tapAndType("*.createNewGuildWindow.*.typeNameGuildBox.inputContent", "Kestrel's Vanguard"));
     ASSERT_TRUE(ui->tap("*.createNewGuildWindow.*.createNewBtn"));
-    ASSERT_TRUE(ui->waitFor([&] { return notice() == "You have successful created a guild"; }, 10000));
+    // The notice each creation reply opens, read as it opens (heard after the window's own answer):
+    // the new page's own reply, which may come at once, closes every window.
+    std::vector<std::string> shown;
+    auto heard = store().subscribe(CreateNewGuildData::CREATE_NEW_GUILD_RESPOND,
+                                   [&](qor::Event&) { shown.push_back(notice()); });
+    ASSERT_TRUE(ui->waitFor([&] { return shown.size() == 1; }, 10000));
+    EXPECT_EQ(shown[0], "You have successful created a guild");
     auto home = store().homeData();
     EXPECT_EQ(*home->guildName, "Kestrel's Vanguard");
     const std::string guildId = QORLogic::removeWhiteSpace(home->realmGuildId);
@@ -148,7 +155,10 @@ TEST_F(GuildListJourneyE2E, AnOutsiderFoundsAGuildAndTheBoardShowsItsPage) {
     WindowLayer::getInstance()->openWindow(again, nullptr, BaseWindow::NO_EFFECT, true);
     again->inputContent()->setText("Kestrel's Vanguard");
     again->onCreateClick();
-    ASSERT_TRUE(ui->waitFor([&] { return !notice().empty(); }, 10000));
-    EXPECT_NE(notice().rfind("Failed. ", 0), std::string::npos) << notice();
+    // Heard after the creation window's own answer, which the click subscribed anew.
+    heard = store().subscribe(CreateNewGuildData::CREATE_NEW_GUILD_RESPOND,
+                              [&](qor::Event&) { shown.push_back(notice()); });
+    ASSERT_TRUE(ui->waitFor([&] { return shown.size() == 2; }, 10000));
+    EXPECT_EQ(shown[1], "Failed. Player currently in Guild");
     EXPECT_EQ(QORLogic::removeWhiteSpace(store().homeData()->realmGuildId), guildId);
 }
