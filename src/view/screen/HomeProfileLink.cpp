@@ -12,7 +12,6 @@
 #include "platform/display/MouseEvent.h"
 #include "view/ArtLibrary.h"
 #include "view/board/BattleOtherPlayerProfile.h"
-#include "view/board/LeaderBoardRendererEvents.h"
 #include "view/board/OtherProfileRequests.h"
 #include "view/board/guildBoard/GuildBoardEvents.h"
 #include "view/homeComp/LogTab.h"
@@ -60,12 +59,7 @@ void HomeProfileLink::subscribe() {
     storeSubs_ += s.subscribe(BattleOtherPlayerProfile::ON_VIEW_FULL_CHARACTER,
                               [this](qor::Event&) { onViewFullCharacter(); });
     // "onOpenWall" is the wall link's (HomeWallLink), "openAlliesBoard" the allies link's (HomeAllyLink),
-    // "openMyAuction" the auction link's (HomeAuctionLink).
-    storeSubs_ += s.subscribe(LeaderBoardRendererEvents::OPEN_GUILD_BOARD_SCREEN, [this](qor::Event&) {
-        if (released_ || ClassRegistry<BaseScreen>::instance().contains(HomeScreen::guildScreenInfo.className)) return;
-        store().guildSelectedFromLeaderBoard = "";
-        answerMissingScreen(HomeScreen::guildScreenInfo.className, "guild page", GuildBoardEvents::HOME_BUTTON_CLICK);
-    });
+    // "openMyAuction" the auction link's (HomeAuctionLink), "showGuildBoard" the guild link's (HomeGuildLink).
 }
 
 void HomeProfileLink::release() {
@@ -74,13 +68,6 @@ void HomeProfileLink::release() {
     closeSub_.reset();
     guildCloseSub_.reset();
     fullViewSub_.reset();
-}
-
-void HomeProfileLink::answerMissingScreen(const char* screenClass, const char* what, const char* answer) {
-    if (released_ || ClassRegistry<BaseScreen>::instance().contains(screenClass)) return;
-    qor::logInfo("HomeScreen: the ", what, " screen (class \"", screenClass,
-                 "\") is not part of this build; the profile board is shown again");
-    store().raise(answer);
 }
 
 void HomeProfileLink::onHandleOpenOtherPlayerProfile(qor::Event& event) {
@@ -130,6 +117,8 @@ void HomeProfileLink::onCloseProfileBtnClick() {
     if (released_) return;
     closeSub_.reset();
     fullViewSub_.reset();
+    // A guild board opened later from the character tab is not this profile's to remove.
+    guildCloseSub_.reset();
     // The close button's raise runs inside the board; keep it alive until the raise returns.
     auto board = home_.otherPlayerProfileBoard;
     if (board && board->parent()) board->removeFromParent();

@@ -3,9 +3,8 @@
 // hiding the screens beneath, which stay open), closes it on its close button and restores the
 // layers and feature screens, hides it while its figure's full view is up, answers the player
 // search reply (another player's profile, the own profile screen, or a notice; a search sent from
-// the hire search window is left to that window), installs the board's hire window, and, for the
-// board's guild link when its screen is not part of this build, logs one
-// line and at once raises the notification the board waits for, so the board never stays hidden.
+// the hire search window is left to that window), installs the board's hire window, and removes a guild
+// board opened over the profile when the player leaves it.
 // release() ends every subscription. Owned by the home screen, which outlives it. Main thread only.
 #pragma once
 #include <memory>
@@ -47,8 +46,6 @@ private:
     void onViewFullCharacter();
     void onFullViewClosed();
     void onCloseGuildScreen();
-    // A link whose screen class is not registered: log and answer at once.
-    void answerMissingScreen(const char* screenClass, const char* what, const char* answer);
 
     HomeScreen& home_;
     std::shared_ptr<OtherProfileRequests> requests_;

@@ -27,6 +27,7 @@
 #include "view/board/HuntBoard.h"
 #include "view/board/LeaderBoard.h"
 #include "view/board/auctionHouseScreen/AuctionBoard.h"
+#include "view/board/guildBoard/GuildBoard.h"
 #include "view/board/merchantBoard/MerchantBoard.h"
 #include "view/board/qorStore/QORStoreScreen.h"
 #include "view/minesScreen/MinesScreen.h"
@@ -58,7 +59,7 @@
 #include "view/homeComp/TopMenu.h"
 #include "view/screen/FightMonsterScreen.h"
 #include "view/screen/HomeHudLink.h"
-#include "view/screen/HomeLeaderBoardLink.h"
+#include "view/screen/HomeGuildLink.h"
 #include "view/screen/HomeNavigation.h"
 #include "view/screen/HomeProfileLink.h"
 #include "view/screen/HomeWallLink.h"
@@ -119,6 +120,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(WallScreen::CLASS_NAME)) registry.add<WallScreen>(WallScreen::CLASS_NAME);
     if (!registry.contains(ForumScreen::CLASS_NAME)) registry.add<ForumScreen>(ForumScreen::CLASS_NAME);
     AuctionBoard::registerClasses();
+    if (!registry.contains(GuildBoard::CLASS_NAME)) registry.add<GuildBoard>(GuildBoard::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
@@ -128,7 +130,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     background = ArtLibrary::part<qor::DisplayObject>(content, "background", ART_CLASS);
     nav_ = std::make_unique<HomeNavigation>(*this, *requests_);
     fight_ = std::make_unique<HomeFightLink>(*this, *requests_);
-    leaderBoardLink_ = std::make_unique<HomeLeaderBoardLink>();
+    guild_ = std::make_unique<HomeGuildLink>(*this);
     profile_ = std::make_unique<HomeProfileLink>(*this);
     battle_ = std::make_unique<HomeBattleLink>(*this);
     arena_ = std::make_unique<HomeArenaLink>(*this);
@@ -243,6 +245,7 @@ void HomeScreen::subscribeStore() {
     allyLink_->subscribe();
     wall_->subscribe();
     auction_->subscribe();
+    guild_->subscribe();
     chat_->subscribe();
 }
 
@@ -374,6 +377,7 @@ void HomeScreen::onScreenRemovedFromStage() {
     hire_->release();
     wall_->release();
     auction_->release();
+    guild_->release();
     chat_->release();
     for (auto& sub : slotSubs_) sub.reset();
     slotSource_.reset();

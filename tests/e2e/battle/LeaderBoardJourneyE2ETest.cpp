@@ -74,12 +74,20 @@ TEST_F(LeaderBoardJourneyE2E, RankingsTabsScrollAndTheOwnRow) {
     ui->settle(300);
     ui->screenshot("leaderboard-guild.png");
 
-    // A guild row: this build has no guild board, so the field is set back at once and the
-    // leaderboard stays.
+    // A guild row: the guild board opens over the leaderboard on that guild's page, and the marker
+    // names it while it is up; the page's back button shows the leaderboard again with the marker
+    // cleared.
+    const std::string guildId = QORLogic::removeWhiteSpace(rows()[2]->row()->textOr("realmGuildID"));
     tapOn(rows()[2]);
-    ui->settle(200);
+    ASSERT_TRUE(ui->waitFor([&] { return shell->homeScreen->screenIn(HomeScreen::guildScreenInfo) != nullptr; }, 3000));
+    EXPECT_EQ(store().guildSelectedFromLeaderBoard, guildId);
+    ASSERT_TRUE(board());
+    ASSERT_TRUE(ui->waitFor([&] { return windowsClosed(); }, 10000));
+    ASSERT_TRUE(ui->tap("*.guildHome.*.backButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return !shell->homeScreen->screenIn(HomeScreen::guildScreenInfo); }, 3000));
     EXPECT_EQ(store().guildSelectedFromLeaderBoard, "");
     ASSERT_TRUE(board());
+    ASSERT_TRUE(ui->waitFor([&] { return windowsClosed(); }, 10000));
 
     ASSERT_TRUE(ui->tap("*.leaderBoard.*._warriorBtn"));
     ASSERT_TRUE(ui->waitFor([&] { return rows().size() == 300; }, 3000));
