@@ -1,24 +1,23 @@
 // The guild wars end to end: the headless client against the stand-in servers on loopback
-// (LoginWorld) and their seeded wars. The war panel is put on the home screen where a guild page
-// holds it, for the Wardens' war under way (W000000101), Night Market's preparation and, signed in
-// as Ash Pact's admin, the war Silver Oaks declared on it, which she accepts on the challenge
-// screen. The Wardens' history lists its five past wars, a war's result opens, and its winners'
-// fighters are shown on the details board, which the test puts up as the guild board does. Once
-// every war has run out, the owner declares war on Night Market. Pictures of each step.
+// (LoginWorld) and their seeded wars, through the guild board and its pages. The owner of the
+// Wardens opens his guild from the character tab: its war panel shows the war under way against
+// Ember Circle (W000000101) with its clock; the war-history button lists the guild's five past
+// wars, a row opens that war's result, and the winners' Fighters button has the guild board show
+// the details board. Night Market's page shows its preparation; once every war has run out (the
+// stand-in's phases shortened), he declares war on Night Market from its page. Signed in as Ash
+// Pact's admin, the challenge Silver Oaks declared is accepted on the challenge screen. Pictures of
+// each step.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "control/MainCommand.h"
-#include "control/guild/GuildCommand.h"
 #include "e2e/home/HubJourneyFixture.h"
-#include "event/ObjectDataEvent.h"
-#include "logic/FieldMap.h"
 #include "platform/display/TextField.h"
 #include "scrollControl/ScrollViewVosk.h"
 #include "view/MyButton.h"
-#include "view/board/guildBoard/GuildBoardEvents.h"
+#include "view/board/guildBoard/GuildBoard.h"
+#include "view/board/guildBoard/GuildHome.h"
 #include "view/board/guildBoard/war/AcceptRejectWar.h"
 #include "view/board/guildBoard/war/WarDetails.h"
 #include "view/board/guildBoard/war/WarDetailsRenderer.h"
@@ -26,6 +25,7 @@
 #include "view/board/guildBoard/war/WarHistoryListRenderer.h"
 #include "view/board/guildBoard/war/WarResult.h"
 #include "view/board/guildBoard/war/WarStatus.h"
+#include "view/screen/HomeScreen.h"
 #include "view/window/AlertWindow.h"
 #include "view/window/ConfirmWindow.h"
 
@@ -39,16 +39,24 @@ class GuildWarJourneyE2E : public HubJourneyFixture {
   protected:
     GuildWarJourneyE2E() : HubJourneyFixture("e2e-screens/guild") {}
 
-    // The war panel of a guild where a guild page holds it, with the page's record asked for.
-    std::shared_ptr<WarStatus> showPanel(const std::string& guildId) {
-        if (panel) panel->removeFromParent();
-        panel = std::make_shared<WarStatus>();
-        panel->setGuildId(guildId);
-        panel->setX(40);
-        panel->setY(430);
-        shell->homeScreen->addChild(panel);
-        MainCommand::getInstance().guildCommand->getGuildPageInfo(guildId);
-        return panel;
+    std::shared_ptr<GuildBoard> board() {
+        return std::dynamic_pointer_cast<GuildBoard>(
+            shell->homeScreen->screenIn(HomeScreen::guildScreenInfo));
+    }
+    // The board shows the guild's page; its war panel is the panel from now on.
+    bool pageOf(const std::string& guildId) {
+        return ui->waitFor(
+            [&] {
+                auto b = board();
+                if (!b || !b->page() || b->pageGuildId() != guildId || !b->page()->warStatus()) return false;
+                panel = b->page()->warStatus();
+                return panel->visible();
+            },
+            10000);
+    }
+    bool openOwnGuild() {
+        return ui->tap("*.characterTab.*.guildButton") &&
+               ui->waitFor([&] { return board() != nullptr; }, 10000);
     }
     // The panel shows the phase's label and its clock has ticked at least once.
     bool panelShows(const std::string& label) {
@@ -91,27 +99,25 @@ class GuildWarJourneyE2E : public HubJourneyFixture {
 
 TEST_F(GuildWarJourneyE2E, WarPanelHistoryResultFightersAndADeclaration) {
     ASSERT_TRUE(signIn("guild.owner@qorvandel.test"));
+    ASSERT_TRUE(openOwnGuild());
 
     // The own guild at war: the other guild, the label and a running clock.
-    showPanel(kWardens);
+    ASSERT_TRUE(pageOf(kWardens));
     ASSERT_TRUE(panelShows("At war"));
     EXPECT_EQ(panel->currentFrame(), 3);
     EXPECT_EQ(panel->shown("challengeGuildName"), "Ember Circle");
     ui->settle(400);
     ui->screenshot("war-on.png");
 
-    showPanel(kNightMarket);
-    ASSERT_TRUE(panelShows("Preparation"));
-    EXPECT_EQ(panel->shown("challengeGuildName"), "Harbour Watch");
-    ui->settle(200);
-    ui->screenshot("war-preparation.png");
-    panel->removeFromParent();
-
     // The history, the latest war first.
-    auto history = std::make_shared<WarHistory>(kWardens);
-    shell->homeScreen->addChild(history);
-    ASSERT_TRUE(
-        ui->waitFor([&] { return history->list()->rowArray().size() == 5 && windowsClosed(); }, 10000));
+    ASSERT_TRUE(ui->tap("*.guildHome.*.warHistoryBtn"));
+    std::shared_ptr<WarHistory> history;
+    ASSERT_TRUE(ui->waitFor(
+        [&] {
+            history = std::dynamic_pointer_cast<WarHistory>(board()->page()->findByPath("*.warHistory"));
+            return history && history->list()->rowArray().size() == 5 && windowsClosed();
+        },
+        10000));
     std::shared_ptr<WarHistoryListRenderer> silverOaks;
     for (const auto& r : history->list()->rowArray()) {
         auto row = std::dynamic_pointer_cast<WarHistoryListRenderer>(r);
@@ -131,18 +137,15 @@ TEST_F(GuildWarJourneyE2E, WarPanelHistoryResultFightersAndADeclaration) {
     ui->settle(200);
     ui->screenshot("war-result.png");
 
-    // The guild board's part: a details board for every OPEN_WAR_DETAILS.
-    std::shared_ptr<WarDetails> details;
-    auto openDetails = store().subscribe(GuildBoardEvents::OPEN_WAR_DETAILS, [&](qor::Event& e) {
-        const FieldMap* data = ObjectDataEvent::fieldMapOf(e);
-        ASSERT_TRUE(data);
-        details = std::make_shared<WarDetails>(data->textOr(GuildBoardEvents::WAR_ID),
-                                               data->textOr(GuildBoardEvents::WAR_DETAILS_PARAM));
-        shell->homeScreen->addChild(details);
-    });
+    // The winners' fighters, on the details board the guild board puts above everything.
     ASSERT_TRUE(ui->tap("*.warResult.*.guildStatusWinner"));
     ASSERT_TRUE(ui->waitFor(
-        [&] { return details && details->list()->rowArray().size() == 3 && windowsClosed(); }, 10000));
+        [&] {
+            auto details = board()->warDetails();
+            return details && details->parent() && details->list()->rowArray().size() == 3 && windowsClosed();
+        },
+        10000));
+    auto details = board()->warDetails();
     auto first = std::dynamic_pointer_cast<WarDetailsRenderer>(details->list()->rowArray()[0]);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->shown("nameTxt"), "Aldric");
@@ -155,12 +158,21 @@ TEST_F(GuildWarJourneyE2E, WarPanelHistoryResultFightersAndADeclaration) {
     ASSERT_TRUE(ui->tap("*.warHistory.*.backToGuildBtn"));
     EXPECT_FALSE(history->parent());
 
+    // Another guild's page, as a list row opens it: Night Market prepares for its war.
+    board()->createGuildPageInfo(kNightMarket);
+    ASSERT_TRUE(pageOf(kNightMarket));
+    ASSERT_TRUE(panelShows("Preparation"));
+    EXPECT_EQ(panel->shown("challengeGuildName"), "Harbour Watch");
+    ui->settle(200);
+    ui->screenshot("war-preparation.png");
+
     // Every war runs out within a second; then Night Market is at peace and can be challenged.
     auto& world = this->world.world();
     world.wars().setPhaseSeconds(1, world.nowSeconds());
     ui->settle(4500);
-    showPanel(kNightMarket);
-    ASSERT_TRUE(ui->waitFor([&] { return panel->visible() && panel->currentFrame() == 1; }, 10000));
+    board()->createGuildPageInfo(kNightMarket);
+    ASSERT_TRUE(pageOf(kNightMarket));
+    ASSERT_TRUE(ui->waitFor([&] { return panel->currentFrame() == 1 && windowsClosed(); }, 10000));
     ASSERT_TRUE(ui->tap("*.warStatus.*.declareBtn"));
     auto question = openWindow<ConfirmWindow>();
     ASSERT_TRUE(question);
@@ -175,7 +187,8 @@ TEST_F(GuildWarJourneyE2E, WarPanelHistoryResultFightersAndADeclaration) {
 
 TEST_F(GuildWarJourneyE2E, TheChallengedAdminAcceptsTheWar) {
     ASSERT_TRUE(signIn("guild.challenged@qorvandel.test"));
-    showPanel(kAshPact);
+    ASSERT_TRUE(openOwnGuild());
+    ASSERT_TRUE(pageOf(kAshPact));
     ASSERT_TRUE(panelShows("Waiting for an answer"));
     EXPECT_EQ(panel->currentFrame(), 2);
     ASSERT_TRUE(ui->tap("*.warStatus.*.acceptRejectLinkBtn"));
