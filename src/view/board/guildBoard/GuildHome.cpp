@@ -122,6 +122,7 @@ GuildHome::GuildHome(std::string guildId) : guildId_(std::move(guildId)) {
 
     // The war panel stands on the art's place for it, above the art.
     warStatus_ = std::make_shared<WarStatus>();
+    warStatus_->setGuildId(guildId_);
     if (auto area = ArtLibrary::part<qor::DisplayObject>(content, "warStatusArea", ART_CLASS)) {
         warStatus_->setX(area->x());
         warStatus_->setY(area->y());

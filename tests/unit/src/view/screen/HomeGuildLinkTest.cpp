@@ -29,7 +29,7 @@ class HomeGuildLinkTest : public HomeScreenFixture {
     void SetUp() override {
         HomeScreenFixture::SetUp();
         ShippedArt::use({"foundation.xml", "windows.xml", "home.xml", "hud.xml", "nav.xml", "lists.xml",
-                         "guildlist.xml"});
+                         "guildlist.xml", "guildwar.xml"});
         MainCommand::getInstance().guildCommand->setPost(
             [this](const std::string&, const std::string& frame, CommandSender::Handler) {
                 frames.push_back(frame);

@@ -355,6 +355,12 @@ TEST_F(GuildHomeTest, WarHistoryAndSearchGoAboveOrOutOfThePage) {
     shownPage("N");
     tap(*part("warHistoryBtn"));
     EXPECT_EQ(childrenOf<WarHistory>(), 1);
+    // The history covers the page (art and loading window) until it leaves.
+    const auto children = page->children();
+    for (const auto& child : children) {
+        if (std::dynamic_pointer_cast<WarHistory>(child)) child->removeFromParent();
+    }
+    WindowLayer::getInstance()->closeAllWindow();
     int searches = 0;
     auto sub = page->addEventListener(GuildHome::SEARCH_CLICK, [&](qor::Event&) { ++searches; });
     tap(*part("searchButton"));

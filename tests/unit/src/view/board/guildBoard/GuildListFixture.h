@@ -28,7 +28,7 @@ class GuildListFixture : public GuildFixture {
     void SetUp() override {
         GuildFixture::SetUp();
         CreateNewGuildWindow::stopAwaiting();
-        ShippedArt::use({"foundation.xml", "windows.xml", "lists.xml", "guildlist.xml"});
+        ShippedArt::use({"foundation.xml", "windows.xml", "lists.xml", "guildlist.xml", "guildwar.xml"});
         WindowLayer::resetForTests();
         stage = std::make_shared<qor::Stage>(640, 960, 30, &qor::EventLoop::main());
         stage->addChild(WindowLayer::getInstance());

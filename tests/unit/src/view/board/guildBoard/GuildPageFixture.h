@@ -29,7 +29,7 @@ class GuildPageFixture : public GuildFixture {
         auto home = store().homeData();
         home->realmGuildId = std::string(kOwnGuild);
         home->guildName = std::string("The Wardens");
-        ShippedArt::use({"foundation.xml", "windows.xml", "guildpage.xml"});
+        ShippedArt::use({"foundation.xml", "windows.xml", "guildpage.xml", "guildwar.xml"});
         WindowLayer::resetForTests();
         stage = std::make_shared<qor::Stage>(640, 960, 30, &qor::EventLoop::main());
         stage->addChild(WindowLayer::getInstance());
