@@ -1,6 +1,6 @@
-// GameRole's guilds, on the World's GuildTable (their wars: GameRoleGuildWar.cpp). Every entry but the apply is signed by its sender;
-// the apply frame carries "001" in place of its hash, so it proves no more than that the sender
-// names a known character. Payloads: a guild id of 8 characters, then a player id of 13 and a
+// GameRole's guilds, on the World's GuildTable (their wars: GameRoleGuildWar.cpp). Every entry but
+// the apply is signed by its sender; the apply frame carries "001" in place of its hash, so it
+// proves no more than that the sender names a known character. Payloads: a guild id of 8 characters, then a player id of 13 and a
 // letter where the request names a player; names blank-padded to 30, the description to 300.
 // Codes besides those the screens show: an unknown sender gets "1"; a payload of another shape gets
 // the entry's "not found" or failure code ("2" for the search, "3" for an apply, "1" for a leave,
