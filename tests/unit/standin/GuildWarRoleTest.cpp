@@ -75,6 +75,7 @@ class GuildWarRoleTest : public WorldFixture {
                                 const std::string& payload) {
         const auto r = request(entry, player, payload);
         if (entry == "guildPageInfoData") return game->guildPage(r);
+        if (entry == "searchGuildRespondData") return game->searchGuild(r);
         if (entry == "declareWarData") return game->declareWar(r);
         if (entry == "acceptRejectWarData") return game->answerWar(r);
         if (entry == "warCountDownData") return game->warCountDown(r);
@@ -374,7 +375,16 @@ TEST_F(GuildWarRoleTest, WarItemsHealAtWarAndFullHealthRefusesThem) {
 }
 
 TEST_F(GuildWarRoleTest, AForfeitEndsTheWarForTheOtherSide) {
+    const auto gateBefore = *world->guilds().find(kGate);
+    const auto emberBefore = *world->guilds().find(kEmber);
     ASSERT_EQ(code("forfeitWarData", kAdmin, kGate), "0");
+    // Each guild's record counts the war and its side's kills and deaths.
+    EXPECT_EQ(world->guilds().find(kGate)->defeats, gateBefore.defeats + 1);
+    EXPECT_EQ(world->guilds().find(kGate)->kills, gateBefore.kills + 4);
+    EXPECT_EQ(world->guilds().find(kGate)->killed, gateBefore.killed + 1);
+    EXPECT_EQ(world->guilds().find(kEmber)->wins, emberBefore.wins + 1);
+    EXPECT_EQ(field("searchGuildRespondData", kOwner, "Ember Circle", "numWins"),
+              std::to_string(emberBefore.wins + 1));
     EXPECT_EQ(field("guildPageInfoData", kOwner, kGate, "warStatus"), "N");
     EXPECT_EQ(field("guildPageInfoData", kOwner, kEmber, "warStatus"), "N");
     const FieldMap history = call("warHistoryData", kOutsider, kEmber);
