@@ -76,6 +76,8 @@ class GuildWarRoleTest : public WorldFixture {
         const auto r = request(entry, player, payload);
         if (entry == "guildPageInfoData") return game->guildPage(r);
         if (entry == "searchGuildRespondData") return game->searchGuild(r);
+        if (entry == "leaveGuildData") return game->leaveGuild(r);
+        if (entry == "disbandGuildData") return game->disbandGuild(r);
         if (entry == "declareWarData") return game->declareWar(r);
         if (entry == "acceptRejectWarData") return game->answerWar(r);
         if (entry == "warCountDownData") return game->warCountDown(r);
@@ -187,6 +189,12 @@ TEST_F(GuildWarRoleTest, EveryWarEntryAnswersTheCodeOfTheSendersRightsAndTheWars
         {"a declared war", "forfeitWarData", kChallenged, ash, "2", {}},
         {"a war in preparation", "forfeitWarData", kMarketOwner, kMarket, "2", {}},
         {"a war already given up", "forfeitWarData", kAdmin, gate, "2", forfeitTheWar},
+        // No one leaves or disbands a guild in a war under way.
+        {"an admin leaving", "leaveGuildData", kAdmin, gate, "3", {}},
+        {"a member leaving", "leaveGuildData", kMember, gate, "3", {}},
+        {"leaving once the war is over", "leaveGuildData", kMember, gate, "0", forfeitTheWar},
+        {"the owner alone disbanding", "disbandGuildData", kHarbourOwner, kHarbour, "4", {}},
+        {"the owner of a guild with members", "disbandGuildData", kOwner, gate, "3", {}},
         // Attacks on war fighters: a fighter of the other side only.
         {"a fighter who can be killed", "attackPlayerData", kOwner, kFenwick, "1", {}},
         {"a plain member fights too", "stealPlayerData", kMember, kFenwick, "1", {}},
