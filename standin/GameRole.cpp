@@ -19,6 +19,7 @@ void GameRole::install(StandinServer& server) {
     installArena(server);
     installAllies(server);
     installGuild(server);
+    installAuction(server);
 }
 
 }  // namespace standin

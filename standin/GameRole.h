@@ -5,7 +5,8 @@
 // and engage requests (GameRoleHunt.cpp), the party list, creation and join (GameRoleParty.cpp), the
 // merchant's list and purchase (GameRoleMerchant.cpp), the blacksmith (GameRoleBlacksmith.cpp), the
 // leaderboards (GameRoleLeaderBoard.cpp), the allies with their vault and hiring (GameRoleAllies.cpp),
-// the guilds (GameRoleGuild.cpp) and their wars (GameRoleGuildWar.cpp),
+// the guilds (GameRoleGuild.cpp) and their wars (GameRoleGuildWar.cpp), the auction house
+// (GameRoleAuction.cpp),
 // answered from the World. Each handler answers one dataConfig entry; unknown players get "1". Safe
 // from any thread (the World locks).
 #pragma once
@@ -140,6 +141,19 @@ public:
     ReplyFields forfeitWar(const StandinRequest& r);
     ReplyFields warHistory(const StandinRequest& r);
     ReplyFields warHistoryDetails(const StandinRequest& r);
+    // The auction house (GameRoleAuction.cpp): the listing and its searches, an auction's detail and
+    // current bidder, a bid, the posting fees and a post, the own bids, a player's posts, the vault
+    // and the collects of a locked or unlocked entry.
+    ReplyFields auctionListing(const StandinRequest& r);
+    ReplyFields auctionDetail(const StandinRequest& r);
+    ReplyFields auctionBidder(const StandinRequest& r);
+    ReplyFields auctionBid(const StandinRequest& r);
+    ReplyFields postingFees(const StandinRequest& r);
+    ReplyFields postAuction(const StandinRequest& r);
+    ReplyFields currentBids(const StandinRequest& r);
+    ReplyFields currentPosts(const StandinRequest& r);
+    ReplyFields auctionVault(const StandinRequest& r);
+    ReplyFields collectAuctionItem(const StandinRequest& r, bool locked);
 
 private:
     void installHome(StandinServer& server);
@@ -163,6 +177,26 @@ private:
     void installArena(StandinServer& server);
     void installAllies(StandinServer& server);
     void installGuild(StandinServer& server);
+    void installAuction(StandinServer& server);
+    // What posting an item of the template costs, and its smallest gold ask.
+    struct PostingFees {
+        int64_t dragonBalls = 0, crystals = 0, gold = 0;
+        int64_t minGold = 0;
+    };
+    PostingFees postingFeesOf(const ItemTemplate& t);
+    // The template of an item the player's bag holds, or none.
+    std::optional<ItemTemplate> postableTemplate(const std::string& playerId, const std::string& itemId);
+    // The auction a payload names by its seller and item (its first 22 characters), or none.
+    std::optional<AuctionTable::Auction> namedAuction(const std::string& payload);
+    ReplyFields::Row auctionRow(const AuctionTable::Auction& a, int64_t now);
+    std::vector<ReplyFields::Row> auctionRows(const std::vector<AuctionTable::Auction>& list, size_t max);
+    // A player's name: an account's character, a seller or bot of the auctions, an opponent; "" for none.
+    std::string playerName(const std::string& playerId);
+    // Puts what the auctions owe the player in dragon balls and crystals into the bag.
+    void settleAuctionCredit(const std::string& playerId);
+    // The auction vault's money, taken out for the allies' vault collect, and put back when it fails.
+    int64_t takeAuctionMoney(const std::string& playerId);
+    void putBackAuctionMoney(const std::string& playerId, int64_t money);
     // Gives the player's character the guild's id and name, or no guild for an empty id.
     void wearGuild(const std::string& playerId, const std::string& guildId, const std::string& guildName);
     // A member-list row of the player: an account's character as it stands, or a roster player.

@@ -2,11 +2,12 @@
 // frame, another player's in the short frame, whose body is that player's id alone: neither frame
 // is told apart by its shape, so the body is read whole and taken only when its hash was made with
 // the key of some account, the first that matches; "1" otherwise or for a player no one knows), the
-// vault (filled on the world clock), its collection ("1" an empty vault, "2" no room in the bag for
-// a new stack), a page of hireable players at a dragon-ball cost ("1" a body of another shape), a
-// hire ("1" no hireable player or oneself, "5" already an ally, "3" as many allies as allowed, "2"
-// too few dragon balls, "4" too little gold) and a drop ("1" not an ally). The list's, hire list's
-// and drop's group counts are decimal; the others hexadecimal.
+// vault (filled on the world clock), its collection, which pays the auction vault's money too ("1"
+// both vaults empty, "2" no room in the bag for a new stack), a page of hireable players at a
+// dragon-ball cost ("1" a body of another shape), a hire ("1" no hireable player or oneself, "5"
+// already an ally, "3" as many allies as allowed, "2" too few dragon balls, "4" too little gold) and
+// a drop ("1" not an ally). The list's, hire list's and drop's group counts are decimal; the others
+// hexadecimal.
 #include <algorithm>
 
 #include "standin/GameRole.h"
@@ -143,7 +144,9 @@ ReplyFields GameRole::collectVault(const StandinRequest& r) {
     AllyTable& allies = world_.allies();
     const int64_t now = world_.nowSeconds();
     const AllyTable::Vault held = allies.empty(me, now);
-    if (held.empty()) return ReplyFields().set("respond", EMPTY_VAULT);
+    // The auction vault's money is paid out with the allies' vault.
+    const int64_t auctionMoney = takeAuctionMoney(me);
+    if (held.empty() && auctionMoney == 0) return ReplyFields().set("respond", EMPTY_VAULT);
     bool room = true;
     ReplyFields f;
     world_.changeItems(r.frame.realmId, r.frame.pCharId, [&](World::ItemStock& s) {
@@ -157,16 +160,17 @@ ReplyFields GameRole::collectVault(const StandinRequest& r) {
         }
         StoreCatalog::add(s, StoreCatalog::DRAGON_BALL, held.dragonBalls);
         StoreCatalog::add(s, StoreCatalog::CRYSTAL, held.crystals);
-        s.character.gold += held.gold;
+        s.character.gold += held.gold + auctionMoney;
         f.groups["numDragonBall"] = stackRows(s, StoreCatalog::DRAGON_BALL);
         f.groups["numCrystal"] = stackRows(s, StoreCatalog::CRYSTAL);
     });
     if (!room) {
         allies.putBack(me, held, now);
+        putBackAuctionMoney(me, auctionMoney);
         return ReplyFields().set("respond", NO_ROOM);
     }
     return f.set("respond", OK)
-        .set("gold", num(held.gold))
+        .set("gold", num(held.gold + auctionMoney))
         .set("dragonBall", num(held.dragonBalls))
         .set("crystal", num(held.crystals));
 }

@@ -18,6 +18,7 @@
 
 #include "standin/AccountTable.h"
 #include "standin/AllyTable.h"
+#include "standin/AuctionTable.h"
 #include "standin/FightTable.h"
 #include "standin/GuildTable.h"
 #include "standin/WarTable.h"
@@ -96,6 +97,8 @@ public:
     GuildTable& guilds() { return guilds_; }
     // The guild wars under way and finished (wars.json; locked on its own).
     WarTable& wars() { return wars_; }
+    // The auctions, the bots that bid on them and the auction vaults (auctions.json; locked on its own).
+    AuctionTable& auctions() { return auctions_; }
     // Sets the unread wall messages the counters reply gives a character (the wall table counts them).
     void setUnreadWall(const std::string& playerId, int64_t unread) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -197,6 +200,7 @@ private:
     WallTable walls_;
     GuildTable guilds_;
     WarTable wars_{guilds_};
+    AuctionTable auctions_;
 };
 
 }  // namespace standin

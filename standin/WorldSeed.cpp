@@ -149,6 +149,13 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
             return false;
         }
     }
+    const std::string auctionsFile = dir + "/auctions.json";
+    if (std::ifstream(auctionsFile).good()) {
+        if (!readFile(auctionsFile, text, reason) || !auctions_.load(text, nowSeconds(), options_.seed, reason)) {
+            reason = "auctions.json: " + reason;
+            return false;
+        }
+    }
     const std::string merchantFile = dir + "/merchant.json";
     if (std::ifstream(merchantFile).good()) {
         std::set<std::string> known;

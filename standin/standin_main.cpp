@@ -45,6 +45,7 @@ constexpr const char* USAGE =
     "                      (standin/world by default)\n"
     "                      guilds.json: the guilds, their owners, admins, members and applicants\n"
     "                      wars.json: the guild wars under way and the war history\n"
+    "                      auctions.json: the auctions, their sellers and bots, the auction vaults\n"
     "  --accounts FILE     the login servers' ready accounts (DIR/accounts.txt by default)\n"
     "  --time-scale X      world seconds per real second (1 by default): recovery, revival, chat bot\n"
     "  --seed N            seed of every random outcome (1 by default)\n"

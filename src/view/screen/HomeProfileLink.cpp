@@ -14,7 +14,6 @@
 #include "view/board/BattleOtherPlayerProfile.h"
 #include "view/board/LeaderBoardRendererEvents.h"
 #include "view/board/OtherProfileRequests.h"
-#include "view/board/auctionHouseScreen/AuctionHouseHomeEvents.h"
 #include "view/board/guildBoard/GuildBoardEvents.h"
 #include "view/homeComp/LogTab.h"
 #include "view/screen/HomeChatLink.h"
@@ -60,11 +59,8 @@ void HomeProfileLink::subscribe() {
     // After the home screen's own handler, which opens the full view.
     storeSubs_ += s.subscribe(BattleOtherPlayerProfile::ON_VIEW_FULL_CHARACTER,
                               [this](qor::Event&) { onViewFullCharacter(); });
-    // "onOpenWall" is the wall link's (HomeWallLink), "openAlliesBoard" the allies link's (HomeAllyLink).
-    storeSubs_ += s.subscribe(BattleOtherPlayerProfile::OPEN_MY_AUCTION, [this](qor::Event&) {
-        answerMissingScreen(HomeScreen::auctionBoardInfo.className, "auction posts",
-                            AuctionHouseHomeEvents::BACK_TO_HOME_SCREEN);
-    });
+    // "onOpenWall" is the wall link's (HomeWallLink), "openAlliesBoard" the allies link's (HomeAllyLink),
+    // "openMyAuction" the auction link's (HomeAuctionLink).
     storeSubs_ += s.subscribe(LeaderBoardRendererEvents::OPEN_GUILD_BOARD_SCREEN, [this](qor::Event&) {
         if (released_ || ClassRegistry<BaseScreen>::instance().contains(HomeScreen::guildScreenInfo.className)) return;
         store().guildSelectedFromLeaderBoard = "";

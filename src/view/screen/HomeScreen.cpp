@@ -20,9 +20,13 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "view/ArtLibrary.h"
+#include "view/board/auctionHouseScreen/CurrentPostScreen.h"
+#include "view/board/auctionHouseScreen/PostScreen.h"
+#include "view/board/auctionHouseScreen/VaultScreen.h"
 #include "view/board/BattlePageBoard.h"
 #include "view/board/HuntBoard.h"
 #include "view/board/LeaderBoard.h"
+#include "view/board/auctionHouseScreen/AuctionBoard.h"
 #include "view/board/merchantBoard/MerchantBoard.h"
 #include "view/board/qorStore/QORStoreScreen.h"
 #include "view/minesScreen/MinesScreen.h"
@@ -39,6 +43,7 @@
 #include "view/homeComp/ChatTab.h"
 #include "view/screen/ArenaListScreen.h"
 #include "view/screen/HomeAllyLink.h"
+#include "view/screen/HomeAuctionLink.h"
 #include "view/screen/OtherAllyScreen.h"
 #include "view/board/allyProfile/AllyProfile.h"
 #include "view/screen/ForumScreen.h"
@@ -96,6 +101,10 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(MerchantBoard::CLASS_NAME)) registry.add<MerchantBoard>(MerchantBoard::CLASS_NAME);
     if (!registry.contains(BlacksmithScreen::CLASS_NAME)) registry.add<BlacksmithScreen>(BlacksmithScreen::CLASS_NAME);
     if (!registry.contains(QORStoreScreen::CLASS_NAME)) registry.add<QORStoreScreen>(QORStoreScreen::CLASS_NAME);
+    if (!registry.contains(PostScreen::CLASS_NAME)) registry.add<PostScreen>(PostScreen::CLASS_NAME);
+    if (!registry.contains(VaultScreen::CLASS_NAME)) registry.add<VaultScreen>(VaultScreen::CLASS_NAME);
+    if (!registry.contains(CurrentPostScreen::CLASS_NAME))
+        registry.add<CurrentPostScreen>(CurrentPostScreen::CLASS_NAME);
     if (!registry.contains(CombatArenaScreen::CLASS_NAME)) registry.add<CombatArenaScreen>(CombatArenaScreen::CLASS_NAME);
     if (!registry.contains(LeaderBoard::CLASS_NAME)) registry.add<LeaderBoard>(LeaderBoard::CLASS_NAME);
     if (!registry.contains(BattlePageBoard::CLASS_NAME)) registry.add<BattlePageBoard>(BattlePageBoard::CLASS_NAME);
@@ -109,6 +118,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(MyAlliesScreen::CLASS_NAME)) registry.add<MyAlliesScreen>(MyAlliesScreen::CLASS_NAME);
     if (!registry.contains(WallScreen::CLASS_NAME)) registry.add<WallScreen>(WallScreen::CLASS_NAME);
     if (!registry.contains(ForumScreen::CLASS_NAME)) registry.add<ForumScreen>(ForumScreen::CLASS_NAME);
+    AuctionBoard::registerClasses();
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
@@ -125,6 +135,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     allyLink_ = std::make_unique<HomeAllyLink>(*this);
     hire_ = std::make_unique<HomeHireLink>(*this);
     wall_ = std::make_unique<HomeWallLink>(*this);
+    auction_ = std::make_unique<HomeAuctionLink>(*this);
     chat_ = std::make_unique<HomeChatLink>(*this);
     // Raw this: the polling object is a member and ends with the screen.
     polling_ = std::make_unique<HomePolling>([this] { onGetRecoveryInfo(); }, [this] { onGetWorldChat(); });
@@ -231,6 +242,7 @@ void HomeScreen::subscribeStore() {
     arena_->subscribe();
     allyLink_->subscribe();
     wall_->subscribe();
+    auction_->subscribe();
     chat_->subscribe();
 }
 
@@ -361,6 +373,7 @@ void HomeScreen::onScreenRemovedFromStage() {
     allyLink_->release();
     hire_->release();
     wall_->release();
+    auction_->release();
     chat_->release();
     for (auto& sub : slotSubs_) sub.reset();
     slotSource_.reset();

@@ -38,6 +38,7 @@ class HomeNavigation;
 class HomePolling;
 class HomeProfileLink;
 class HomeWallLink;
+class HomeAuctionLink;
 class TopMenu;
 class HomeRequests;
 
@@ -201,6 +202,8 @@ public:
     HomeHireLink& hireLink() const { return *hire_; }
     // The wall hand-offs.
     HomeWallLink& wallLink() const { return *wall_; }
+    // Another player's auction posts.
+    HomeAuctionLink& auctionLink() const { return *auction_; }
     // The chat controller and its panel.
     HomeChatLink& chatLink() const { return *chat_; }
 
@@ -259,6 +262,7 @@ private:
     std::unique_ptr<HomeChatLink> chat_;
     std::unique_ptr<HomeHudLink> hud_;
     std::unique_ptr<HomeWallLink> wall_;
+    std::unique_ptr<HomeAuctionLink> auction_;
     std::unique_ptr<HomePolling> polling_;
     std::map<std::string, std::shared_ptr<BaseScreen>> slots_;
 

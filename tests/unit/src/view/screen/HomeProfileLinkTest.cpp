@@ -150,8 +150,8 @@ TEST_F(HomeProfileLinkTest, LinksWithoutTheirScreensShowTheBoardAgainAtOnce) {
     store().raise(OtherPlayerProfileData::GET_OTHER_PLAYER_PROFILE_DATA_COMPLETE);
     WindowLayer::getInstance()->closeAllWindow();
     loop.advance(600);
-    // The wall and the allies have their screens (and their own hand-offs).
-    for (const char* link : {"myAuctionBtn", "guildBtn"}) {
+    // The wall, the allies and the auction posts have their screens (and their own hand-offs).
+    for (const char* link : {"guildBtn"}) {
         tap(*boardPart(link));
         EXPECT_TRUE(board()->content->visible()) << link;
     }

@@ -93,7 +93,7 @@ TEST_F(HomeScreenTest, TheTableHoldsTwentySevenDistinctSlots) {
 TEST_F(HomeScreenTest, AScreenClassThisBuildLacksLogsOneLineShowsNothingAndHidesNothing) {
     showHome();
     const int before = int(logLines.size());
-    for (const auto* descriptor : {&HomeScreen::guildScreenInfo, &HomeScreen::auctionBoardInfo, &HomeScreen::logScreenInfo}) {
+    for (const auto* descriptor : {&HomeScreen::guildScreenInfo, &HomeScreen::logScreenInfo}) {
         logLines.resize(size_t(before));
         EXPECT_EQ(home->addScreen(*descriptor), nullptr) << descriptor->varName;
         EXPECT_EQ(int(logLines.size()) - before, 1) << descriptor->varName;
@@ -594,13 +594,12 @@ TEST_F(HomeScreenTest, HudCodesReachTheHomeScreenAndOpenNothingYet) {
     });
     qor::StageDriver driver(*stage);
     std::string error;
-    for (const char* button : {"auctionButton", "guildButton"}) {
+    for (const char* button : {"guildButton"}) {
         EXPECT_TRUE(driver.tap(std::string("*.characterTab.*.") + button, error)) << error;
         EXPECT_EQ(home->smallScreenLayer->numChildren(), 0) << button;
         EXPECT_TRUE(home->characterLayer->visible()) << button;
     }
     qor::Log::setSink(std::move(previous));
-    ASSERT_EQ(heard.size(), 2u);
-    EXPECT_NE(heard[0].find("\"auctionHouseBtn\""), std::string::npos) << heard[0];
-    EXPECT_NE(heard[1].find("\"gulio\""), std::string::npos) << heard[1];
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NE(heard[0].find("\"gulio\""), std::string::npos) << heard[0];
 }
