@@ -1,6 +1,6 @@
-// GameRole's guilds, on the World's GuildTable (their wars: GameRoleGuildWar.cpp). Every entry but the apply is signed by its sender;
-// the apply frame carries "001" in place of its hash, so it proves no more than that the sender
-// names a known character. Payloads: a guild id of 8 characters, then a player id of 13 and a
+// GameRole's guilds, on the World's GuildTable (their wars: GameRoleGuildWar.cpp). Every entry but
+// the apply is signed by its sender; the apply frame carries "001" in place of its hash, so it
+// proves no more than that the sender names a known character. Payloads: a guild id of 8 characters, then a player id of 13 and a
 // letter where the request names a player; names blank-padded to 30, the description to 300.
 // Codes besides those the screens show: an unknown sender gets "1"; a payload of another shape gets
 // the entry's "not found" or failure code ("2" for the search, "3" for an apply, "1" for a leave,
@@ -33,10 +33,12 @@ constexpr const char* APPLY_NO_GUILD = "3";
 // The leave.
 constexpr const char* NOT_A_MEMBER = "1";
 constexpr const char* OWNER_MAY_NOT_LEAVE = "2";
+constexpr const char* LEAVE_IN_WAR = "3";
 // The disband.
 constexpr const char* NOT_OWNER = "1";
 constexpr const char* GUILD_GONE = "2";
 constexpr const char* STILL_HAS_MEMBERS = "3";
+constexpr const char* DISBAND_IN_WAR = "4";
 // The creation.
 constexpr const char* NAME_TAKEN = "1";
 constexpr const char* TOO_LITTLE_GOLD = "2";
@@ -236,11 +238,15 @@ ReplyFields GameRole::applyGuild(const StandinRequest& r) {
 ReplyFields GameRole::leaveGuild(const StandinRequest& r) {
     const std::string me = r.frame.realmId + r.frame.pCharId;
     if (!world_.character(r.frame.realmId, r.frame.pCharId)) return code(NOT_FOUND);
+    // No one leaves a guild in a war under way (read before the guild's lock).
+    const bool inWar = world_.wars().currentOf(r.frame.payload, world_.nowSeconds()).has_value();
     const char* result = NOT_A_MEMBER;
     world_.guilds().change(r.frame.payload, [&](Guild& g) {
         const Role role = g.roleOf(me);
         if (role == Role::Owner) {
             result = OWNER_MAY_NOT_LEAVE;
+        } else if ((role == Role::Admin || role == Role::Member) && inWar) {
+            result = LEAVE_IN_WAR;
         } else if (role == Role::Admin || role == Role::Member) {
             std::erase(g.admins, me);
             std::erase(g.members, me);
@@ -258,6 +264,7 @@ ReplyFields GameRole::disbandGuild(const StandinRequest& r) {
     if (!g) return code(GUILD_GONE);
     if (g->owner != me) return code(NOT_OWNER);
     if (!g->admins.empty() || !g->members.empty()) return code(STILL_HAS_MEMBERS);
+    if (world_.wars().currentOf(g->id, world_.nowSeconds())) return code(DISBAND_IN_WAR);
     world_.guilds().remove(g->id);
     wearGuild(me, "", "");
     return code(OK);

@@ -235,6 +235,15 @@ void WarTable::finish(War& war, const std::string& result, int64_t at) {
                                 t == tally.end() ? 0 : t->second.deaths});
         }
     }
+    // Each guild's record: the war won or lost, its side's kills and deaths.
+    for (const char* side : {ATTACKER, DEFENDER}) {
+        const bool won = (std::string(side) == ATTACKER) == attackerWon;
+        guilds_.change(war.guildOf(side), [&](GuildTable::Guild& g) {
+            (won ? g.wins : g.defeats) += 1;
+            g.kills += p.kills(side);
+            g.killed += p.deaths(side);
+        });
+    }
     history_.push_back(std::move(p));
 }
 

@@ -10,9 +10,10 @@
 // defender won because the attacker forfeited.
 //
 // The fighters of a side are the owner, admins and members of its guild as the GuildTable holds
-// them. Safe from any thread (its own lock); it reads the GuildTable (whose lock it may take while
-// holding its own; the GuildTable never calls back) and never the World, so callers may hold the
-// World's lock. Reads hand out copies.
+// them; a finished war adds its win or defeat, kills and deaths to each guild's record there. Safe from any
+// thread (its own lock); it reads the GuildTable (whose lock it may take while holding its own; the
+// GuildTable never calls back) and never the World, so callers may hold the World's lock. Reads hand out
+// copies.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -99,7 +100,7 @@ class WarTable {
         int64_t winGold = 10000;
     };
 
-    explicit WarTable(const GuildTable& guilds) : guilds_(guilds) {}
+    explicit WarTable(GuildTable& guilds) : guilds_(guilds) {}
     WarTable(const WarTable&) = delete;
     WarTable& operator=(const WarTable&) = delete;
 
@@ -158,7 +159,7 @@ class WarTable {
     void finish(War& war, const std::string& result, int64_t at);
     std::string nextId();
 
-    const GuildTable& guilds_;
+    GuildTable& guilds_;
     mutable std::mutex mutex_;
     Rules rules_;
     bool countdownZero_ = false;

@@ -54,9 +54,11 @@ protected:
         WorldFixture::SetUp();
         reset();
     }
-    // A fresh world and roles, so every case starts from the seed.
+    // A fresh world and roles, so every case starts from the seed; the Wardens give up their
+    // seeded war first, so that leaving and disbanding are free (the wars: GuildWarRoleTest).
     void reset() {
         makeWorld();
+        ASSERT_TRUE(world->wars().forfeit(kGate, world->nowSeconds()));
         game = std::make_unique<GameRole>(*world);
         chat = std::make_unique<standin::ChatRole>(*world);
         server = std::make_unique<standin::StandinServer>();
@@ -280,7 +282,7 @@ TEST_F(GuildRoleTest, TheMemberListAndThePageShowTheViewersRights) {
         EXPECT_EQ(page.textOr("respond"), "0");
         EXPECT_EQ(page.textOr("playerAllowToAdmin"), c.admin);
         EXPECT_EQ(page.textOr("playerAllowToDeclare"), c.declare);
-        EXPECT_EQ(page.textOr("warStatus"), "W") << "the Wardens' seeded war (GuildWarRoleTest)";
+        EXPECT_EQ(page.textOr("warStatus"), "N");
     }
     EXPECT_EQ(standin::WireText::trimmed(call("guildPageInfoData", kOutsider, kGate).textOr("guildName")),
               "The Wardens of the Silver Gate");

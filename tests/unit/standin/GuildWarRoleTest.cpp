@@ -75,6 +75,9 @@ class GuildWarRoleTest : public WorldFixture {
                                 const std::string& payload) {
         const auto r = request(entry, player, payload);
         if (entry == "guildPageInfoData") return game->guildPage(r);
+        if (entry == "searchGuildRespondData") return game->searchGuild(r);
+        if (entry == "leaveGuildData") return game->leaveGuild(r);
+        if (entry == "disbandGuildData") return game->disbandGuild(r);
         if (entry == "declareWarData") return game->declareWar(r);
         if (entry == "acceptRejectWarData") return game->answerWar(r);
         if (entry == "warCountDownData") return game->warCountDown(r);
@@ -186,6 +189,12 @@ TEST_F(GuildWarRoleTest, EveryWarEntryAnswersTheCodeOfTheSendersRightsAndTheWars
         {"a declared war", "forfeitWarData", kChallenged, ash, "2", {}},
         {"a war in preparation", "forfeitWarData", kMarketOwner, kMarket, "2", {}},
         {"a war already given up", "forfeitWarData", kAdmin, gate, "2", forfeitTheWar},
+        // No one leaves or disbands a guild in a war under way.
+        {"an admin leaving", "leaveGuildData", kAdmin, gate, "3", {}},
+        {"a member leaving", "leaveGuildData", kMember, gate, "3", {}},
+        {"leaving once the war is over", "leaveGuildData", kMember, gate, "0", forfeitTheWar},
+        {"the owner alone disbanding", "disbandGuildData", kHarbourOwner, kHarbour, "4", {}},
+        {"the owner of a guild with members", "disbandGuildData", kOwner, gate, "3", {}},
         // Attacks on war fighters: a fighter of the other side only.
         {"a fighter who can be killed", "attackPlayerData", kOwner, kFenwick, "1", {}},
         {"a plain member fights too", "stealPlayerData", kMember, kFenwick, "1", {}},
@@ -374,7 +383,16 @@ TEST_F(GuildWarRoleTest, WarItemsHealAtWarAndFullHealthRefusesThem) {
 }
 
 TEST_F(GuildWarRoleTest, AForfeitEndsTheWarForTheOtherSide) {
+    const auto gateBefore = *world->guilds().find(kGate);
+    const auto emberBefore = *world->guilds().find(kEmber);
     ASSERT_EQ(code("forfeitWarData", kAdmin, kGate), "0");
+    // Each guild's record counts the war and its side's kills and deaths.
+    EXPECT_EQ(world->guilds().find(kGate)->defeats, gateBefore.defeats + 1);
+    EXPECT_EQ(world->guilds().find(kGate)->kills, gateBefore.kills + 4);
+    EXPECT_EQ(world->guilds().find(kGate)->killed, gateBefore.killed + 1);
+    EXPECT_EQ(world->guilds().find(kEmber)->wins, emberBefore.wins + 1);
+    EXPECT_EQ(field("searchGuildRespondData", kOwner, "Ember Circle", "numWins"),
+              std::to_string(emberBefore.wins + 1));
     EXPECT_EQ(field("guildPageInfoData", kOwner, kGate, "warStatus"), "N");
     EXPECT_EQ(field("guildPageInfoData", kOwner, kEmber, "warStatus"), "N");
     const FieldMap history = call("warHistoryData", kOutsider, kEmber);
