@@ -28,6 +28,7 @@
 #include "view/board/guildBoard/NewApplicantRenderer.h"
 #include "view/screen/HomeScreenEvents.h"
 #include "view/window/ConfirmWindow.h"
+#include "view/window/LoadingWindow.h"
 #include "view/window/WindowLayer.h"
 #include "view/window/WindowText.h"
 
@@ -53,7 +54,7 @@ std::string idOf(const FieldMap& row) { return QORLogic::removeWhiteSpace(row.te
 
 MemberBoard::MemberBoard(std::string realmGuildID) : realmGuildID_(std::move(realmGuildID)) {
     setName("memberBoard");
-    WindowLayer::getInstance()->openLoadingWindow();
+    openLoading();
     mainData.guildData()->viewingMemberGuildRealmID = realmGuildID_;
     addContent(ART_CLASS);
     list_ = std::make_shared<ScrollViewVosk>();
@@ -103,9 +104,19 @@ void MemberBoard::requestList() {
                                    [this](ListMemberData& record) { onList(record); });
 }
 
+void MemberBoard::openLoading() { loading_.push_back(WindowLayer::getInstance()->openLoadingWindow()); }
+
+void MemberBoard::closeLoading() {
+    // Only the board's own loading windows: a row's success notice shown meanwhile stays up.
+    for (const auto& weak : loading_) {
+        if (auto window = weak.lock(); window && window->parent()) window->close(LoadingWindow::NO_EFFECT);
+    }
+    loading_.clear();
+}
+
 void MemberBoard::onList(ListMemberData& record) {
     if (left_) return;
-    WindowLayer::getInstance()->closeAllWindow();
+    closeLoading();
     listMemberData_ = mainData.listMemberData();
     mainData.guildData()->addRealmIDReference(record.num_Admin, record.num_Non_AdminMember,
                                               record.num_Applicant);
@@ -247,7 +258,7 @@ void MemberBoard::clearOwnGuild() {
 
 void MemberBoard::onReload() {
     if (left_) return;
-    WindowLayer::getInstance()->openLoadingWindow();
+    openLoading();
     requestList();
 }
 
@@ -325,4 +336,5 @@ void MemberBoard::onScreenRemovedFromStage() {
     confirmSub_.reset();
     profileCloseSub_.reset();
     waiter_.clear();
+    closeLoading();  // no list will come for it
 }

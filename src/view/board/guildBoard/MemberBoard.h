@@ -1,7 +1,8 @@
 // MemberBoard: the admins, members and applicants of one guild (art "_MemberBoard"), and the one
 // membership action that fits the viewer: the owner may disband, an admin or a member may leave,
-// an applicant gets none, anyone else may apply. Opening shows the loading window, writes the
-// guild into the role cache (viewingMemberGuildRealmID) and asks for the member list; each answer
+// an applicant gets none, anyone else may apply. Opening shows the loading window (a list closes
+// the board's own loading windows only, so that a row's success notice stays up), writes the guild
+// into the role cache (viewingMemberGuildRealmID) and asks for the member list; each answer
 // to the board's own list requests refills the role cache, rebuilds the list (a heading over each
 // of the three sections, always, and the rows numbered on from 1 through all three) and sets the
 // title, the guild's and the owner's names and the action button anew. RELOAD_MEMBER_DATA (a row's
@@ -24,6 +25,7 @@
 #include "view/board/guildBoard/OwnReplyWaiter.h"
 
 class BattleOtherPlayerProfile;
+class LoadingWindow;
 class ListMemberData;
 class MemberBoardRenderer;
 class ScrollViewVosk;
@@ -68,6 +70,8 @@ class MemberBoard : public BaseBoard {
     enum class Action { Apply, Leave, Disband };
 
     void requestList();
+    void openLoading();
+    void closeLoading();
     void onList(ListMemberData& record);
     void fillList(const ListMemberData& record);
     void addHeading(const char* title);
@@ -92,6 +96,7 @@ class MemberBoard : public BaseBoard {
     std::shared_ptr<BattleOtherPlayerProfile> profile_;
     Role role_ = Role::Unknown;
     std::vector<std::string> working_;
+    std::vector<std::weak_ptr<LoadingWindow>> loading_;
     bool left_ = false;
     OwnReplyWaiter waiter_;
     qor::SubscriptionBag storeSubs_;

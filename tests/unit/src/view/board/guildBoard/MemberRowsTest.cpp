@@ -244,6 +244,12 @@ TEST_F(MemberRowsTest, AcceptingOneOfThreeApplicantsShowsOneNoticeAndOneReload) 
     EXPECT_EQ(notices(), std::vector<std::string>{"The player has joined the guild."});
     EXPECT_EQ(count(ListMemberData::RELOAD_MEMBER_DATA), 1);
     EXPECT_EQ(sentTo("listMemberData"), 2u);
+    // The list read again closes the board's loading window and leaves the notice up.
+    m.applicants.erase(m.applicants.begin() + 1);
+    answer(listReply(m));
+    EXPECT_EQ(loadingWindows(), 0);
+    EXPECT_EQ(notices(), std::vector<std::string>{"The player has joined the guild."});
+    EXPECT_FALSE(rowOf("Ivo"));
 }
 
 TEST_F(MemberRowsTest, RowsDroppedOrOffTheStageAnswerNothing) {
