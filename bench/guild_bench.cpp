@@ -18,6 +18,7 @@
 #include "model/MainData.h"
 #include "model/guild/ListMemberData.h"
 #include "model/guild/ListingGuildData.h"
+#include "model/login/LoginData.h"
 #include "platform/content/ContentLibrarySet.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Log.h"
@@ -203,6 +204,16 @@ struct MemberBoardScene {
         ArtLibrary::setProvider([art](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {
             return art->hasDefinition(name) ? art->create(name) : nullptr;
         });
+        // A signed-in player and the shipped request layouts, so the board's list request is made.
+        MainData& store = MainData::getInstance();
+        auto doc = std::make_shared<pugi::xml_document>();
+        doc->load_file(QOR_SOURCE_DIR "/assets/init.xml");
+        store.setInit(doc);
+        auto login = store.loginData();
+        login->realmId = std::string("SG1");
+        login->pCharId = std::string("0000000005");
+        login->hashKey = std::string("KEY9");
+        login->gameServerAddress = std::string("http://127.0.0.1:1");
         // The list request is answered here with the prepared reply.
         MainCommand::getInstance().guildCommand->setPost(
             [this](const std::string&, const std::string&, CommandSender::Handler handler) {
