@@ -1,6 +1,7 @@
 // The guild list with the shipped art: a listing of 2,000 guilds filled into the list, then frames
 // of that list gliding after a flick (stage tick and drawing), each frame timed alone and reported
-// as a share of the 33 ms frame; beside it, the cost of filling the list from such a reply.
+// as a share of the 33 ms frame; beside it, the cost of filling the list from such a reply. The
+// same for a member board of 300 players (admins, members and applicants under their headings).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,7 +14,9 @@
 #include "control/MainCommand.h"
 #include "event/ObjectDataEvent.h"
 #include "logic/FieldMap.h"
+#include "logic/QORLogic.h"
 #include "model/MainData.h"
+#include "model/guild/ListMemberData.h"
 #include "model/guild/ListingGuildData.h"
 #include "model/login/LoginData.h"
 #include "platform/content/ContentLibrarySet.h"
@@ -23,6 +26,7 @@
 #include "platform/render/Renderer.h"
 #include "scrollControl/ScrollViewVosk.h"
 #include "view/ArtLibrary.h"
+#include "view/board/guildBoard/MemberBoard.h"
 #include "view/board/guildBoard/WelcomeBoard.h"
 #include "view/window/WindowLayer.h"
 
@@ -151,6 +155,155 @@ void BM_GuildListFill(benchmark::State& state) {
     if (!fills.empty()) state.counters["share_of_33ms_frame"] = fills[fills.size() / 2] / kFrameMs;
 }
 BENCHMARK(BM_GuildListFill)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// ---- the member board ----
+
+constexpr int kMembers = 300;
+
+std::shared_ptr<qor::ContentLibrarySet> memberArt() {
+    static const auto set = bench_support::shippedArt(
+        {"foundation.xml", "windows.xml", "lists.xml", "store.xml", "guildmembers.xml"});
+    return set;
+}
+
+std::string padded(const std::string& text, size_t width) {
+    std::string out = text.substr(0, width);
+    out.resize(width, ' ');
+    return out;
+}
+
+// A member-list reply in the shipped layout: 20 admins, 260 members and 20 applicants.
+std::string memberListReply() {
+    auto group = [](int from, int count, size_t countWidth) {
+        std::string n = std::to_string(count);
+        std::string out = std::string(countWidth - n.size(), '0') + n;
+        for (int i = from; i < from + count; ++i) {
+            out += "SG1" + std::to_string(1000000000 + i) +
+                   padded("Member of the Gate " + std::to_string(i), 30) + "012" +
+                   std::string(1, "DRW"[i % 3]);
+        }
+        return out;
+    };
+    return "406W553F1000000"
+           "0"
+           "N" +
+           padded("The Wardens of the Silver Gate", 30) + "SG11000000000" + padded("Aldric", 30) + "MW030" +
+           group(0, 20, 2) + group(20, kMembers - 40, 3) + group(kMembers - 20, 20, 3);
+}
+
+struct MemberBoardScene {
+    std::shared_ptr<qor::ManualClock> clock = std::make_shared<qor::ManualClock>();
+    std::shared_ptr<qor::Stage> stage;
+    std::shared_ptr<MemberBoard> board;
+    std::string reply = memberListReply();
+    CommandSender::Handler pending;
+
+    MemberBoardScene() {
+        qor::Log::setMinimumLevel(qor::LogLevel::Error);
+        qor::EventLoop::main().setClock(clock);
+        auto art = memberArt();
+        ArtLibrary::setProvider([art](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {
+            return art->hasDefinition(name) ? art->create(name) : nullptr;
+        });
+        // A signed-in player and the shipped request layouts, so the board's list request is made.
+        MainData& store = MainData::getInstance();
+        auto doc = std::make_shared<pugi::xml_document>();
+        doc->load_file(QOR_SOURCE_DIR "/assets/init.xml");
+        store.setInit(doc);
+        auto login = store.loginData();
+        login->realmId = std::string("SG1");
+        login->pCharId = std::string("0000000005");
+        login->hashKey = std::string("KEY9");
+        login->gameServerAddress = std::string("http://127.0.0.1:1");
+        // The list request is answered here with the prepared reply.
+        MainCommand::getInstance().guildCommand->setPost(
+            [this](const std::string&, const std::string&, CommandSender::Handler handler) {
+                pending = std::move(handler);
+            });
+        WindowLayer::resetForTests();
+        stage = std::make_shared<qor::Stage>(640, 960, 30, &qor::EventLoop::main());
+        stage->setTicking(false);
+        board = std::make_shared<MemberBoard>("SG100201");
+        stage->addChild(board);
+        answer();
+    }
+    ~MemberBoardScene() {
+        stage->removeChildren();
+        board.reset();
+        WindowLayer::resetForTests();
+        MainCommand::getInstance().guildCommand->setPost({});
+        ArtLibrary::resetProvider();
+        qor::EventLoop::main().setClock(nullptr);
+    }
+    void answer() {
+        if (auto handler = std::move(pending)) handler(ReplyValue::reply(reply));
+    }
+    // A reload: the board asks again and the reply rebuilds the list.
+    void fill() {
+        MainData::getInstance().raise(ListMemberData::RELOAD_MEMBER_DATA);
+        answer();
+    }
+    void advance(int64_t ms) { clock->advance(ms, &qor::EventLoop::main()); }
+    void flick(bool up) {
+        const double x = 200, from = up ? 700 : 400, step = up ? -36 : 36;
+        stage->pointerDown(x, from);
+        for (int i = 1; i <= 8; ++i) {
+            advance(16);
+            stage->pointerMove(x, from + step * i);
+            stage->tickFrame();
+        }
+        stage->pointerUp(x, from + step * 8);
+    }
+};
+
+// One frame of the gliding 300-member list, drawn; a new flick whenever the glide has stopped.
+void BM_MemberBoardGlideFrame(benchmark::State& state) {
+    MemberBoardScene scene;
+    qor::Renderer renderer;
+    renderer.render(*scene.stage, true);
+    const auto& list = scene.board->list();
+    bool up = true;
+    int flicks = 0;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        if (!list->isTicking()) {
+            if (flicks > 0 && (list->offset() >= 0 ||
+                               list->offset() <= list->standardHeight() - list->containerChildHeight() + 1))
+                up = !up;
+            scene.flick(up);
+            ++flicks;
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        scene.advance(33);
+        scene.stage->tickFrame();
+        renderer.render(*scene.stage, false);
+        const double ms = bench_support::since(t0);
+        frames.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    bench_support::report(state, frames);
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) state.counters["share_of_33ms_frame"] = frames[frames.size() / 2] / kFrameMs;
+    state.counters["rows"] = double(list->rowArray().size());
+    state.counters["flicks"] = flicks;
+}
+BENCHMARK(BM_MemberBoardGlideFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A 300-member list read again into a board that shows one.
+void BM_MemberBoardFill(benchmark::State& state) {
+    MemberBoardScene scene;
+    std::vector<double> fills;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        scene.fill();
+        fills.push_back(bench_support::since(t0));
+    }
+    bench_support::report(state, fills);
+    std::sort(fills.begin(), fills.end());
+    if (!fills.empty()) state.counters["share_of_33ms_frame"] = fills[fills.size() / 2] / kFrameMs;
+    state.counters["rows"] = double(scene.board->list()->rowArray().size());
+}
+BENCHMARK(BM_MemberBoardFill)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
