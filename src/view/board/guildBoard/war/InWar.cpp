@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "view/board/guildBoard/war/InWarRenderer.h"
 #include "view/board/guildBoard/war/OptionWindow.h"
 #include "view/board/guildBoard/war/UseItemWindow.h"
+#include "view/board/guildBoard/war/WarTexts.h"
 #include "view/window/WindowLayer.h"
 #include "view/window/WindowText.h"
 
@@ -45,13 +47,7 @@ std::shared_ptr<R> recordOf(qor::Event& event) {
 }
 
 // The kill total as a decimal number, leading zeros dropped ("00012" gives "12").
-std::string killText(const Text& text) {
-    const std::string t = trimmed(text);
-    if (t.empty() || t.size() > 18 ||
-        !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return "0";
-    return std::to_string(std::stoll(t));
-}
+std::string killText(const Text& text) { return std::to_string(WarTexts::number(text.value_or(""))); }
 
 }  // namespace
 
@@ -167,8 +163,15 @@ void InWar::onFighters(qor::Event& event) {
 void InWar::onForfeit(qor::Event& event) {
     auto record = recordOf<ForfeitWarData>(event);
     if (released_ || !record) return;
-    WindowLayer::getInstance()->closeAllWindow();
-    if (trimmed(record->respond()) == "0") closeBoard();
+    const bool won = trimmed(record->respond()) == "0";
+    // The options window that sent the forfeit shows its notice first; the page is read once the
+    // notice has gone (the command lives for the whole run, the guild id is copied).
+    std::function<void()> readPage;
+    if (won) readPage = [guildId = page_->realmGuildID.value_or("")] { guild().getGuildPageInfo(guildId); };
+    auto options = options_.lock();
+    const bool answered = options && options->answerForfeit(*record, readPage);
+    if (!answered) WindowLayer::getInstance()->closeAllWindow();
+    if (won) closeBoard(!answered);
 }
 
 // ---- count-down ----
@@ -221,7 +224,9 @@ void InWar::onRefresh() {
 }
 
 void InWar::onOption() {
-    WindowLayer::getInstance()->openWindow(std::make_shared<OptionWindow>(page_, summary_));
+    auto options = std::make_shared<OptionWindow>(page_, summary_);
+    options_ = options;
+    WindowLayer::getInstance()->openWindow(options);
 }
 
 void InWar::onUseItem() {
@@ -234,13 +239,13 @@ void InWar::onBack() { dispatchEvent(BACK_BUTTON_CLICK); }
 
 void InWar::destroy() { closeBoard(); }
 
-void InWar::closeBoard() {
+void InWar::closeBoard(bool readPage) {
     if (closed_) return;
     closed_ = true;
     auto keep = shared_from_this();
     release();
     if (parent()) removeFromParent();
-    guild().getGuildPageInfo(page_->realmGuildID.value_or(""));
+    if (readPage) guild().getGuildPageInfo(page_->realmGuildID.value_or(""));
 }
 
 void InWar::release() {

@@ -13,8 +13,10 @@
 //
 // Closing (destroy(), a forfeit answered "0", the clock at zero) runs once: the timers stop, the
 // subscriptions and rows are released, the board leaves its parent and the page record of the
-// viewed guild is asked for again. Leaving the stage any other way releases the same, without the
-// page read. Timers run on the engine's clock. Main thread only.
+// viewed guild is asked for again; after a forfeit that its options window answers, once the
+// player has closed the forfeit notice (the page closes every window when its record arrives). Leaving the
+// stage any other way releases the same, without the page read. Timers run on the engine's clock. Main thread
+// only.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -25,6 +27,7 @@
 #include "view/board/guildBoard/war/InWarEvents.h"
 
 class GuildPageInfoData;
+class OptionWindow;
 class ScrollViewVosk;
 class WarCountDownData;
 class WarSummaryData;
@@ -80,7 +83,8 @@ class InWar : public BaseBoard, public InWarEvents {
     void onClockTick();
     void showNamesAndKills();
     void release();
-    void closeBoard();
+    // readPage: ask for the page record now (false when a notice's close will ask for it).
+    void closeBoard(bool readPage = true);
 
     std::shared_ptr<GuildPageInfoData> page_;
     std::string guildId_;
@@ -91,6 +95,7 @@ class InWar : public BaseBoard, public InWarEvents {
     std::uint64_t fightersNumber_ = 0;
     int totalSecond_ = 0;
     std::shared_ptr<ScrollViewVosk> list_;
+    std::weak_ptr<OptionWindow> options_;
     std::unique_ptr<qor::Timer> clock_;
     std::unique_ptr<qor::Timer> resync_;
     qor::Subscription clockSub_;

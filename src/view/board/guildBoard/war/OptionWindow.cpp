@@ -13,10 +13,11 @@
 #include "model/guild/GetWarHistoryDetails.h"
 #include "model/guild/GuildPageInfoData.h"
 #include "model/guild/WarSummaryData.h"
-#include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
 #include "view/ArtLibrary.h"
 #include "view/board/guildBoard/GuildBoardEvents.h"
+#include "view/board/guildBoard/war/WarNotice.h"
+#include "view/board/guildBoard/war/WarTexts.h"
 #include "view/window/ConfirmWindow.h"
 #include "view/window/WindowLayer.h"
 #include "view/window/WindowText.h"
@@ -43,25 +44,6 @@ OptionWindow::OptionWindow(std::shared_ptr<GuildPageInfoData> pageRecord,
 }
 
 OptionWindow::~OptionWindow() = default;
-
-std::string OptionWindow::warText(const std::string& section, const std::string& key,
-                                  const std::string& fallback) {
-    if (auto doc = MainData::getInstance().init()) {
-        auto node = doc->document_element()
-                        .child("gameDescription")
-                        .child("guildConfig")
-                        .child("war")
-                        .child(section.c_str())
-                        .child(key.c_str());
-        if (node) return node.child_value();
-    }
-    static std::set<std::string> reported;
-    if (reported.insert(section + "." + key).second) {
-        qor::logWarn("OptionWindow: the start-up document has no gameDescription.guildConfig.war.", section,
-                     ".", key, "; showing \"", fallback, "\". Add the text to init.xml");
-    }
-    return fallback;
-}
 
 void OptionWindow::wire(const char* part, void (OptionWindow::*action)()) {
     auto control = ArtLibrary::part<qor::DisplayObject>(content, part, ART_CLASS);
@@ -98,19 +80,27 @@ void OptionWindow::onConfirmForfeit() {
 void OptionWindow::onForfeitReply(qor::Event& event) {
     auto* data = dynamic_cast<ObjectDataEvent*>(&event);
     const auto* held = data ? data->dataAs<std::shared_ptr<ForfeitWarData>>() : nullptr;
-    if (isClosed() || !held || !*held || forfeitNumber_ == 0 || (*held)->requestNumber != forfeitNumber_)
-        return;
-    const std::string code = trimmed((*held)->respond());
+    if (held && *held) answerForfeit(**held);
+}
+
+bool OptionWindow::answerForfeit(const ForfeitWarData& reply, std::function<void()> afterNotice) {
+    if (isClosed() || forfeitNumber_ == 0 || reply.requestNumber != forfeitNumber_) return false;
     forfeitNumber_ = 0;
+    const std::string code = trimmed(reply.respond());
     auto keep = shared_from_this();
     auto windows = WindowLayer::getInstance();
     windows->closeAllWindow();
     if (code.empty()) {
-        windows->openAlertWindow(
-            WindowText::get("alertWindow", "connectionTimeout", "Connection timed out."));
+        WarNotice::show(WindowText::get("alertWindow", "connectionTimeout", "Connection timed out."),
+                        WindowLayer::DEFAULT_TITLE, std::move(afterNotice));
     } else if (code == "0" || code == "1" || code == "2") {
-        windows->openAlertWindow(warText("forfeitWar", "forfeitWar" + code, "Forfeit answered " + code));
+        WarNotice::show(
+            WarTexts::get("guildConfig/war/forfeitWar/forfeitWar" + code, "Forfeit answered " + code),
+            WindowLayer::DEFAULT_TITLE, std::move(afterNotice));
+    } else if (afterNotice) {
+        afterNotice();
     }
+    return true;
 }
 
 void OptionWindow::onWarStatus() {

@@ -3,9 +3,12 @@
 // the guild board opens on OPEN_WAR_DETAILS), or close. A forfeit sends no loading window and the
 // window stays open until the reply; while it is on screen it answers the reply of its own forfeit
 // (by request number): every window closes and the reply code's text shows ("0", "1", "2"; a reply
-// that never came back shows the connection notice). Once closed it hears nothing. Main thread only.
+// that never came back shows the connection notice). Once closed it hears nothing. The in-war board
+// hands the reply over first (answerForfeit), with the page read that must wait until the notice
+// has been read. Main thread only.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "view/window/BaseWindow.h"
 
 class ConfirmWindow;
+class ForfeitWarData;
 class GuildPageInfoData;
 class WarSummaryData;
 
@@ -28,12 +32,13 @@ class OptionWindow : public BaseWindow {
     void onWarStatus();
     void onClose();
 
+    // Answers the reply when it is the one to this window's forfeit and the window is on screen:
+    // every window closes and the code's notice shows; afterNotice runs once the notice has closed
+    // (at once when none shows). False, with nothing done, for any other reply.
+    bool answerForfeit(const ForfeitWarData& reply, std::function<void()> afterNotice = nullptr);
+
     // The side whose details the war status opens: "A" when the viewed guild attacks, else "D".
     std::string ownSide() const;
-    // A text under gameDescription.guildConfig.war.<section>.<key> of the start-up document; the
-    // fallback (and one log line per key) when it lacks one.
-    static std::string warText(const std::string& section, const std::string& key,
-                               const std::string& fallback);
 
     const std::shared_ptr<ConfirmWindow>& confirmWindow() const { return confirm_; }
     bool awaitingForfeit() const { return forfeitNumber_ != 0; }

@@ -18,7 +18,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "view/ArtLibrary.h"
-#include "view/board/guildBoard/war/OptionWindow.h"
+#include "view/board/guildBoard/war/WarTexts.h"
 #include "view/fightMonster/FightItemCounts.h"
 #include "view/itemContainer/InventoryBag.h"
 #include "view/window/AlertWindow.h"
@@ -95,7 +95,7 @@ void onUseItemReply() {
     }
     if (code == "0") {
         UseItemWindow::spendOne(id);
-        alert(OptionWindow::warText("useItem", "useItem0", "The item has been used."));
+        alert(WarTexts::get("guildConfig/war/useItem/useItem0", "The item has been used."));
     } else if (code == "5") {
         alert(WindowText::get("alertWindow", "fullHpDes", "Your health is already full."));
     }

@@ -10,6 +10,7 @@
 #include "view/board/guildBoard/war/InWarRenderer.h"
 #include "view/board/guildBoard/war/OptionWindow.h"
 #include "view/board/guildBoard/war/UseItemWindow.h"
+#include "view/window/ConfirmWindow.h"
 
 namespace {
 
@@ -235,6 +236,31 @@ TEST_F(InWarTest, ForfeitAnsweredZeroClosesTheBoardAndOtherCodesLeaveItOpen) {
         EXPECT_EQ(board->closed(), c.closes);
         EXPECT_EQ(countSent("guildPageInfoData"), c.closes ? 1 : 0);
     }
+}
+
+TEST_F(InWarTest, AForfeitFromItsOptionsReadsThePageOnceItsNoticeIsClosed) {
+    struct Case {
+        const char* code;
+        bool closes;
+    } cases[] = {{"1", false}, {"0", true}};
+    runningBoard();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        tap(board->content->findByPath("optionBtn"));
+        auto options = window<OptionWindow>();
+        ASSERT_TRUE(options);
+        tap(options->content->findByPath("forFeitWarBtn"));
+        window<ConfirmWindow>()->onConfirm();
+        answerLast("forfeitWarData", reply("forfeitWarData", c.code));
+        const std::string notice = text(std::string("guildConfig.war.forfeitWar.forfeitWar") + c.code);
+        EXPECT_EQ(alerts(), (std::vector<std::string>{notice}));
+        EXPECT_EQ(board->closed(), c.closes);
+        // The page closes every window when its record arrives: it is read after the notice.
+        EXPECT_EQ(countSent("guildPageInfoData"), 0);
+        WindowLayer::getInstance()->closeAllWindow();
+        EXPECT_EQ(countSent("guildPageInfoData"), c.closes ? 1 : 0);
+    }
+    EXPECT_FALSE(board->parent());
 }
 
 TEST_F(InWarTest, ButtonsOpenTheWindowsAndBackAsksTheHost) {
