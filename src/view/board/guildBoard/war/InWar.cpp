@@ -233,7 +233,12 @@ void InWar::onUseItem() {
     WindowLayer::getInstance()->openWindow(std::make_shared<UseItemWindow>(page_, summary_));
 }
 
-void InWar::onBack() { dispatchEvent(BACK_BUTTON_CLICK); }
+void InWar::onBack() {
+    auto keep = shared_from_this();
+    dispatchEvent(BACK_BUTTON_CLICK);
+    // The host answers by taking the board off (or by destroy): either way the board has closed.
+    if (!closed_ && !parent()) closeBoard();
+}
 
 // ---- closing ----
 

@@ -11,7 +11,8 @@
 // 180000 ms. Each count-down reply restarts the one 1000 ms clock from its value; at zero the board
 // closes. The options and items windows open over the board with the page record and the summary.
 //
-// Closing (destroy(), a forfeit answered "0", the clock at zero) runs once: the timers stop, the
+// Closing (destroy(), the host taking the board off in answer to its back event, a forfeit
+// answered "0", the clock at zero) runs once: the timers stop, the
 // subscriptions and rows are released, the board leaves its parent and the page record of the
 // viewed guild is asked for again; after a forfeit that its options window answers, once the
 // player has closed the forfeit notice (the page closes every window when its record arrives). Leaving the

@@ -265,8 +265,12 @@ TEST_F(InWarTest, AForfeitFromItsOptionsReadsThePageOnceItsNoticeIsClosed) {
 
 TEST_F(InWarTest, ButtonsOpenTheWindowsAndBackAsksTheHost) {
     openBoard();
+    // The host (the guild page) takes the board off when it asks to go back.
     int backs = 0;
-    auto sub = board->addEventListener(InWar::BACK_BUTTON_CLICK, [&](qor::Event&) { ++backs; });
+    auto sub = board->addEventListener(InWar::BACK_BUTTON_CLICK, [&](qor::Event&) {
+        ++backs;
+        board->removeFromParent();
+    });
     // Before the summary no side is known: refresh sends nothing.
     tap(board->content->findByPath("refreshBtn"));
     EXPECT_EQ(countSent("getWarPlayerData"), 0);
@@ -282,12 +286,22 @@ TEST_F(InWarTest, ButtonsOpenTheWindowsAndBackAsksTheHost) {
     WindowLayer::getInstance()->closeAllWindow();
     tap(board->content->findByPath("backButton"));
     EXPECT_EQ(backs, 1);
-    // The host answers by taking the board down through destroy: the page is read again.
+    EXPECT_TRUE(board->closed());
+    EXPECT_FALSE(board->resyncRunning());
+    EXPECT_EQ(countSent("guildPageInfoData"), 1);
+    EXPECT_EQ(lastPayload("guildPageInfoData"), OWN_GUILD);
+    // Closed once: another back or destroy reads nothing more.
+    tap(board->content->findByPath("backButton"));
     board->destroy();
+    EXPECT_EQ(countSent("guildPageInfoData"), 1);
+}
+
+TEST_F(InWarTest, AHostThatDestroysTheBoardClosesItOnce) {
+    openBoard();
+    auto sub = board->addEventListener(InWar::BACK_BUTTON_CLICK, [&](qor::Event&) { board->destroy(); });
+    tap(board->content->findByPath("backButton"));
     EXPECT_FALSE(board->parent());
     EXPECT_EQ(countSent("guildPageInfoData"), 1);
-    tap(board->content->findByPath("backButton"));
-    EXPECT_EQ(backs, 1);
 }
 
 TEST_F(InWarTest, LeavingTheStageReleasesTimersRowsAndReplies) {
