@@ -4,8 +4,8 @@
 // (GameRoleSearch.cpp), the mines list and dig (GameRoleMines.cpp), the hunt list, monster details
 // and engage requests (GameRoleHunt.cpp), the party list, creation and join (GameRoleParty.cpp), the
 // merchant's list and purchase (GameRoleMerchant.cpp), the blacksmith (GameRoleBlacksmith.cpp), the
-// leaderboards (GameRoleLeaderBoard.cpp), the allies with their vault and hiring (GameRoleAllies.cpp)
-// and the guilds (GameRoleGuild.cpp),
+// leaderboards (GameRoleLeaderBoard.cpp), the allies with their vault and hiring (GameRoleAllies.cpp),
+// the guilds (GameRoleGuild.cpp) and their wars (GameRoleGuildWar.cpp),
 // answered from the World. Each handler answers one dataConfig entry; unknown players get "1". Safe
 // from any thread (the World locks).
 #pragma once
@@ -130,6 +130,16 @@ public:
     ReplyFields kickMember(const StandinRequest& r);
     ReplyFields assignAdmin(const StandinRequest& r);
     ReplyFields acceptRejectApplicant(const StandinRequest& r);
+    // The guild wars (GameRoleGuildWar.cpp): the declaration and its answer, the count-down, the
+    // summary, the fighters of a side, the forfeit, the history and a finished war's fighters.
+    ReplyFields declareWar(const StandinRequest& r);
+    ReplyFields answerWar(const StandinRequest& r);
+    ReplyFields warCountDown(const StandinRequest& r);
+    ReplyFields warSummary(const StandinRequest& r);
+    ReplyFields warPlayers(const StandinRequest& r);
+    ReplyFields forfeitWar(const StandinRequest& r);
+    ReplyFields warHistory(const StandinRequest& r);
+    ReplyFields warHistoryDetails(const StandinRequest& r);
 
 private:
     void installHome(StandinServer& server);
@@ -157,6 +167,19 @@ private:
     void wearGuild(const std::string& playerId, const std::string& guildId, const std::string& guildName);
     // A member-list row of the player: an account's character as it stands, or a roster player.
     ReplyFields::Row guildMemberRow(const std::string& playerId);
+    // The page's war fields of a guild as the viewer sees them (GameRoleGuildWar.cpp).
+    void addWarFields(ReplyFields& page, const std::string& guildId, const std::string& viewer);
+    // Whether the player's guild is at war (phase "W").
+    bool atWar(const std::string& playerId);
+    // A fighter of a guild at war as a battle opponent (none for anyone else); reads the World, so
+    // never under its lock.
+    std::optional<BattleTable::Opponent> warOpponent(const std::string& playerId);
+    // The code of me's attack on a war opponent, counting the kill or the death; under the World's
+    // lock (reads the war and guild tables only).
+    std::string warBattle(const Character& me, const BattleTable::Opponent& foe);
+    // The revival of a fighter of a war under way by the reviver (code), none for anyone else.
+    std::optional<std::string> warRevive(const std::string& reviver, const std::string& playerId);
+    void installGuildWar(StandinServer& server);
     // An allies-list row of the player (hireable, account or opponent), or none for no one known.
     std::optional<ReplyFields::Row> allyRow(const std::string& playerId);
     // The owner's allies as the hire and drop replies list them (realPlayerId, pCharName).

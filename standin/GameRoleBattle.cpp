@@ -2,7 +2,8 @@
 // cast, steal and the two specials, and the revival of a dead opponent. An action checks the
 // attacker first (spirit mode answers "S", too little energy "5"), then answers the opponent's
 // code; a win ("0", "1") or a loss ("8") spends energy and moves gold, experience, HP and level
-// under the World's lock, so the next home-data reply shows them.
+// under the World's lock, so the next home-data reply shows them. Fighters of guilds at war are
+// fought and revived by the war's rules (GameRoleGuildWar.cpp).
 #include <algorithm>
 
 #include "standin/GameRole.h"
@@ -71,9 +72,11 @@ ReplyFields GameRole::battleAction(const StandinRequest& r, const std::string& k
     const std::string letter = payload.size() > kIdWidth ? payload.substr(kIdWidth) : std::string();
     const bool steal = kind == "T";
     ReplyFields reply = ReplyFields().set("respond", NOT_FOUND);
+    // A fighter of a guild at war is fought by the war's rules (looked up before the World's lock).
+    const std::optional<BattleTable::Opponent> warFoe = warOpponent(opponentId);
     world_.changeItems(r.frame.realmId, r.frame.pCharId, [&](World::ItemStock& stock) {
         Character& me = stock.character;
-        const auto opponent = world_.battle().find(opponentId);
+        const auto opponent = warFoe ? warFoe : world_.battle().find(opponentId);
         std::string code;
         if (me.dead) {
             code = "S";
@@ -84,7 +87,7 @@ ReplyFields GameRole::battleAction(const StandinRequest& r, const std::string& k
         } else if (kind == "P" && !((me.className == "W" && letter == "B") || (me.className == "R" && letter == "S"))) {
             code = me.className == "D" ? "B" : "D";
         } else {
-            code = world_.battle().fight(opponentId).value_or("A");
+            code = warFoe ? warBattle(me, *warFoe) : world_.battle().fight(opponentId).value_or("A");
         }
         int64_t dealt = 0, taken = 0, gold = 0, xp = 0;
         bool levelled = false;
@@ -152,6 +155,7 @@ ReplyFields GameRole::druidSpecial(const StandinRequest& r) {
 ReplyFields GameRole::reviveOpponent(const StandinRequest& r) {
     if (!world_.character(r.frame.realmId, r.frame.pCharId)) return ReplyFields().set("respond", NOT_FOUND);
     const std::string id = r.frame.payload.substr(0, std::min(kIdWidth, r.frame.payload.size()));
+    if (auto code = warRevive(r.frame.realmId + r.frame.pCharId, id)) return ReplyFields().set("respond", *code);
     // "3": the opponent is no longer there to revive.
     return ReplyFields().set("respond", world_.battle().revive(id).value_or("3"));
 }

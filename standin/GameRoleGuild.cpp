@@ -1,4 +1,4 @@
-// GameRole's guilds, on the World's GuildTable. Every entry but the apply is signed by its sender;
+// GameRole's guilds, on the World's GuildTable (their wars: GameRoleGuildWar.cpp). Every entry but the apply is signed by its sender;
 // the apply frame carries "001" in place of its hash, so it proves no more than that the sender
 // names a known character. Payloads: a guild id of 8 characters, then a player id of 13 and a
 // letter where the request names a player; names blank-padded to 30, the description to 300.
@@ -8,7 +8,6 @@
 // change, "4" for an applicant's answer). The list's and the member list's group counts are
 // decimal; the others have no groups.
 #include <algorithm>
-#include <ctime>
 
 #include "standin/GameRole.h"
 #include "standin/WireText.h"
@@ -64,15 +63,6 @@ bool printable(const std::string& text) {
     return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
-std::string dateTime(int64_t unixSeconds) {
-    const std::time_t t = static_cast<std::time_t>(unixSeconds);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-    return buf;
-}
-
 // A guild id and a player id, then exactly `letters` more characters.
 struct Target {
     std::string guild;
@@ -109,6 +99,7 @@ void GameRole::installGuild(StandinServer& server) {
     for (const auto& [entry, handler] : entries) {
         server.handle(entry, [this, h = handler](const StandinRequest& r) { return (this->*h)(r); }, NAME);
     }
+    installGuildWar(server);
 }
 
 void GameRole::wearGuild(const std::string& playerId, const std::string& guildId, const std::string& guildName) {
@@ -170,27 +161,25 @@ ReplyFields GameRole::guildPage(const StandinRequest& r) {
     const auto g = world_.guilds().find(r.frame.payload);
     if (!g) return code(GUILD_NOT_FOUND);
     const auto own = world_.guilds().guildOf(me);
-    // War may be declared by the owner or an admin of another guild.
-    const bool mayDeclare = own && own->id != g->id && canAdmin(own->roleOf(me));
-    return ReplyFields()
-        .set("respond", OK)
+    // War may be declared by the owner or an admin of another guild ("Y"); not on one's own guild
+    // nor without a guild ("N"). A plain member of another guild gets a blank right: the page shows
+    // the declare button, and the declaration is refused like any other one not entitled.
+    const char* declare = "N";
+    if (own && own->id != g->id) declare = canAdmin(own->roleOf(me)) ? "Y" : "";
+    ReplyFields page;
+    page.set("respond", OK)
         .set("realmPlayerID", me)
         .set("realmGuildID", g->id)
         .set("guildName", g->name)
         .set("createdDateTime", g->createdDateTime)
         .set("description", g->description)
-        .set("playerAllowToDeclare", mayDeclare ? "Y" : "N")
+        .set("playerAllowToDeclare", declare)
         .set("playerAllowToAdmin", canAdmin(g->roleOf(me)) ? "Y" : "N")
-        .set("playerAllowToAccept", "N")
-        .set("warStatus", "N")
-        .set("warID", "")
-        .set("opponentRealmGuildID", "")
-        .set("opponentGuildname", "")
-        .set("countdownSeconds", "0")
-        .set("isGuildAttacker", "N")
         .set("guildRanking", num(g->ranking))
         .set("guildPoints", num(g->points))
         .set("attackPower", num(g->attackPower));
+    addWarFields(page, g->id, me);
+    return page;
 }
 
 ReplyFields GameRole::guildMembers(const StandinRequest& r) {
@@ -293,7 +282,7 @@ ReplyFields GameRole::createGuild(const StandinRequest& r) {
         paid = true;
     });
     if (!paid) return code(TOO_LITTLE_GOLD);
-    const std::string id = world_.guilds().create(r.frame.realmId, name, me, dateTime(world_.nowSeconds()));
+    const std::string id = world_.guilds().create(r.frame.realmId, name, me, WarTable::dateTime(world_.nowSeconds()));
     world_.guilds().withdrawApplications(me);
     wearGuild(me, id, name);
     return ReplyFields().set("respond", OK).set("realmGuildID", id);

@@ -37,8 +37,11 @@ void GameRole::installItemActions(StandinServer& server) {
 }
 
 ReplyFields GameRole::useItem(const StandinRequest& r) {
-    return act(world_, r, kItemIdWidth,
-               [](ItemActions& a, const std::string& itemId, const std::string&) { return a.use(itemId); });
+    // Crystals and dragon balls heal while the player's guild is at war (read before the World's lock).
+    const bool warItems = atWar(r.frame.realmId + r.frame.pCharId);
+    return act(world_, r, kItemIdWidth, [warItems](ItemActions& a, const std::string& itemId, const std::string&) {
+        return a.use(itemId, warItems);
+    });
 }
 
 ReplyFields GameRole::equipItem(const StandinRequest& r) {

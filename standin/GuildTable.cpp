@@ -51,7 +51,8 @@ bool GuildTable::load(const std::string& jsonText, std::string& reason) {
         std::map<std::string, RosterPlayer> roster;
         const nlohmann::json rosterDoc = doc.value("roster", nlohmann::json::object());
         for (const auto& [id, j] : rosterDoc.items()) {
-            roster[id] = {j.at(0).get<std::string>(), j.at(1).get<std::string>(), j.at(2).get<int>()};
+            roster[id] = {j.at(0).get<std::string>(), j.at(1).get<std::string>(), j.at(2).get<int>(),
+                          j.size() > 3 ? j.at(3).get<std::string>() : std::string("N")};
         }
         std::map<std::string, Guild> guilds;
         std::set<std::string> names, placed;

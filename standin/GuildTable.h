@@ -43,6 +43,8 @@ public:
         std::string name;
         std::string className;
         int level = 1;
+        // "Y" with the pro pack.
+        std::string proPack = "N";
     };
     struct Rules {
         int64_t createGold = 50000;

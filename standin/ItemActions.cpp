@@ -94,12 +94,13 @@ int64_t ItemActions::takePieces(size_t bagPosition, int64_t pieces) {
     return 0;
 }
 
-ReplyFields ItemActions::use(const std::string& itemId) {
+ReplyFields ItemActions::use(const std::string& itemId, bool warItems) {
     const auto at = bagIndex(itemId);
     if (!at) return refused(NOT_FOUND);
     const ItemTemplate* t = templateOf(itemId);
     Character& c = stock_.character;
-    if (!t || t->id != HEALING_POTION || c.dead) return refused(CANNOT_USE);
+    const bool heals = t && (t->id == HEALING_POTION || (warItems && (t->id == CRYSTAL || t->id == DRAGON_BALL)));
+    if (!heals || c.dead) return refused(CANNOT_USE);
     if (c.hp >= c.hpMax) return refused(HEALTH_FULL);
     auto heal = t->stats.find("HP_Percent");
     const int64_t percent = heal == t->stats.end() ? 30 : heal->second;

@@ -33,12 +33,15 @@ public:
     static constexpr const char* UNEQUIP = "U";
     static constexpr const char* NO_ITEM = "000000000";
     static constexpr const char* HEALING_POTION = "FF201";
+    static constexpr const char* CRYSTAL = "FF300";
+    static constexpr const char* DRAGON_BALL = "FF301";
     static constexpr const char* ORE_TYPE = "5";
 
     explicit ItemActions(World::ItemStock& stock) : stock_(stock) {}
 
-    // Uses one piece of a healing potion from the bag.
-    ReplyFields use(const std::string& itemId);
+    // Uses one piece of a healing potion from the bag; with warItems (the player's guild is at
+    // war) a crystal or a dragon ball heals as a potion does.
+    ReplyFields use(const std::string& itemId, bool warItems = false);
     // Puts a bag item into the slot its type goes to (slotCode as the client sends it, which must
     // be that slot's), or takes a worn item off into the bag (slotCode "U").
     ReplyFields equip(const std::string& itemId, const std::string& slotCode);

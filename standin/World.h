@@ -20,6 +20,7 @@
 #include "standin/AllyTable.h"
 #include "standin/FightTable.h"
 #include "standin/GuildTable.h"
+#include "standin/WarTable.h"
 #include "standin/MerchantStock.h"
 #include "standin/BattleTable.h"
 #include "standin/BlacksmithTable.h"
@@ -93,6 +94,8 @@ public:
     WallTable& walls() { return walls_; }
     // The guilds and who holds which role in them (guilds.json; locked on its own).
     GuildTable& guilds() { return guilds_; }
+    // The guild wars under way and finished (wars.json; locked on its own).
+    WarTable& wars() { return wars_; }
     // Sets the unread wall messages the counters reply gives a character (the wall table counts them).
     void setUnreadWall(const std::string& playerId, int64_t unread) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -193,6 +196,7 @@ private:
     AllyTable allies_;
     WallTable walls_;
     GuildTable guilds_;
+    WarTable wars_{guilds_};
 };
 
 }  // namespace standin

@@ -1,5 +1,5 @@
 // The World's seeding from its readable files (accounts.txt, items.json, characters.json,
-// events.json, mines.json, monsters.json, parties.json, fights.json, merchant.json, guilds.json).
+// events.json, mines.json, monsters.json, parties.json, fights.json, merchant.json, guilds.json, wars.json).
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -140,6 +140,13 @@ bool World::loadDirectory(const std::string& dir, const std::string& accountsFil
                     s.character.guildName = g.name;
                 });
             }
+        }
+    }
+    const std::string warsFile = dir + "/wars.json";
+    if (std::ifstream(warsFile).good()) {
+        if (!readFile(warsFile, text, reason) || !wars_.load(text, nowSeconds(), reason)) {
+            reason = "wars.json: " + reason;
+            return false;
         }
     }
     const std::string merchantFile = dir + "/merchant.json";
@@ -323,6 +330,20 @@ bool World::loadCharacters(const std::string& jsonText, std::string& reason) {
             static const nlohmann::json noBag = nlohmann::json::array();
             const nlohmann::json& bag = j.contains("bag") ? j["bag"] : noBag;
             for (const nlohmann::json& entry : bag) {
+                // {"template", "quantity", "id"}: an item of a fixed instance id (the war items
+                // window knows the dragon balls' and the crystals' ids).
+                if (entry.is_object()) {
+                    const std::string id = entry.at("template").get<std::string>();
+                    const std::string itemId = entry.at("id").get<std::string>();
+                    if (!templates_.count(id) || itemId.size() != 9 || items_.count(itemId)) {
+                        reason = playerId + " carries " + id + " as '" + itemId +
+                                 "': a known template and an item id of 9 characters used once";
+                        return false;
+                    }
+                    items_[itemId] = ItemInstance{itemId, id, entry.at("quantity").get<int64_t>()};
+                    c.bag.push_back(itemId);
+                    continue;
+                }
                 const std::string id = entry.at(0).get<std::string>();
                 if (!templates_.count(id)) {
                     reason = playerId + " carries the unknown template '" + id + "'";

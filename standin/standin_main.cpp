@@ -44,9 +44,13 @@ constexpr const char* USAGE =
     "  --world DIR         the world's seed files: accounts.txt, items.json, characters.json\n"
     "                      (standin/world by default)\n"
     "                      guilds.json: the guilds, their owners, admins, members and applicants\n"
+    "                      wars.json: the guild wars under way and the war history\n"
     "  --accounts FILE     the login servers' ready accounts (DIR/accounts.txt by default)\n"
     "  --time-scale X      world seconds per real second (1 by default): recovery, revival, chat bot\n"
     "  --seed N            seed of every random outcome (1 by default)\n"
+    "  --war-seconds N     every phase of a guild war lasts N world seconds (the phases under way end\n"
+    "                      within N seconds); wars.json's lengths by default\n"
+    "  --war-countdown-zero  answer every war count-down with 0 seconds left\n"
     "  --host-address A    host[:port] written into sign-in replies as the other servers' address\n"
     "                      (127.0.0.1 and the bound port by default)\n"
     "  --combat-ports A,B  the two combat servers' ports (the two after --port by default, free\n"
@@ -66,9 +70,23 @@ int main(int argc, char** argv) {
     std::string hostAddress;
     std::vector<std::string> forced, dead;
     int combatPorts[2] = {-1, -1};
+    long warSeconds = 0;
+    bool warCountdownZero = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (auto code = cli.standardOption(arg)) return *code;
+        if (arg == "--war-countdown-zero") {
+            warCountdownZero = true;
+            continue;
+        }
+        if (arg == "--war-seconds") {
+            if (i + 1 >= argc) return cli.missingValue(arg);
+            char* end = nullptr;
+            warSeconds = std::strtol(argv[++i], &end, 10);
+            if (!end || *end != '\0' || warSeconds < 1 || warSeconds > 10000000)
+                return usage("--war-seconds takes a number of seconds from 1 to 10000000");
+            continue;
+        }
         const bool known = arg == "--port" || arg == "--init" || arg == "--force" || arg == "--accounts" ||
                            arg == "--host-address" || arg == "--dead" || arg == "--delay" || arg == "--world" ||
                            arg == "--time-scale" || arg == "--seed" || arg == "--combat-ports";
@@ -135,6 +153,8 @@ int main(int argc, char** argv) {
                      reason.c_str());
         return 1;
     }
+    world.wars().setPhaseSeconds(warSeconds, world.nowSeconds());
+    world.wars().setCountdownZero(warCountdownZero);
     standin::AccountTable& accounts = world.accounts();
     pugi::xml_document initDoc;
     initDoc.load_file(init.c_str());

@@ -280,7 +280,7 @@ TEST_F(GuildRoleTest, TheMemberListAndThePageShowTheViewersRights) {
         EXPECT_EQ(page.textOr("respond"), "0");
         EXPECT_EQ(page.textOr("playerAllowToAdmin"), c.admin);
         EXPECT_EQ(page.textOr("playerAllowToDeclare"), c.declare);
-        EXPECT_EQ(page.textOr("warStatus"), "N");
+        EXPECT_EQ(page.textOr("warStatus"), "W") << "the Wardens' seeded war (GuildWarRoleTest)";
     }
     EXPECT_EQ(standin::WireText::trimmed(call("guildPageInfoData", kOutsider, kGate).textOr("guildName")),
               "The Wardens of the Silver Gate");

@@ -55,7 +55,7 @@ TEST_F(WorldTest, SpiritModeCountsDownAndRevivesWithHalfHealth) {
 
 TEST_F(WorldTest, SpecialAccountsAndEveryReadyAccountWearsSeveralQualities) {
     const auto all = world->accounts().all();
-    ASSERT_EQ(all.size(), 20u);
+    ASSERT_EQ(all.size(), 22u);
     int dead = 0, fighting = 0, levelled = 0;
     for (const standin::Account& a : all) {
         const auto c = world->character(a.realmId, a.pCharId);

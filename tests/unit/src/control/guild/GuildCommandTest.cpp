@@ -13,6 +13,9 @@
 #include "model/guild/ForfeitWarData.h"
 #include "model/guild/GetWarHistoryDetails.h"
 #include "model/guild/GetWarPlayerData.h"
+#include "model/guild/GuildPageInfoData.h"
+#include "model/guild/ListMemberData.h"
+#include "model/guild/WarHistoryData.h"
 #include "model/guild/KickMemberData.h"
 #include "model/guild/LeaveGuildData.h"
 #include "model/guild/ListingGuildData.h"
@@ -40,7 +43,7 @@ enum class Delivery { Record, Held, Fields };
 // One operation with a reply: how to call it, where it goes, what its reply becomes.
 struct Operation {
     const char* entry;
-    std::function<void(GuildCommand&)> call;
+    std::function<GuildCommand::RequestNumber(GuildCommand&)> call;
     const char* event;
     Delivery delivery;
     // The record the event carried (null for a field map or another type).
@@ -59,47 +62,47 @@ std::vector<Operation> operations() {
     using C = GuildCommand;
     using D = Delivery;
     return {
-        {"listingGuildData", [](C& c) { c.listingGuild("C"); }, "getListingGuildDataComplete", D::Record,
+        {"listingGuildData", [](C& c) { return c.listingGuild("C"); }, "getListingGuildDataComplete", D::Record,
          as<ListingGuildData>()},
-        {"searchGuildRespondData", [](C& c) { c.searchGuildByName("Oaks"); },
+        {"searchGuildRespondData", [](C& c) { return c.searchGuildByName("Oaks"); },
          "searchGuildRespondDataComplete", D::Record, as<SearchGuildRespondData>()},
-        {"createNewGuildData", [](C& c) { c.createNewGuild("Oaks"); }, "createNewGuildRespond", D::Record,
+        {"createNewGuildData", [](C& c) { return c.createNewGuild("Oaks"); }, "createNewGuildRespond", D::Record,
          as<CreateNewGuildData>()},
-        {"guildPageInfoData", [](C& c) { c.getGuildPageInfo(kGuild); }, "getGuildPageInfoComplete", D::Held,
+        {"guildPageInfoData", [](C& c) { return c.getGuildPageInfo(kGuild); }, "getGuildPageInfoComplete", D::Held,
          as<GuildPageInfoData>()},
-        {"updateGuildInfoRespondData", [](C& c) { c.updateGuildInfo(kGuild); }, "updateNewInfoComplete",
+        {"updateGuildInfoRespondData", [](C& c) { return c.updateGuildInfo(kGuild); }, "updateNewInfoComplete",
          D::Record, as<UpdateGuildInfoRespondData>()},
-        {"announcementData", [](C& c) { c.getAnnouncement(kGuild, "L"); }, "getAnnouncementDataComplete",
+        {"announcementData", [](C& c) { return c.getAnnouncement(kGuild, "L"); }, "getAnnouncementDataComplete",
          D::Record, as<AnnouncementData>()},
-        {"postAnnouncementData", [](C& c) { c.insertGuildAnnouncement(kGuild, "Hi"); },
+        {"postAnnouncementData", [](C& c) { return c.insertGuildAnnouncement(kGuild, "Hi"); },
          "getUpdateAnnouncementDataComplete", D::Fields, nullptr},
-        {"listMemberData", [](C& c) { c.getListGuildMember(kGuild); }, "getListMemberDataComplete", D::Held,
+        {"listMemberData", [](C& c) { return c.getListGuildMember(kGuild); }, "getListMemberDataComplete", D::Held,
          as<ListMemberData>()},
-        {"applyGuildData", [](C& c) { c.applyGuild(kGuild); }, "applyGuildDataRespond", D::Record,
+        {"applyGuildData", [](C& c) { return c.applyGuild(kGuild); }, "applyGuildDataRespond", D::Record,
          as<ApplyGuildData>()},
-        {"leaveGuildData", [](C& c) { c.leaveGuild(kGuild); }, "leaveGuildDataRespond", D::Record,
+        {"leaveGuildData", [](C& c) { return c.leaveGuild(kGuild); }, "leaveGuildDataRespond", D::Record,
          as<LeaveGuildData>()},
-        {"disbandGuildData", [](C& c) { c.disbandGuild(kGuild); }, "get_disband_data_complete", D::Record,
+        {"disbandGuildData", [](C& c) { return c.disbandGuild(kGuild); }, "get_disband_data_complete", D::Record,
          as<DisbandGuildData>()},
-        {"kickMemberData", [](C& c) { c.kickMember(kGuild, kPlayer); }, "kickMemberRespond", D::Record,
+        {"kickMemberData", [](C& c) { return c.kickMember(kGuild, kPlayer); }, "kickMemberRespond", D::Record,
          as<KickMemberData>()},
-        {"assignAdminData", [](C& c) { c.AsignGuildAdmin(kGuild, kPlayer, "A"); }, "assignAdminRespond",
+        {"assignAdminData", [](C& c) { return c.AsignGuildAdmin(kGuild, kPlayer, "A"); }, "assignAdminRespond",
          D::Record, as<AssignAdminData>()},
-        {"acceptRejectApplicantData", [](C& c) { c.acceptRejectApplicant(kGuild, kPlayer, "R"); },
+        {"acceptRejectApplicantData", [](C& c) { return c.acceptRejectApplicant(kGuild, kPlayer, "R"); },
          "acceptRejectApplicantRespond", D::Record, as<AcceptRejectApplicantData>()},
-        {"declareWarData", [](C& c) { c.declareWar(kGuild, kOther); }, "declareWarRespond", D::Record,
+        {"declareWarData", [](C& c) { return c.declareWar(kGuild, kOther); }, "declareWarRespond", D::Record,
          as<DeclareWarData>()},
-        {"acceptRejectWarData", [](C& c) { c.acceptRejectWar(kGuild, "A"); }, "", D::Record,
+        {"acceptRejectWarData", [](C& c) { return c.acceptRejectWar(kGuild, "A"); }, "", D::Record,
          as<AcceptRejectWarData>()},
-        {"warSummaryData", [](C& c) { c.getWarSummaryData(kWar); }, "warSummaryDataComplete", D::Record,
+        {"warSummaryData", [](C& c) { return c.getWarSummaryData(kWar); }, "warSummaryDataComplete", D::Record,
          as<WarSummaryData>()},
-        {"getWarPlayerData", [](C& c) { c.getWarPlayerData(kWar); }, "getWarPlayerDataRespond", D::Record,
+        {"getWarPlayerData", [](C& c) { return c.getWarPlayerData(kWar); }, "getWarPlayerDataRespond", D::Record,
          as<GetWarPlayerData>()},
-        {"forfeitWarData", [](C& c) { c.forfeitWar(kGuild); }, "forfeitWarDataComplete", D::Record,
+        {"forfeitWarData", [](C& c) { return c.forfeitWar(kGuild); }, "forfeitWarDataComplete", D::Record,
          as<ForfeitWarData>()},
-        {"warHistoryData", [](C& c) { c.getWarHistory(kGuild); }, "getWarHistoryComplete", D::Held,
+        {"warHistoryData", [](C& c) { return c.getWarHistory(kGuild); }, "getWarHistoryComplete", D::Held,
          as<WarHistoryData>()},
-        {"getWarHistoryDetails", [](C& c) { c.getWarHistoryDetails(kWar, "D"); },
+        {"getWarHistoryDetails", [](C& c) { return c.getWarHistoryDetails(kWar, "D"); },
          "getWarHistoryDetailsRespond", D::Record, as<GetWarHistoryDetails>()},
     };
 }
@@ -142,6 +145,10 @@ TEST_F(GuildCommandTest, EveryFrameIsByteExactAndGoesToItsServer) {
          head("404", "0015") + kGuild},
         {"description: the caller's whole payload", [&](auto& c) { c.updateGuildInfo(kGuild + description); },
          game + "/qor/guild_update_info.php", head("405", "0141") + kGuild + description},
+        {"description of ten characters and 290 blanks",
+         [&](auto& c) { c.updateGuildInfo(kGuild + std::string("Hold fast.") + std::string(290, ' ')); },
+         game + "/qor/guild_update_info.php",
+         head("405", "0141") + kGuild + "Hold fast." + std::string(290, ' ')},
         {"announcement, latest: no page follows", [](auto& c) { c.getAnnouncement(kGuild, "L"); },
          chat + "/chat/guild_announcement.php", head("451", "0016") + kGuild + "L"},
         {"announcement, next: the default page", [](auto& c) { c.getAnnouncement(kGuild, "N"); },
@@ -523,4 +530,154 @@ TEST_F(GuildCommandTest, ACountDownReceiverThatDiedGetsNothingAndOneMayRestartFr
     EXPECT_EQ(command->warID, "W000000009");
     answer(reply("warCountDownData", "0"));
     EXPECT_EQ(calls, 2) << "the slot refilled without a receiver still answers";
+}
+
+TEST_F(GuildCommandTest, EveryRecordCarriesTheNumberOfTheRequestItAnswers) {
+    GuildCommand::RequestNumber previous = 0;
+    for (const Operation& op : operations()) {
+        SCOPED_TRACE(op.entry);
+        heard.clear();
+        events.clear();
+        listen(op.event);
+        sent.clear();
+        const GuildCommand::RequestNumber number = op.call(*command);
+        EXPECT_GT(number, previous) << "each request takes a new number";
+        previous = number;
+        answer(reply(op.entry, "0"));
+        ASSERT_EQ(heard.size(), 1u);
+        if (op.delivery == Delivery::Fields) continue;
+        const std::shared_ptr<Record> record = op.record(heard.back().data);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(static_cast<BaseQORData&>(*record).requestNumber, number);
+    }
+}
+
+TEST_F(GuildCommandTest, TwoKicksAnsweredOutOfOrderKeepTheirOwnNumbers) {
+    listen(KickMemberData::KICK_MEMBER_RESPOND);
+    const auto first = command->kickMember(kGuild, kPlayer);
+    const auto second = command->kickMember(kGuild, "SG10000000032");
+    ASSERT_NE(first, second);
+    ASSERT_EQ(sent.size(), 2u);
+    // The second is answered first: "0", then the first: "1".
+    sent[1].reply(ReplyValue::reply(reply("kickMemberData", "0")));
+    sent[0].reply(ReplyValue::reply(reply("kickMemberData", "1")));
+    ASSERT_EQ(heard.size(), 2u);
+    const auto a = std::any_cast<std::shared_ptr<KickMemberData>>(heard[0].data);
+    const auto b = std::any_cast<std::shared_ptr<KickMemberData>>(heard[1].data);
+    EXPECT_EQ(a->requestNumber, second);
+    EXPECT_EQ(*a->respond(), "0");
+    EXPECT_EQ(b->requestNumber, first);
+    EXPECT_EQ(*b->respond(), "1");
+}
+
+TEST_F(GuildCommandTest, HeldAndAnnouncementRecordsKeepTheGuildTheirRequestAsked) {
+    struct Case {
+        const char* entry;
+        const char* event;
+        std::function<GuildCommand::RequestNumber(GuildCommand&, const std::string&)> call;
+        std::function<std::string()> asked;
+    };
+    const std::vector<Case> cases = {
+        {"guildPageInfoData", "getGuildPageInfoComplete",
+         [](GuildCommand& c, const std::string& g) { return c.getGuildPageInfo(g); },
+         [this] { return store().guilPageInfo()->askedGuildId; }},
+        {"warHistoryData", "getWarHistoryComplete",
+         [](GuildCommand& c, const std::string& g) { return c.getWarHistory(g); },
+         [this] { return store().warHistoryData()->askedGuildId; }},
+        {"announcementData", "getAnnouncementDataComplete",
+         [](GuildCommand& c, const std::string& g) { return c.getAnnouncement(g, "L"); },
+         [this] { return lastAs<AnnouncementData>() ? lastAs<AnnouncementData>()->askedGuildId : std::string("(none)"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        heard.clear();
+        events.clear();
+        sent.clear();
+        listen(c.event);
+        // Two guilds asked for; the replies arrive the other way round and name neither.
+        c.call(*command, kGuild);
+        c.call(*command, kOther);
+        ASSERT_EQ(sent.size(), 2u);
+        sent[1].reply(ReplyValue::reply(reply(c.entry, "0")));
+        EXPECT_EQ(c.asked(), kOther);
+        sent[0].reply(ReplyValue::reply(reply(c.entry, "0")));
+        EXPECT_EQ(c.asked(), kGuild);
+    }
+}
+
+TEST_F(GuildCommandTest, ALostPageOrMemberListRefillsNothingAndRaisesNothing) {
+    listen(GuildPageInfoData::GET_GUILD_PAGE_INFO_COMPLETE);
+    listen(ListMemberData::LIST_MEMBER_DATA_COMPLETE);
+    const auto asked = command->getGuildPageInfo(kGuild);
+    answer(reply("guildPageInfoData", "0", {{"guildName", "Oaks"}, {"playerAllowToAdmin", "Y"}}));
+    command->getGuildPageInfo(kOther);
+    fail();
+    const auto page = store().guilPageInfo();
+    EXPECT_EQ(page->requestNumber, asked);
+    EXPECT_EQ(page->askedGuildId, kGuild);
+    EXPECT_EQ(page->playerAllowToAdmin.value_or(""), "Y");
+
+    // The role cache follows the member lists its board hears; a lost list brings none.
+    const auto cache = store().guildData();
+    cache->viewingMemberGuildRealmID = kGuild;
+    cache->setIsGuildOwner(true);
+    cache->adminRealmIDs = {kPlayer};
+    command->getListGuildMember(kGuild);
+    fail();
+    EXPECT_EQ(heard.size(), 1u) << "only the first page was announced";
+    EXPECT_EQ(store().guildData(), cache);
+    EXPECT_TRUE(cache->isGuildOwner());
+    EXPECT_EQ(cache->adminRealmIDs, (std::vector<std::string>{kPlayer}));
+    EXPECT_FALSE(store().listMemberData()->respond().has_value());
+    EXPECT_EQ(logLines.size(), 2u) << "one line per lost reply";
+}
+
+TEST_F(GuildCommandTest, EachOperationReadsItsGroupCountsInItsOwnBase) {
+    // Every layout given a group before the code: a count of "10" is sixteen rows of two characters
+    // in hex and ten in decimal, so the code lands on the "0" after thirty-two characters only when
+    // the count is read in hex.
+    const std::map<std::string, bool> hexCounts = {
+        {"listingGuildData", false},        {"searchGuildRespondData", true},     {"createNewGuildData", true},
+        {"guildPageInfoData", true},        {"updateGuildInfoRespondData", true}, {"announcementData", false},
+        {"postAnnouncementData", false},    {"listMemberData", false},            {"applyGuildData", true},
+        {"leaveGuildData", true},           {"disbandGuildData", true},           {"kickMemberData", true},
+        {"assignAdminData", true},          {"acceptRejectApplicantData", true},  {"declareWarData", false},
+        {"acceptRejectWarData", false},     {"warSummaryData", false},            {"getWarPlayerData", false},
+        {"forfeitWarData", false},          {"warHistoryData", false},            {"getWarHistoryDetails", false},
+        {"reviveOpponentData", true},       {"warCountDownData", false},
+    };
+    useDocument([](pugi::xml_document& doc) {
+        for (pugi::xml_node entry : doc.document_element().child("dataConfig").children()) {
+            entry.child("lengthArray").text().set("3,8,4,2,1.1,1");
+            entry.child("varNameArray").text().set("commandId,timeStamp,messLength,lines,a.b,respond");
+        }
+    });
+    const std::string text = "000W553F1000000" + std::string("10") + std::string(32, 'q') + "0";
+    const auto expected = [&](const char* entry) { return hexCounts.at(entry) ? "0" : "q"; };
+    for (const Operation& op : operations()) {
+        SCOPED_TRACE(op.entry);
+        ASSERT_TRUE(hexCounts.count(op.entry));
+        heard.clear();
+        events.clear();
+        listen(op.event);
+        sendOne(op.call);
+        answer(text);
+        ASSERT_EQ(heard.size(), 1u);
+        if (op.delivery == Delivery::Fields) {
+            EXPECT_EQ(lastAs<FieldMap>()->textOr("respond"), expected(op.entry));
+        } else {
+            EXPECT_EQ(static_cast<BaseQORData&>(*op.record(heard.back().data)).respond().value_or(""), expected(op.entry));
+        }
+    }
+    heard.clear();
+    listen(GetWarPlayerData::GET_REVIVE_OPPONENT_DATA_RESPOND);
+    sendOne([](auto& c) { c.reviveOpponentInWar(kPlayer); });
+    answer(text);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(lastAs<FieldMap>()->textOr("respond"), expected("reviveOpponentData"));
+    std::shared_ptr<WarCountDownData> got;
+    sendOne([&](auto& c) { c.startGetWarCountDown([&](auto r) { got = r; }, kWar); });
+    answer(text);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->respond().value_or(""), expected("warCountDownData"));
 }

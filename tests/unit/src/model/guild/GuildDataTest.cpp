@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
+#include "model/BaseQORData.h"
 #include "model/MainData.h"
 #include "model/MainDataTypes.h"
 #include "model/guild/GuildData.h"
@@ -16,6 +19,9 @@ FieldList rows(std::initializer_list<const char*> ids) {
     return list;
 }
 }  // namespace
+
+// The role cache is no reply record: no reply code of its own, nothing that logs out.
+static_assert(!std::is_base_of_v<BaseQORData, GuildData>);
 
 class GuildDataTest : public ::testing::Test {
   protected:
