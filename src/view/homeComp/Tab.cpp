@@ -14,21 +14,21 @@ Tab::Tab() : body_(std::make_shared<qor::Sprite>()) {
     titleBar_ = ArtLibrary::part<qor::DisplayObject>(content, "titleBar", ART_CLASS);
     background_ = ArtLibrary::part<qor::DisplayObject>(content, "background", ART_CLASS);
     mask_ = ArtLibrary::part<qor::DisplayObject>(content, "maskView", ART_CLASS);
-    ticker_ = ArtLibrary::part<qor::TextField>(content, "annoucementTxt", ART_CLASS);
+    tickerText_ = ArtLibrary::part<qor::TextField>(content, "annoucementTxt", ART_CLASS);
     smallChatContainer = ArtLibrary::part<qor::DisplayObjectContainer>(content, "smallChatContainer", ART_CLASS);
-    for (const auto& field : {std::dynamic_pointer_cast<qor::TextField>(title_), ticker_}) {
+    for (const auto& field : {std::dynamic_pointer_cast<qor::TextField>(title_), tickerText_}) {
         if (!field) continue;
         field->setSelectable(false);
         field->setMouseEnabled(false);
         field->setWordWrap(false);
         field->setMultiline(false);
     }
-    if (ticker_) {
-        ticker_->setAutoSize(qor::TextFieldAutoSize::Left);
-        ticker_->setText("");
-        // The band shows only the part of the ticker inside it.
-        if (mask_) ticker_->setMask(mask_);
+    if (tickerText_) {
+        tickerText_->setAutoSize(qor::TextFieldAutoSize::Left);
+        tickerText_->setText("");
     }
+    // The band shows only the part of the ticker inside it.
+    ticker_ = std::make_unique<Ticker>(tickerText_, mask_);
     body_->setName("bodyBox");
     body_->setY(BODY_Y);
     body_->setMouseEnabled(false);
@@ -37,7 +37,7 @@ Tab::Tab() : body_(std::make_shared<qor::Sprite>()) {
     bodyWidth_ = content->width() - 2;
     bodyHeight_ = ToggleChatHistoryEvents::SMALL_HEIGHT;
     drawBody();
-    putTickerAtStart();
+    ticker_->park();
 }
 
 Tab::~Tab() {
@@ -49,7 +49,7 @@ void Tab::setWPannel(double width) {
     if (natural > 0) content->setScaleX(width / natural);
     bodyWidth_ = width - 2;
     drawBody();
-    if (!isRunning()) putTickerAtStart();
+    if (!isRunning()) ticker_->park();
 }
 
 void Tab::setHPannel(double height) {
@@ -80,7 +80,7 @@ void Tab::drawBody() {
 
 void Tab::hideTopView() {
     topVisible_ = false;
-    for (const auto& part : {title_, titleBar_, background_, std::static_pointer_cast<qor::DisplayObject>(ticker_)}) {
+    for (const auto& part : {title_, titleBar_, background_, std::static_pointer_cast<qor::DisplayObject>(tickerText_)}) {
         if (part) part->setVisible(false);
     }
     stopRunAnnouncement();
@@ -88,45 +88,27 @@ void Tab::hideTopView() {
 
 void Tab::showTopView() {
     topVisible_ = true;
-    for (const auto& part : {title_, titleBar_, background_, std::static_pointer_cast<qor::DisplayObject>(ticker_)}) {
+    for (const auto& part : {title_, titleBar_, background_, std::static_pointer_cast<qor::DisplayObject>(tickerText_)}) {
         if (part) part->setVisible(true);
     }
     stopRunAnnouncement();
-    if (ticker_) ticker_->setText("");
+    if (tickerText_) tickerText_->setText("");
 }
 
-void Tab::stopRunAnnouncement() {
-    frameSub_.reset();
-    putTickerAtStart();
-}
+void Tab::stopRunAnnouncement() { ticker_->stop(); }
 
 void Tab::setAnnoucement(const std::string& text) {
     stopRunAnnouncement();
-    if (!ticker_) return;
+    if (!tickerText_) return;
     // Plain text: the server's words are shown as written.
-    ticker_->setText(text);
-    if (text.empty()) return;
-    // Raw this: the subscription is a member and ends with the frame.
-    frameSub_ = addEventListener(qor::DisplayEvent::ENTER_FRAME, [this](qor::Event& e) {
-        auto* de = dynamic_cast<qor::DisplayEvent*>(&e);
-        if (de && de->target() == this) onFrame();
-    });
+    tickerText_->setText(text);
+    if (!text.empty()) ticker_->run();
 }
 
-void Tab::onFrame() {
-    if (!ticker_) return;
-    ticker_->setX(ticker_->x() - TICKER_STEP);
-    if (ticker_->x() <= maskLeft() - ticker_->width()) putTickerAtStart();
-}
+std::string Tab::announcement() const { return tickerText_ ? tickerText_->text() : std::string(); }
 
-void Tab::putTickerAtStart() {
-    if (ticker_) ticker_->setX(maskRight());
-}
+double Tab::tickerX() const { return ticker_->textX(); }
 
-std::string Tab::announcement() const { return ticker_ ? ticker_->text() : std::string(); }
+double Tab::maskLeft() const { return ticker_->bandLeft(); }
 
-double Tab::tickerX() const { return ticker_ ? ticker_->x() : 0; }
-
-double Tab::maskLeft() const { return mask_ ? mask_->x() : 0; }
-
-double Tab::maskRight() const { return mask_ ? mask_->x() + mask_->width() : 0; }
+double Tab::maskRight() const { return ticker_->bandRight(); }

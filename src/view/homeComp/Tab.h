@@ -1,10 +1,10 @@
 // Tab: the frame of the chat panel: the top view of its art "_Tab" (title "lbTxt", "titleBar",
 // "background" and the one-line announcement ticker "annoucementTxt" seen through the band
-// "maskView"), and the opaque body box below it whose height eases to the panel's. The ticker moves
-// TICKER_STEP units left on every displayed frame and starts again at the band's right edge once the
-// whole text has left the band. The art's "smallChatContainer" is the viewport the panel's 2-line
-// view uses. Owns its art, the body box, the frame subscription and the height tween. Main thread
-// only.
+// "maskView"), and the opaque body box below it whose height eases to the panel's. The ticker
+// (Ticker) moves TICKER_STEP units left on every displayed frame and starts again at the band's
+// right edge once the whole text has left the band. The art's "smallChatContainer" is the viewport
+// the panel's 2-line view uses. Owns its art, the body box, the ticker and the height tween. Main
+// thread only.
 #pragma once
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 #include "platform/core/EventSource.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "view/Ticker.h"
 
 namespace qor {
 class Tween;
@@ -21,7 +22,7 @@ class Tab : public qor::Sprite {
 public:
     static constexpr const char* ART_CLASS = "_Tab";
     static constexpr double BODY_Y = 25;
-    static constexpr double TICKER_STEP = 3;
+    static constexpr double TICKER_STEP = Ticker::STEP;
     static constexpr int64_t EASE_MS = 500;
     static constexpr uint32_t BODY_COLOUR = 0x333333;
 
@@ -41,7 +42,7 @@ public:
     void setAnnoucement(const std::string& text);
     void stopRunAnnouncement();
 
-    bool isRunning() const { return frameSub_.active(); }
+    bool isRunning() const { return ticker_ && ticker_->isRunning(); }
     std::string announcement() const;
     // The ticker's left edge, in the frame's units.
     double tickerX() const;
@@ -58,17 +59,15 @@ public:
 
 private:
     void drawBody();
-    void onFrame();
-    void putTickerAtStart();
 
     std::shared_ptr<qor::DisplayObject> title_;
     std::shared_ptr<qor::DisplayObject> titleBar_;
     std::shared_ptr<qor::DisplayObject> background_;
     std::shared_ptr<qor::DisplayObject> mask_;
-    std::shared_ptr<qor::TextField> ticker_;
+    std::shared_ptr<qor::TextField> tickerText_;
+    std::unique_ptr<Ticker> ticker_;
     std::shared_ptr<qor::Sprite> body_;
     std::shared_ptr<qor::Tween> ease_;
-    qor::Subscription frameSub_;
     double bodyHeight_ = 0;
     double bodyWidth_ = 0;
     bool topVisible_ = true;

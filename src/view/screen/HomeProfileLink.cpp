@@ -12,7 +12,6 @@
 #include "platform/display/MouseEvent.h"
 #include "view/ArtLibrary.h"
 #include "view/board/BattleOtherPlayerProfile.h"
-#include "view/board/LeaderBoardRendererEvents.h"
 #include "view/board/OtherProfileRequests.h"
 #include "view/board/auctionHouseScreen/AuctionHouseHomeEvents.h"
 #include "view/board/guildBoard/GuildBoardEvents.h"
@@ -60,15 +59,11 @@ void HomeProfileLink::subscribe() {
     // After the home screen's own handler, which opens the full view.
     storeSubs_ += s.subscribe(BattleOtherPlayerProfile::ON_VIEW_FULL_CHARACTER,
                               [this](qor::Event&) { onViewFullCharacter(); });
-    // "onOpenWall" is the wall link's (HomeWallLink), "openAlliesBoard" the allies link's (HomeAllyLink).
+    // "onOpenWall" is the wall link's (HomeWallLink), "openAlliesBoard" the allies link's (HomeAllyLink),
+    // "showGuildBoard" the guild link's (HomeGuildLink).
     storeSubs_ += s.subscribe(BattleOtherPlayerProfile::OPEN_MY_AUCTION, [this](qor::Event&) {
         answerMissingScreen(HomeScreen::auctionBoardInfo.className, "auction posts",
                             AuctionHouseHomeEvents::BACK_TO_HOME_SCREEN);
-    });
-    storeSubs_ += s.subscribe(LeaderBoardRendererEvents::OPEN_GUILD_BOARD_SCREEN, [this](qor::Event&) {
-        if (released_ || ClassRegistry<BaseScreen>::instance().contains(HomeScreen::guildScreenInfo.className)) return;
-        store().guildSelectedFromLeaderBoard = "";
-        answerMissingScreen(HomeScreen::guildScreenInfo.className, "guild page", GuildBoardEvents::HOME_BUTTON_CLICK);
     });
 }
 
@@ -134,6 +129,8 @@ void HomeProfileLink::onCloseProfileBtnClick() {
     if (released_) return;
     closeSub_.reset();
     fullViewSub_.reset();
+    // A guild board opened later from the character tab is not this profile's to remove.
+    guildCloseSub_.reset();
     // The close button's raise runs inside the board; keep it alive until the raise returns.
     auto board = home_.otherPlayerProfileBoard;
     if (board && board->parent()) board->removeFromParent();

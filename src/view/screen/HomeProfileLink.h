@@ -3,9 +3,10 @@
 // hiding the screens beneath, which stay open), closes it on its close button and restores the
 // layers and feature screens, hides it while its figure's full view is up, answers the player
 // search reply (another player's profile, the own profile screen, or a notice; a search sent from
-// the hire search window is left to that window), installs the board's hire window, and, for the
-// board's wall, guild and auction links whose screens this build does not have, logs one
-// line and at once raises the notification the board waits for, so the board never stays hidden.
+// the hire search window is left to that window), installs the board's hire window, removes a guild
+// board opened over the profile when the player leaves it, and, for the board's auction link while
+// this build has no auction screen, logs one line and at once raises the notification the board
+// waits for, so the board never stays hidden.
 // release() ends every subscription. Owned by the home screen, which outlives it. Main thread only.
 #pragma once
 #include <memory>

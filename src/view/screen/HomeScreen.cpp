@@ -23,6 +23,7 @@
 #include "view/board/BattlePageBoard.h"
 #include "view/board/HuntBoard.h"
 #include "view/board/LeaderBoard.h"
+#include "view/board/guildBoard/GuildBoard.h"
 #include "view/board/merchantBoard/MerchantBoard.h"
 #include "view/board/qorStore/QORStoreScreen.h"
 #include "view/minesScreen/MinesScreen.h"
@@ -53,7 +54,7 @@
 #include "view/homeComp/TopMenu.h"
 #include "view/screen/FightMonsterScreen.h"
 #include "view/screen/HomeHudLink.h"
-#include "view/screen/HomeLeaderBoardLink.h"
+#include "view/screen/HomeGuildLink.h"
 #include "view/screen/HomeNavigation.h"
 #include "view/screen/HomeProfileLink.h"
 #include "view/screen/HomeWallLink.h"
@@ -109,6 +110,7 @@ void HomeScreen::registerScreenClasses() {
     if (!registry.contains(MyAlliesScreen::CLASS_NAME)) registry.add<MyAlliesScreen>(MyAlliesScreen::CLASS_NAME);
     if (!registry.contains(WallScreen::CLASS_NAME)) registry.add<WallScreen>(WallScreen::CLASS_NAME);
     if (!registry.contains(ForumScreen::CLASS_NAME)) registry.add<ForumScreen>(ForumScreen::CLASS_NAME);
+    if (!registry.contains(GuildBoard::CLASS_NAME)) registry.add<GuildBoard>(GuildBoard::CLASS_NAME);
 }
 
 HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
@@ -118,7 +120,7 @@ HomeScreen::HomeScreen(std::shared_ptr<HomeRequests> requests)
     background = ArtLibrary::part<qor::DisplayObject>(content, "background", ART_CLASS);
     nav_ = std::make_unique<HomeNavigation>(*this, *requests_);
     fight_ = std::make_unique<HomeFightLink>(*this, *requests_);
-    leaderBoardLink_ = std::make_unique<HomeLeaderBoardLink>();
+    guild_ = std::make_unique<HomeGuildLink>(*this);
     profile_ = std::make_unique<HomeProfileLink>(*this);
     battle_ = std::make_unique<HomeBattleLink>(*this);
     arena_ = std::make_unique<HomeArenaLink>(*this);
@@ -231,6 +233,7 @@ void HomeScreen::subscribeStore() {
     arena_->subscribe();
     allyLink_->subscribe();
     wall_->subscribe();
+    guild_->subscribe();
     chat_->subscribe();
 }
 
@@ -361,6 +364,7 @@ void HomeScreen::onScreenRemovedFromStage() {
     allyLink_->release();
     hire_->release();
     wall_->release();
+    guild_->release();
     chat_->release();
     for (auto& sub : slotSubs_) sub.reset();
     slotSource_.reset();

@@ -2,7 +2,8 @@
 // the player's figure, the HUD panel (through HomeHudLink), the routing between feature screens and
 // the event log (HomeNavigation), the party, fight and mines hand-offs (HomeFightLink), the other
 // player's profile board (HomeProfileLink), the chat panel and its controller (HomeChatLink), the
-// wall, allies and hiring hand-offs (HomeWallLink, HomeAllyLink, HomeHireLink), the unplaced top
+// wall, allies and hiring hand-offs (HomeWallLink, HomeAllyLink, HomeHireLink), the guild board
+// opened from a leaderboard or a profile (HomeGuildLink), the unplaced top
 // menu, the table of 27 screen descriptors and every feature screen it created into a slot, the load
 // gate that waits for the ten slot pictures, and the polling timers (HomePolling). Requests go
 // through a HomeRequests. When it leaves the stage it ends every subscription, stops and drops its
@@ -33,7 +34,7 @@ class HomeArenaLink;
 class HomeFightLink;
 class HomeHireLink;
 class HomeHudLink;
-class HomeLeaderBoardLink;
+class HomeGuildLink;
 class HomeNavigation;
 class HomePolling;
 class HomeProfileLink;
@@ -201,6 +202,8 @@ public:
     HomeHireLink& hireLink() const { return *hire_; }
     // The wall hand-offs.
     HomeWallLink& wallLink() const { return *wall_; }
+    // The guild board opened from a leaderboard or a profile.
+    HomeGuildLink& guildLink() const { return *guild_; }
     // The chat controller and its panel.
     HomeChatLink& chatLink() const { return *chat_; }
 
@@ -250,7 +253,7 @@ private:
     std::shared_ptr<HomeRequests> requests_;
     std::unique_ptr<HomeNavigation> nav_;
     std::unique_ptr<HomeFightLink> fight_;
-    std::unique_ptr<HomeLeaderBoardLink> leaderBoardLink_;
+    std::unique_ptr<HomeGuildLink> guild_;
     std::unique_ptr<HomeProfileLink> profile_;
     std::unique_ptr<HomeBattleLink> battle_;
     std::unique_ptr<HomeArenaLink> arena_;

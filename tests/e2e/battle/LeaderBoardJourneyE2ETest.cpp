@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/home/HubJourneyFixture.h"
+#include "view/board/guildBoard/GuildBoardEvents.h"
 #include "logic/FieldMap.h"
 #include "logic/QORLogic.h"
 #include "platform/display/TextField.h"
@@ -74,12 +75,20 @@ TEST_F(LeaderBoardJourneyE2E, RankingsTabsScrollAndTheOwnRow) {
     ui->settle(300);
     ui->screenshot("leaderboard-guild.png");
 
-    // A guild row: this build has no guild board, so the field is set back at once and the
-    // leaderboard stays.
+    // A guild row: the guild board opens over the leaderboard on that guild's page, and the marker
+    // names it while it is up; leaving it (the page's back button raises "homeButtonClick" on the
+    // model store) shows the leaderboard again with the marker cleared.
+    const std::string guildId = QORLogic::removeWhiteSpace(rows()[2]->row()->textOr("realmGuildID"));
     tapOn(rows()[2]);
+    ASSERT_TRUE(ui->waitFor([&] { return shell->homeScreen->screenIn(HomeScreen::guildScreenInfo) != nullptr; }, 3000));
+    EXPECT_EQ(store().guildSelectedFromLeaderBoard, guildId);
+    ASSERT_TRUE(board());
     ui->settle(200);
+    store().raise(GuildBoardEvents::HOME_BUTTON_CLICK);
+    ASSERT_TRUE(ui->waitFor([&] { return !shell->homeScreen->screenIn(HomeScreen::guildScreenInfo); }, 3000));
     EXPECT_EQ(store().guildSelectedFromLeaderBoard, "");
     ASSERT_TRUE(board());
+    ASSERT_TRUE(ui->waitFor([&] { return windowsClosed(); }, 10000));
 
     ASSERT_TRUE(ui->tap("*.leaderBoard.*._warriorBtn"));
     ASSERT_TRUE(ui->waitFor([&] { return rows().size() == 300; }, 3000));

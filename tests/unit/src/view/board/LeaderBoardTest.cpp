@@ -17,7 +17,6 @@
 #include "unit/src/view/board/LeaderBoardFixture.h"
 #include "view/board/LeaderBoard.h"
 #include "view/board/LeaderBoardRenderer.h"
-#include "view/screen/HomeLeaderBoardLink.h"
 #include "view/window/LoadingWindow.h"
 
 class LeaderBoardTest : public LeaderBoardFixture {
@@ -276,11 +275,8 @@ TEST_F(LeaderBoardTest, PlayerRowsAreIgnoredWhileAGuildPageIsUpAndAnsweredOnceIt
     tapTab("_warriorBtn");
     tapAt(row(0));
     EXPECT_TRUE(openedProfiles.empty()) << "the guild page's member board answers player rows now";
-    // The home screen's answer, in this build, clears the field at once.
-    HomeLeaderBoardLink link;
-    tapTab("_guildBtn");
-    tapAt(row(0));
-    EXPECT_EQ(store().guildSelectedFromLeaderBoard, "");
+    // The guild board clears the field as its page goes.
+    store().guildSelectedFromLeaderBoard.clear();
     tapTab("_warriorBtn");
     tapAt(row(0));
     EXPECT_EQ(openedProfiles, std::vector<std::string>{"SG10000000101"});

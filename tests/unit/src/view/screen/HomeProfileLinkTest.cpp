@@ -1,9 +1,11 @@
 // The home screen's hand-offs of another player's profile: opening on the profile layer over hidden
 // screens, one board at a time, closing with the layers and screens restored, the full view hiding
-// the board, the player search reply, the links whose screens this build lacks answered at once,
+// the board, the player search reply, the guild link, the links whose screens this build lacks
+// answered at once,
 // and leaving the home screen while the profile is being asked for.
 #include <gtest/gtest.h>
 
+#include "control/MainCommand.h"
 #include "event/ObjectDataEvent.h"
 #include "model/battle/OtherPlayerProfileData.h"
 #include "model/login/LoginData.h"
@@ -13,6 +15,7 @@
 #include "view/ArtLibrary.h"
 #include "view/board/BattleOtherPlayerProfile.h"
 #include "view/board/LeaderBoardRendererEvents.h"
+#include "view/board/guildBoard/GuildBoardEvents.h"
 #include "view/homeComp/CharacterTab.h"
 #include "view/homeComp/LogTab.h"
 #include "view/screen/HomeNavigation.h"
@@ -151,11 +154,46 @@ TEST_F(HomeProfileLinkTest, LinksWithoutTheirScreensShowTheBoardAgainAtOnce) {
     WindowLayer::getInstance()->closeAllWindow();
     loop.advance(600);
     // The wall and the allies have their screens (and their own hand-offs).
-    for (const char* link : {"myAuctionBtn", "guildBtn"}) {
-        tap(*boardPart(link));
-        EXPECT_TRUE(board()->content->visible()) << link;
-    }
+    tap(*boardPart("myAuctionBtn"));
+    EXPECT_TRUE(board()->content->visible());
     EXPECT_EQ(store().guildSelectedFromLeaderBoard, "") << "no guild page is up";
+}
+
+TEST_F(HomeProfileLinkTest, TheGuildLinkOpensTheGuildBoardAndLeavingItShowsTheProfileAgain) {
+    MainCommand::getInstance().guildCommand->setPost([](const std::string&, const std::string&, CommandSender::Handler) {});
+    store().guildSelectedFromLeaderBoard = "";
+    open("SG10000000002");
+    auto record = std::make_shared<OtherPlayerProfileData>();
+    record->setRespond("0");
+    record->realmGuildID = std::string("SG100120");
+    store().setOtherPlayerProfileData(record);
+    store().raise(OtherPlayerProfileData::GET_OTHER_PLAYER_PROFILE_DATA_COMPLETE);
+    WindowLayer::getInstance()->closeAllWindow();
+    loop.advance(600);
+    tap(*boardPart("guildBtn"));
+    EXPECT_FALSE(board()->content->visible()) << "the profile waits behind the guild page";
+    EXPECT_TRUE(home->screenIn(HomeScreen::guildScreenInfo));
+    EXPECT_EQ(store().guildSelectedFromLeaderBoard, "SG100120");
+    store().raise(GuildBoardEvents::HOME_BUTTON_CLICK);
+    EXPECT_FALSE(home->screenIn(HomeScreen::guildScreenInfo));
+    EXPECT_TRUE(board()->content->visible());
+    EXPECT_EQ(store().guildSelectedFromLeaderBoard, "");
+    MainCommand::getInstance().guildCommand->setPost({});
+}
+
+TEST_F(HomeProfileLinkTest, AClosedProfileLeavesALaterGuildBoardAlone) {
+    MainCommand::getInstance().guildCommand->setPost([](const std::string&, const std::string&, CommandSender::Handler) {});
+    open("SG10000000002");
+    answer();
+    home->profileLink().onCloseProfileBtnClick();
+    // The character tab's board: a page's back button raises the leave on the model store first,
+    // and a player in no guild goes back to the list rather than out of the board.
+    auto guild = home->addScreen(HomeScreen::guildScreenInfo);
+    ASSERT_TRUE(guild);
+    store().raise(GuildBoardEvents::HOME_BUTTON_CLICK);
+    EXPECT_EQ(home->screenIn(HomeScreen::guildScreenInfo), guild);
+    EXPECT_TRUE(guild->parent());
+    MainCommand::getInstance().guildCommand->setPost({});
 }
 
 TEST_F(HomeProfileLinkTest, PlayerSearchReplyByCode) {

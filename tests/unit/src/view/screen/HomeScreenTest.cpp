@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "control/MainCommand.h"
 #include "engine/utils/ClassRegistry.h"
 #include "event/ObjectDataEvent.h"
 #include "logic/FieldMap.h"
@@ -93,7 +94,7 @@ TEST_F(HomeScreenTest, TheTableHoldsTwentySevenDistinctSlots) {
 TEST_F(HomeScreenTest, AScreenClassThisBuildLacksLogsOneLineShowsNothingAndHidesNothing) {
     showHome();
     const int before = int(logLines.size());
-    for (const auto* descriptor : {&HomeScreen::guildScreenInfo, &HomeScreen::auctionBoardInfo, &HomeScreen::logScreenInfo}) {
+    for (const auto* descriptor : {&HomeScreen::auctionBoardInfo, &HomeScreen::logScreenInfo}) {
         logLines.resize(size_t(before));
         EXPECT_EQ(home->addScreen(*descriptor), nullptr) << descriptor->varName;
         EXPECT_EQ(int(logLines.size()) - before, 1) << descriptor->varName;
@@ -586,7 +587,9 @@ TEST_F(HomeScreenTest, AnImageLoaderStillLoadingWaitsUnderTheLoadingWindowAndGlo
     }
 }
 
-TEST_F(HomeScreenTest, HudCodesReachTheHomeScreenAndOpenNothingYet) {
+TEST_F(HomeScreenTest, HudCodesReachTheHomeScreenAndOpenWhatThisBuildHas) {
+    // The guild board's list asks for the guilds: its frames go nowhere here.
+    MainCommand::getInstance().guildCommand->setPost([](const std::string&, const std::string&, CommandSender::Handler) {});
     passGate();
     std::vector<std::string> heard;
     auto previous = qor::Log::setSink([&](qor::LogLevel, std::string_view line) {
@@ -594,13 +597,14 @@ TEST_F(HomeScreenTest, HudCodesReachTheHomeScreenAndOpenNothingYet) {
     });
     qor::StageDriver driver(*stage);
     std::string error;
-    for (const char* button : {"auctionButton", "guildButton"}) {
-        EXPECT_TRUE(driver.tap(std::string("*.characterTab.*.") + button, error)) << error;
-        EXPECT_EQ(home->smallScreenLayer->numChildren(), 0) << button;
-        EXPECT_TRUE(home->characterLayer->visible()) << button;
-    }
+    EXPECT_TRUE(driver.tap("*.characterTab.*.auctionButton", error)) << error;
+    EXPECT_EQ(home->smallScreenLayer->numChildren(), 0);
+    EXPECT_TRUE(home->characterLayer->visible());
+    EXPECT_TRUE(driver.tap("*.characterTab.*.guildButton", error)) << error;
+    EXPECT_TRUE(home->screenIn(HomeScreen::guildScreenInfo)) << "the guild board opens";
+    EXPECT_EQ(home->smallScreenLayer->numChildren(), 1);
     qor::Log::setSink(std::move(previous));
-    ASSERT_EQ(heard.size(), 2u);
+    MainCommand::getInstance().guildCommand->setPost({});
+    ASSERT_EQ(heard.size(), 1u);
     EXPECT_NE(heard[0].find("\"auctionHouseBtn\""), std::string::npos) << heard[0];
-    EXPECT_NE(heard[1].find("\"gulio\""), std::string::npos) << heard[1];
 }
