@@ -85,7 +85,7 @@ class WarFixture : public TradeFixture {
     }
 
     // A reply in the entry's layout: the head with the code, each named field blank-padded to its
-    // width; a group's rows taken from rows[count field] whole.
+    // width; a group's count and rows taken from rows[count field] whole.
     static std::string reply(const std::string& entryName, const std::string& respond,
                              const std::map<std::string, std::string>& values = {},
                              const std::map<std::string, std::string>& rows = {}) {
@@ -99,6 +99,9 @@ class WarFixture : public TradeFixture {
                 if (it != rows.end()) text += it->second;
                 continue;
             }
+            // A group's count comes with its rows.
+            if (i + 1 < names.size() && names[i + 1].find('.') != std::string::npos && rows.count(names[i]))
+                continue;
             auto it = values.find(names[i]);
             text += fit(it == values.end() ? "" : it->second, std::stoul(widths[i]));
         }

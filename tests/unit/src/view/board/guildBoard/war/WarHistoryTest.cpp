@@ -202,8 +202,8 @@ TEST_F(WarHistoryTest, AFoundGuildOrTheBackButtonClosesTheScreensAndLaterReplies
     EXPECT_TRUE(result->parent());
     EXPECT_TRUE(history->parent());
     search("0");
-    EXPECT_FALSE(result->parent());
     EXPECT_FALSE(history->parent());
+    EXPECT_FALSE(result->onStage()) << "it goes with the history";
 
     MainCommand::getInstance().guildCommand->getWarHistory(OWN_GUILD);
     answer("warHistoryData", historyReply(OWN_GUILD, {}));

@@ -97,6 +97,7 @@ TEST_F(WarStatusTest, EachPhaseAndRightChoosesFrameButtonsLabelAndClock) {
         {"preparation", {OTHER_GUILD, "P", "Y", "Y"}, 3, false, "Preparation", true, 0},
         {"at war, own guild", {OWN_GUILD, "W"}, 3, false, "At war", true, 1},
     };
+    panel->removeFromParent();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         panel = std::make_shared<WarStatus>();
@@ -145,6 +146,9 @@ TEST_F(WarStatusTest, TheClockCountsDownFromTheHexadecimalSecondsAndReadsThePage
         {"3C", "00:59", 60}, {"E11", "01:00:00", 3601}, {"0", "00:00", 1}, {"ZZ", "00:00", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hex);
+        panel->removeFromParent();  // a fresh panel: no back-off from the case before
+        panel = std::make_shared<WarStatus>();
+        stage->addChild(panel);
         page({OTHER_GUILD, "P"});
         const size_t reads = pageReads();
         const std::string before = panel->shown("timeTxt");
