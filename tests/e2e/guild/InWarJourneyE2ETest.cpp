@@ -1,7 +1,8 @@
 // A running guild war end to end: the headless client with its shipped content against the
 // stand-in servers on loopback (LoginWorld), whose war W000000101 sets The Wardens of the Silver
 // Gate against Ember Circle's fighters Oswin (102, pro pack), Fenwick (099, can be killed) and
-// Brielle (045, lying dead). The guild member Tobin opens the in-war board, looks at the war
+// Brielle (045, lying dead). The guild member Tobin opens his guild's page from the HUD and its
+// in-war board, looks at the war
 // options and the details of his own side, uses a healing potion from the war items, kills Fenwick
 // and is offered Brielle's revival; a picture of each step.
 #include <gtest/gtest.h>
@@ -83,14 +84,15 @@ class InWarJourneyE2E : public HubJourneyFixture {
         ui->stage().pointerUp(b.x + b.width / 2, b.y + b.height / 2);
     }
 
-    // The in-war board of the Wardens' running war, as the guild page lays it.
+    // The own guild's page from the HUD; its In-War button once the war panel reports the war.
     void openBoard() {
-        auto page = std::make_shared<GuildPageInfoData>();
-        page->realmGuildID = std::string(WARDENS);
-        page->warID = std::string(WAR);
-        page->warStatus = std::string("W");
-        board = std::make_shared<InWar>(page);
-        shell->homeScreen->addChild(board);
+        ASSERT_TRUE(ui->tap("*.characterTab.*.guildButton"));
+        ASSERT_TRUE(ui->waitShown("*.guildHome.*.inWarBtn", 15000));
+        ASSERT_TRUE(ui->waitFor([&] { return windowsClosed(); }, 10000));
+        ASSERT_TRUE(ui->tap("*.guildHome.*.inWarBtn"));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->find("*.inWarBoard") != nullptr; }, 5000));
+        board = std::dynamic_pointer_cast<InWar>(ui->find("*.inWarBoard"));
+        ASSERT_TRUE(board);
     }
 
     std::shared_ptr<InWar> board;
@@ -99,6 +101,7 @@ class InWarJourneyE2E : public HubJourneyFixture {
 TEST_F(InWarJourneyE2E, BoardOptionsDetailsItemsKillAndRevive) {
     ASSERT_TRUE(signIn("guild.member@qorvandel.test"));
     openBoard();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(ui->waitFor([&] { return rowNames().size() == 3 && windowsClosed(); }, 10000));
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"Oswin", "Fenwick", "Brielle"}));
     EXPECT_EQ(board->textPart("guildNameLeft")->text(), "The Wardens of the Silver Gate");
@@ -120,14 +123,15 @@ TEST_F(InWarJourneyE2E, BoardOptionsDetailsItemsKillAndRevive) {
     ASSERT_TRUE(ui->tap("*.optionWindow.*.warStatus"));
     ASSERT_EQ(details.size(), 1u);
     EXPECT_EQ(details[0].textOr(GuildBoardEvents::WAR_DETAILS_PARAM), "A");
-    // The guild board answers with the details board; here it is laid as the guild board lays it.
-    auto detailsBoard = std::make_shared<WarDetails>(details[0].textOr(GuildBoardEvents::WAR_ID),
-                                                     details[0].textOr(GuildBoardEvents::WAR_DETAILS_PARAM));
-    shell->homeScreen->addChild(detailsBoard);
+    // The guild board answers with the details board of that side.
+    ASSERT_TRUE(ui->waitShown("*.warDetails", 5000));
+    auto detailsBoard = std::dynamic_pointer_cast<WarDetails>(ui->find("*.warDetails"));
+    ASSERT_TRUE(detailsBoard);
     ASSERT_TRUE(ui->waitFor([&] { return detailsBoard->listed().size() == 2 && windowsClosed(); }, 10000));
     ui->settle(400);
     ui->screenshot("war-details.png");
-    detailsBoard->removeFromParent();
+    ASSERT_TRUE(ui->tap("*.warDetails.*.warHsBtn"));
+    ASSERT_TRUE(ui->waitFor([&] { return !ui->shown("*.warDetails"); }, 3000));
 
     // The war items: a healing potion used at the tap.
     ASSERT_TRUE(ui->waitFor(
@@ -173,7 +177,8 @@ TEST_F(InWarJourneyE2E, BoardOptionsDetailsItemsKillAndRevive) {
         << notice();
     WindowLayer::getInstance()->closeAllWindow();
 
-    // Back: the board closes and the page is asked for again.
-    board->destroy();
-    EXPECT_FALSE(board->parent());
+    // Back: the page takes the board away.
+    ASSERT_TRUE(ui->tap("*.inWarBoard.*.backButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return !board->parent() && board->closed(); }, 3000));
+    ASSERT_TRUE(ui->waitShown("*.guildHome.*.inWarBtn", 10000));
 }
