@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "e2e/home/HubJourneyFixture.h"
+#include "logic/QORLogic.h"
 #include "model/home/HomeData.h"
 #include "platform/display/TextField.h"
 #include "view/board/guildBoard/CreateNewGuildWindow.h"
 #include "view/board/guildBoard/GuildBoard.h"
+#include "view/board/guildBoard/GuildHome.h"
 #include "view/board/guildBoard/SearchGuildWindow.h"
 #include "view/board/guildBoard/WelcomeBoard.h"
 #include "view/board/guildBoard/WelcomeGuildRenderer.h"
