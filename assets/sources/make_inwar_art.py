@@ -19,7 +19,7 @@ from artkit import (BLUE_BOTTOM, BLUE_TOP, DARK, GOLD, GOLD_LIGHT, GREEN, LABEL,
                     group, instance, panel, path, rect, shadow, symbol, text, write_module)
 
 SCREEN_X, SCREEN_Y, SCREEN_W, SCREEN_H = 14, 168, 612, 684
-VIEW_X, VIEW_Y, VIEW_W, VIEW_H = 34, 468, 572, 366
+VIEW_X, VIEW_Y, VIEW_W, VIEW_H = 34, 518, 572, 316
 ROW_W, ROW_H = VIEW_W, 120
 CENTRE_X = SCREEN_X + SCREEN_W / 2
 
@@ -46,14 +46,14 @@ def banner(cx, cy, colour):
 
 def guild_side(x, colour, role, name_part, kill_part):
     w = 254
-    body = rect(x=x, y=SCREEN_Y + 74, w=w, h=150, radius=14, gradient="#26305A,#121933", stroke=GOLD,
+    body = rect(x=x, y=SCREEN_Y + 74, w=w, h=130, radius=14, gradient="#26305A,#121933", stroke=GOLD,
                 strokeWidth=1.5, strokeAlpha=0.8)
-    body += banner(x + 30, SCREEN_Y + 108, colour)
-    body += text(role, x=x + 54, y=SCREEN_Y + 86, w=w - 64, h=22, size=14, bold=True, color=LABEL)
-    body += text("", name=name_part, x=x + 54, y=SCREEN_Y + 108, w=w - 64, h=50, size=17, bold=True,
+    body += banner(x + 30, SCREEN_Y + 106, colour)
+    body += text(role, x=x + 54, y=SCREEN_Y + 84, w=w - 64, h=22, size=14, bold=True, color=LABEL)
+    body += text("", name=name_part, x=x + 54, y=SCREEN_Y + 104, w=w - 64, h=46, size=17, bold=True,
                  color=GOLD_LIGHT, multiline=True, wordWrap=True)
-    body += text("Kills", x=x + 16, y=SCREEN_Y + 176, w=80, h=30, size=16, color=LABEL)
-    body += text("0", name=kill_part, x=x + 90, y=SCREEN_Y + 168, w=w - 106, h=40, size=30, bold=True,
+    body += text("Kills", x=x + 16, y=SCREEN_Y + 166, w=80, h=30, size=16, color=LABEL)
+    body += text("0", name=kill_part, x=x + 90, y=SCREEN_Y + 158, w=w - 106, h=40, size=30, bold=True,
                  align="right", color=LIGHT)
     return body
 
@@ -66,15 +66,15 @@ def board():
                  align="center", color=GOLD_LIGHT)
     body += guild_side(SCREEN_X + 20, "#A8443A", "Attacker", "guildNameLeft", "totalKillLeft")
     body += guild_side(SCREEN_X + SCREEN_W - 274, "#3E6A9A", "Defender", "guildNameRight", "totalKillRight")
-    body += circle(x=CENTRE_X, y=SCREEN_Y + 149, r=26, gradient="#5A2A2A,#2A1212", stroke=GOLD, strokeWidth=2)
-    body += el("text", "VS" + shadow(), x=CENTRE_X - 26, y=SCREEN_Y + 136, w=52, h=28, size=20, bold=True,
+    body += circle(x=CENTRE_X, y=SCREEN_Y + 139, r=26, gradient="#5A2A2A,#2A1212", stroke=GOLD, strokeWidth=2)
+    body += el("text", "VS" + shadow(), x=CENTRE_X - 26, y=SCREEN_Y + 126, w=52, h=28, size=20, bold=True,
                align="center", color=GOLD_LIGHT, selectable=False, mouseEnabled=False)
-    body += rect(x=CENTRE_X - 130, y=SCREEN_Y + 236, w=260, h=44, radius=12, fill=DARK, fillAlpha=0.8,
+    body += rect(x=CENTRE_X - 130, y=SCREEN_Y + 214, w=260, h=44, radius=12, fill=DARK, fillAlpha=0.8,
                  stroke=GOLD, strokeWidth=1)
-    body += text("Time left", x=CENTRE_X - 120, y=SCREEN_Y + 248, w=100, h=22, size=15, color=LABEL)
-    body += text("", name="warTimeTxt", x=CENTRE_X - 20, y=SCREEN_Y + 242, w=140, h=32, size=22, bold=True,
+    body += text("Time left", x=CENTRE_X - 120, y=SCREEN_Y + 226, w=100, h=22, size=15, color=LABEL)
+    body += text("", name="warTimeTxt", x=CENTRE_X - 20, y=SCREEN_Y + 220, w=140, h=32, size=22, bold=True,
                  align="right", color=GREEN)
-    by = SCREEN_Y + 320
+    by = SCREEN_Y + 292
     for i, (cls, name) in enumerate([("_InWarBackButton", "backButton"), ("_InWarOptionButton", "optionBtn"),
                                      ("_InWarItemButton", "useItemBtn"), ("_InWarRefreshButton", "refreshBtn")]):
         body += instance(cls, name=name, x=SCREEN_X + 86 + i * 147, y=by)

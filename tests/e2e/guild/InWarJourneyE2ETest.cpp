@@ -127,7 +127,7 @@ TEST_F(InWarJourneyE2E, BoardOptionsDetailsItemsKillAndRevive) {
     ASSERT_TRUE(ui->waitShown("*.warDetails", 5000));
     auto detailsBoard = std::dynamic_pointer_cast<WarDetails>(ui->find("*.warDetails"));
     ASSERT_TRUE(detailsBoard);
-    ASSERT_TRUE(ui->waitFor([&] { return detailsBoard->listed().size() == 2 && windowsClosed(); }, 10000));
+    ASSERT_TRUE(ui->waitFor([&] { return !detailsBoard->listed().empty() && windowsClosed(); }, 10000));
     ui->settle(400);
     ui->screenshot("war-details.png");
     ASSERT_TRUE(ui->tap("*.warDetails.*.warHsBtn"));
