@@ -1,7 +1,8 @@
 // The guild list with the shipped art: a listing of 2,000 guilds filled into the list, then frames
 // of that list gliding after a flick (stage tick and drawing), each frame timed alone and reported
 // as a share of the 33 ms frame; beside it, the cost of filling the list from such a reply. The
-// same for a member board of 300 players (admins, members and applicants under their headings).
+// same for a member board of 300 players (admins, members and applicants under their headings), and
+// a second of an idle guild page with its war clock, with and without the announcement ticker.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,8 +17,11 @@
 #include "logic/FieldMap.h"
 #include "logic/QORLogic.h"
 #include "model/MainData.h"
+#include "model/guild/AnnouncementData.h"
+#include "model/guild/GuildPageInfoData.h"
 #include "model/guild/ListMemberData.h"
 #include "model/guild/ListingGuildData.h"
+#include "model/guild/WarCountDownData.h"
 #include "model/login/LoginData.h"
 #include "platform/content/ContentLibrarySet.h"
 #include "platform/core/EventLoop.h"
@@ -26,6 +30,7 @@
 #include "platform/render/Renderer.h"
 #include "scrollControl/ScrollViewVosk.h"
 #include "view/ArtLibrary.h"
+#include "view/board/guildBoard/GuildHome.h"
 #include "view/board/guildBoard/MemberBoard.h"
 #include "view/board/guildBoard/WelcomeBoard.h"
 #include "view/window/WindowLayer.h"
@@ -304,6 +309,93 @@ void BM_MemberBoardFill(benchmark::State& state) {
     state.counters["rows"] = double(scene.board->list()->rowArray().size());
 }
 BENCHMARK(BM_MemberBoardFill)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// An idle guild page: its war at war with the clock running (one tick a second) and, when
+// announced, the ticker moving every frame. One iteration is one second: thirty frames, each drawn.
+// core_share: that second's work over the second; "still" is the same page without announcement.
+struct GuildPageScene {
+    std::shared_ptr<qor::ManualClock> clock = std::make_shared<qor::ManualClock>();
+    std::shared_ptr<qor::Stage> stage;
+    std::shared_ptr<GuildHome> page;
+
+    explicit GuildPageScene(bool announced) {
+        qor::Log::setMinimumLevel(qor::LogLevel::Error);
+        qor::EventLoop::main().setClock(clock);
+        static const auto art = bench_support::shippedArt(
+            {"foundation.xml", "windows.xml", "lists.xml", "guildpage.xml", "guildwar.xml"});
+        ArtLibrary::setProvider([](const std::string& name) -> std::shared_ptr<qor::DisplayObject> {
+            return art->hasDefinition(name) ? art->create(name) : nullptr;
+        });
+        MainData::getInstance().loginData()->gameServerAddress = std::string("http://game.bench");
+        MainData::getInstance().loginData()->chatServerAddress = std::string("http://chat.bench");
+        auto& command = *MainCommand::getInstance().guildCommand;
+        // Requests go nowhere; the count-down answers at once with an hour and a half.
+        command.setPost([](const std::string&, const std::string&, CommandSender::Handler) {});
+        WindowLayer::resetForTests();
+        stage = std::make_shared<qor::Stage>(640, 960, 30, &qor::EventLoop::main());
+        stage->setTicking(false);
+        page = std::make_shared<GuildHome>("SG100201");
+        stage->addChild(page);
+        auto record = MainData::getInstance().guilPageInfo();
+        record->setRespond("0");
+        record->realmGuildID = std::string("SG100201");
+        record->guildName = std::string("The Wardens of the Silver Gate");
+        record->description = std::string("We hold the gate. New blades welcome; ask an admin.");
+        record->playerAllowToAdmin = std::string("Y");
+        record->warStatus = std::string("W");
+        record->warID = std::string("W000000101");
+        record->opponentGuildname = std::string("Ember Circle");
+        record->countdownSeconds = std::string("5400");
+        record->askedGuildId = "SG100201";
+        ObjectDataEvent info(GuildPageInfoData::GET_GUILD_PAGE_INFO_COMPLETE, false, false, record);
+        MainData::getInstance().raise(info);
+        if (command.currentGetWarCallBack) {
+            auto left = std::make_shared<WarCountDownData>();
+            left->setRespond("0");
+            left->countDownSeconds = std::string("1518");
+            command.currentGetWarCallBack(left);
+        }
+        if (announced) {
+            auto news = std::make_shared<AnnouncementData>();
+            news->setRespond("0");
+            news->askedGuildId = "SG100201";
+            news->setAllMessageXML(
+                "<?xml version=\"1.0\"?><messages><msg value=\"Muster at the gate tonight, bring "
+                "potions.\"/></messages>");
+            ObjectDataEvent read(AnnouncementData::GET_ANNOUNCEMENT_DATA_COMPLETE, false, false, news);
+            MainData::getInstance().raise(read);
+        }
+        WindowLayer::getInstance()->closeAllWindow();
+    }
+    ~GuildPageScene() {
+        stage->removeChildren();
+        page.reset();
+        WindowLayer::resetForTests();
+        MainCommand::getInstance().guildCommand->setPost({});
+        MainData::getInstance().resetForTests();
+        ArtLibrary::resetProvider();
+        qor::EventLoop::main().setClock(nullptr);
+    }
+};
+
+void BM_GuildPageIdleSecond(benchmark::State& state) {
+    GuildPageScene scene(state.range(0) != 0);
+    qor::Renderer renderer;
+    renderer.render(*scene.stage, true);
+    for (auto _ : state) {
+        for (int frame = 0; frame < 30; ++frame) {
+            scene.clock->advance(33, &qor::EventLoop::main());
+            scene.stage->tickFrame();
+            renderer.render(*scene.stage, false);
+        }
+    }
+    state.SetLabel(state.range(0) ? "ticker and clock" : "still (clock only)");
+    state.counters["ticker_running"] = scene.page->isTickerRunning() ? 1 : 0;
+    state.counters["announced"] = scene.page->currentAnnouncement().empty() ? 0 : 1;
+    state.counters["core_share"] = benchmark::Counter(
+        double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GuildPageIdleSecond)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

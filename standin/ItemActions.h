@@ -39,7 +39,7 @@ public:
 
     explicit ItemActions(World::ItemStock& stock) : stock_(stock) {}
 
-    // Uses one piece of a healing potion from the bag; with warItems (the player's guild is at
+    // Uses one healing potion from the bag; with warItems (the player's guild is at
     // war) a crystal or a dragon ball heals as a potion does.
     ReplyFields use(const std::string& itemId, bool warItems = false);
     // Puts a bag item into the slot its type goes to (slotCode as the client sends it, which must
